@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace epochs::app {
+
+// What the command line asked for.
+struct Command {
+    enum class Mode { Window, Headless, Help, Version };
+    Mode mode = Mode::Window;
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    std::optional<std::filesystem::path> dataDir;
+    int fps = 60;
+    std::string script;  // a file, "-" for standard input, empty for none
+    std::string dump;    // a file for the final state, empty for none
+};
+
+struct ParsedCommand {
+    Command command;
+    std::string error;  // empty when the command line is good
+};
+
+ParsedCommand ParseCommandLine(const std::vector<std::string>& args);
+
+// Where the player's data lives: the given folder, else $EPOCHS_DATA_DIR, else $XDG_DATA_HOME/epochs,
+// else ~/.local/share/epochs.
+std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>& given);
+
+std::string Usage();
+
+// The whole `epochs` command; returns the process's exit status.
+int RunEpochs(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace epochs::app

@@ -1,0 +1,66 @@
+#include "engine/Animator.hpp"
+
+#include <cmath>
+
+#include "engine/GameObject.hpp"
+#include "engine/World.hpp"
+
+namespace engine {
+
+namespace {
+Vec3 SampleTrack(const std::vector<Keyframe>& keys, float t) {
+    if (t <= keys.front().time) return keys.front().value;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (t <= keys[i].time) {
+            const float span = keys[i].time - keys[i - 1].time;
+            const float u = span > 0.0f ? (t - keys[i - 1].time) / span : 1.0f;
+            return Vec3::Lerp(keys[i - 1].value, keys[i].value, u);
+        }
+    }
+    return keys.back().value;
+}
+}  // namespace
+
+void Animator::Play(const std::string& state) {
+    if (!current_.empty()) {
+        const auto previous = states.find(current_);
+        if (previous != states.end() && !previous->second.offset.empty()) gameObject().setLocalPosition(restPosition_);
+    }
+    current_ = state;
+    time_ = 0.0f;
+    ended_ = false;
+    restPosition_ = gameObject().localPosition();
+    const auto it = states.find(current_);
+    if (it != states.end()) Sample(it->second);
+}
+
+void Animator::OnEnable() {
+    // Showing an object starts its animation from the beginning.
+    if (!defaultState.empty()) Play(defaultState);
+}
+
+void Animator::Update() {
+    const auto it = states.find(current_);
+    if (it == states.end() || ended_) return;
+    const AnimationClip& clip = it->second;
+    time_ += world().deltaTime();
+    if (time_ >= clip.duration) {
+        if (clip.loop && clip.duration > 0.0f) {
+            time_ = std::fmod(time_, clip.duration);
+        } else {
+            time_ = clip.duration;
+            ended_ = true;
+        }
+        Sample(clip);
+        if (!clip.endEvent.empty() && onEvent) onEvent(clip.endEvent);
+        return;
+    }
+    Sample(clip);
+}
+
+void Animator::Sample(const AnimationClip& clip) {
+    if (!clip.scale.empty()) gameObject().setLocalScale(SampleTrack(clip.scale, time_));
+    if (!clip.offset.empty()) gameObject().setLocalPosition(restPosition_ + SampleTrack(clip.offset, time_));
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/Component.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/World.hpp"
+
+namespace engine {
+
+World& Component::world() const { return owner_->world(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled || destroyed_) return;
+    enabled_ = enabled;
+    if (!owner_->activeInHierarchy()) return;
+    if (enabled) {
+        world().NotifyEnabled(*this);
+    } else {
+        world().NotifyDisabled(*this, false);
+    }
+}
+
+CoroutineId Component::StartCoroutine(Co sequence) { return world().StartSequence(*this, std::move(sequence)); }
+void Component::StopCoroutine(CoroutineId id) {
+    if (id != 0) world().StopSequences(*this, id);
+}
+void Component::StopAllCoroutines() { world().StopSequences(*this, 0); }
+
+void Component::ScheduleCall(const InvokeKey& key, std::function<void()> call, float delay) {
+    world().ScheduleCall(*this, key, std::move(call), delay);
+}
+void Component::CancelCalls(const InvokeKey* key) { world().CancelCalls(*this, key); }
+bool Component::HasCall(const InvokeKey& key) const { return world().HasCall(*this, key); }
+
+}  // namespace engine

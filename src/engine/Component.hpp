@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <typeindex>
+#include <vector>
+
+#include "engine/Channel.hpp"
+#include "engine/Coroutine.hpp"
+
+namespace engine {
+
+class GameObject;
+class World;
+
+using CoroutineId = std::uint64_t;
+
+// Names a scheduled call: the member function it runs, so a cancel cannot be misspelt.
+struct InvokeKey {
+    std::type_index type = typeid(void);
+    unsigned char bytes[2 * sizeof(void*)] = {};
+    friend bool operator==(const InvokeKey& a, const InvokeKey& b) {
+        return a.type == b.type && std::memcmp(a.bytes, b.bytes, sizeof(a.bytes)) == 0;
+    }
+    template <typename T>
+    static InvokeKey Of(void (T::*method)()) {
+        static_assert(sizeof(method) <= sizeof(InvokeKey::bytes));
+        InvokeKey key;
+        key.type = typeid(T);
+        std::memcpy(key.bytes, &method, sizeof(method));
+        return key;
+    }
+};
+
+// A behaviour on a scene object. The world calls the hooks in this order over a component's life:
+//   Awake (once, when the object is first active) -> OnEnable -> Start (once, before its first frame)
+//   -> Update each frame ... -> OnDisable (when hidden or disabled) ... -> OnDestroy (once).
+// Pointer hooks reach the components of an object with a Collider: press, each held frame, release.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnPointerDown() {}
+    virtual void OnPointerDrag() {}
+    virtual void OnPointerUp() {}
+
+    // Starts a timed sequence on this component and runs it up to its first wait.
+    CoroutineId StartCoroutine(Co sequence);
+    void StopCoroutine(CoroutineId id);
+    void StopAllCoroutines();
+
+    // Schedules a member function of this component `delay` seconds of game time from now.
+    template <typename T>
+    void Invoke(void (T::*method)(), float delay) {
+        T* self = static_cast<T*>(this);
+        ScheduleCall(InvokeKey::Of(method), [self, method] { (self->*method)(); }, delay);
+    }
+    template <typename T>
+    void CancelInvoke(void (T::*method)()) {
+        const InvokeKey key = InvokeKey::Of(method);
+        CancelCalls(&key);
+    }
+    void CancelInvoke() { CancelCalls(nullptr); }
+    template <typename T>
+    bool IsInvoking(void (T::*method)()) const {
+        return HasCall(InvokeKey::Of(method));
+    }
+
+    // Subscribes to a channel for as long as the component stays enabled; call it from OnEnable.
+    template <typename... Args, typename Handler>
+    void Listen(Channel<Args...>& channel, Handler&& handler) {
+        listens_.emplace_back(channel, channel.Subscribe(std::forward<Handler>(handler)));
+    }
+
+private:
+    friend class GameObject;
+    friend class World;
+    void ScheduleCall(const InvokeKey& key, std::function<void()> call, float delay);
+    void CancelCalls(const InvokeKey* key);
+    bool HasCall(const InvokeKey& key) const;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enabledNotified_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+    std::vector<ScopedConnection> listens_;
+};
+
+}  // namespace engine

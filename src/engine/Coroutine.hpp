@@ -1,0 +1,98 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+class World;
+
+// What a suspended timed sequence is waiting for. A wait never ends in the frame that set it.
+struct WaitState {
+    enum class Kind { None, NextFrame, Seconds, Until };
+    Kind kind = Kind::None;
+    double due = 0.0;
+    std::function<bool()> condition;
+    std::int64_t setInFrame = 0;
+};
+
+// A timed sequence: a coroutine that a component hosts. It starts suspended; the host's StartCoroutine
+// runs it synchronously up to its first wait, and the world resumes it on later frames.
+class Co {
+public:
+    struct promise_type {
+        World* world = nullptr;
+        WaitState wait;
+
+        Co get_return_object() { return Co{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() noexcept { std::terminate(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Co() = default;
+    explicit Co(Handle handle) : handle_(handle) {}
+    Co(Co&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Co& operator=(Co&& other) noexcept {
+        if (this != &other) {
+            if (handle_) handle_.destroy();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    Co(const Co&) = delete;
+    Co& operator=(const Co&) = delete;
+    ~Co() {
+        if (handle_) handle_.destroy();
+    }
+
+    Handle Release() { return std::exchange(handle_, {}); }
+
+private:
+    Handle handle_;
+};
+
+namespace detail {
+double WorldTime(const World& world);
+std::int64_t WorldFrame(const World& world);
+
+inline void SetWait(Co::Handle h, WaitState::Kind kind, double due, std::function<bool()> condition) {
+    auto& promise = h.promise();
+    promise.wait.kind = kind;
+    promise.wait.due = due;
+    promise.wait.condition = std::move(condition);
+    promise.wait.setInFrame = WorldFrame(*promise.world);
+}
+}  // namespace detail
+
+// Waits this many seconds of game time; zero or less resumes on the next frame.
+struct Seconds {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Co::Handle h) const {
+        detail::SetWait(h, WaitState::Kind::Seconds, detail::WorldTime(*h.promise().world) + seconds, {});
+    }
+    void await_resume() const noexcept {}
+};
+
+// Waits until the condition holds; it is tested once per frame, from the next frame on.
+struct Until {
+    std::function<bool()> condition;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Co::Handle h) { detail::SetWait(h, WaitState::Kind::Until, 0.0, std::move(condition)); }
+    void await_resume() const noexcept {}
+};
+
+// Waits for the next frame.
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Co::Handle h) const { detail::SetWait(h, WaitState::Kind::NextFrame, 0.0, {}); }
+    void await_resume() const noexcept {}
+};
+
+}  // namespace engine

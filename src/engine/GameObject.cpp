@@ -1,0 +1,68 @@
+#include "engine/GameObject.hpp"
+
+#include <algorithm>
+
+#include "engine/World.hpp"
+
+namespace engine {
+
+GameObject::GameObject(World& world, ObjectHandle handle, std::string name)
+    : world_(&world), handle_(handle), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o != nullptr; o = o->parent_) {
+        if (!o->activeSelf_) return false;
+    }
+    return !destroyed_;
+}
+
+void GameObject::SetActive(bool active) {
+    if (destroyed_ || activeSelf_ == active) return;
+    const bool wasActive = activeInHierarchy();
+    activeSelf_ = active;
+    const bool nowActive = activeInHierarchy();
+    if (wasActive != nowActive) world_->PropagateActive(*this, nowActive);
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
+    if (parent == parent_ || parent == this) return;
+    const Vec3 worldPosition = position();
+    const Vec3 worldScale = lossyScale();
+    const bool wasActive = activeInHierarchy();
+    if (parent_ != nullptr) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_ != nullptr) parent_->children_.push_back(this);
+    if (keepWorldPosition) {
+        setPosition(worldPosition);
+        localScale_ = parent_ != nullptr ? Vec3::Divide(worldScale, parent_->lossyScale()) : worldScale;
+    }
+    const bool nowActive = activeInHierarchy();
+    if (wasActive != nowActive) world_->PropagateActive(*this, nowActive);
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+    for (GameObject* child : children_) {
+        if (child->name_ == name) return child;
+    }
+    return nullptr;
+}
+
+Vec3 GameObject::position() const {
+    if (parent_ == nullptr) return localPosition_;
+    return parent_->position() + Vec3::Scale(parent_->lossyScale(), localPosition_);
+}
+
+void GameObject::setPosition(Vec3 world) {
+    localPosition_ = parent_ == nullptr ? world : Vec3::Divide(world - parent_->position(), parent_->lossyScale());
+}
+
+Vec3 GameObject::lossyScale() const {
+    if (parent_ == nullptr) return localScale_;
+    return Vec3::Scale(parent_->lossyScale(), localScale_);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) { world_->Attach(*this, std::move(component)); }
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.hpp"
+#include "engine/Math.hpp"
+#include "engine/Ref.hpp"
+
+namespace engine {
+
+class World;
+
+// A scene object: a node of the scene tree with a transform (local position and scale; the game needs
+// no rotation), a name, a tag, an active flag and components. The world owns it.
+class GameObject {
+public:
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    World& world() const { return *world_; }
+    ObjectHandle handle() const { return handle_; }
+    bool destroyed() const { return destroyed_; }
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    // The stable id of the template this object was made from, 0 for objects built directly.
+    int templateId() const { return templateId_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    // Hiding an object disables its components and ends the timed sequences they host.
+    void SetActive(bool active);
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    void SetParent(GameObject* parent, bool keepWorldPosition = true);
+    GameObject* FindChild(std::string_view name) const;
+
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    Vec3 lossyScale() const;
+
+    template <typename T, typename... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* found = dynamic_cast<T*>(c.get())) return found;
+        }
+        return nullptr;
+    }
+
+    // Depth first, this object first; hidden objects are searched only when asked.
+    template <typename T>
+    T* GetComponentInChildren(bool includeHidden = false) const {
+        if (!includeHidden && !activeInHierarchy()) return nullptr;
+        if (auto* found = GetComponent<T>()) return found;
+        for (const GameObject* child : children_) {
+            if (auto* found = child->GetComponentInChildren<T>(includeHidden)) return found;
+        }
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class World;
+    GameObject(World& world, ObjectHandle handle, std::string name);
+    void Attach(std::unique_ptr<Component> component);
+
+    World* world_;
+    ObjectHandle handle_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int templateId_ = 0;
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+    bool persistent_ = false;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    Vec3 localPosition_;
+    Vec3 localScale_ = Vec3::One();
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

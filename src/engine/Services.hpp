@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class DataFolder;
+
+// The diagnostic log: a few lines a run, never shown to the player.
+class Log {
+public:
+    virtual ~Log() = default;
+    virtual void Write(std::string_view line) = 0;
+};
+
+// The one audio source the game plays its clips on.
+class AudioSource {
+public:
+    virtual ~AudioSource() = default;
+    virtual void Play(std::string_view clip) = 0;
+    virtual bool IsPlaying() const = 0;
+};
+
+// The device's haptic motor.
+class Haptics {
+public:
+    virtual ~Haptics() = default;
+    virtual void SelectionPulse() = 0;
+};
+
+// The platform services a world runs with; the backend that creates the world owns them.
+struct Services {
+    DataFolder* dataFolder = nullptr;
+    Log* log = nullptr;
+    AudioSource* audio = nullptr;
+    Haptics* haptics = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,494 @@
+#include "engine/World.hpp"
+
+#include <algorithm>
+
+#include "engine/Collider.hpp"
+
+namespace engine {
+
+namespace {
+// Handles are process-wide, so a reference kept across a scene load or in a static reads as empty
+// rather than dangling. Slot 0 is never used: a zero handle means no object.
+struct Slot {
+    GameObject* object = nullptr;
+    std::uint32_t generation = 1;
+};
+std::vector<Slot>& Slots() {
+    static std::vector<Slot> slots(1);
+    return slots;
+}
+std::vector<std::uint32_t>& FreeSlots() {
+    static std::vector<std::uint32_t> free;
+    return free;
+}
+
+ObjectHandle Claim(GameObject* object) {
+    auto& slots = Slots();
+    auto& free = FreeSlots();
+    std::uint32_t index;
+    if (!free.empty()) {
+        index = free.back();
+        free.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots.size());
+        slots.emplace_back();
+    }
+    slots[index].object = object;
+    return {index, slots[index].generation};
+}
+
+// The handle goes dead at once; the slot is reused only after the object's memory is gone.
+void Retire(ObjectHandle handle) {
+    auto& slot = Slots()[handle.index];
+    slot.object = nullptr;
+    ++slot.generation;
+}
+
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+GameObject* ObjectHandle::Get() const {
+    if (index == 0) return nullptr;
+    const auto& slots = Slots();
+    if (index >= slots.size() || slots[index].generation != generation) return nullptr;
+    return slots[index].object;
+}
+
+namespace detail {
+double WorldTime(const World& world) { return world.time(); }
+std::int64_t WorldFrame(const World& world) { return world.frame(); }
+}  // namespace detail
+
+World::World(Services services, std::uint64_t seed) : services_(services), random_(seed) {}
+
+World::~World() {
+    for (auto& sequence : sequences_) {
+        if (sequence.handle) sequence.handle.destroy();
+    }
+    sequences_.clear();
+    for (GameObject* root : Roots()) DestroyNow(*root);
+    for (auto& object : objects_) FreeSlots().push_back(object->handle_.index);
+    objects_.clear();
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(*this, {}, std::move(name)));
+    object->handle_ = Claim(object.get());
+    GameObject& ref = *object;
+    objects_.push_back(std::move(object));
+    if (parent != nullptr) ref.SetParent(parent, false);
+    return ref;
+}
+
+void World::RegisterTemplate(int instanceID, std::string name, TemplateBuilder builder) {
+    templates_[instanceID] = Template{std::move(name), std::move(builder)};
+}
+
+TemplateRef World::FindTemplate(std::string_view name) const {
+    for (const auto& [id, entry] : templates_) {
+        if (entry.name == name) return TemplateRef{id};
+    }
+    return {};
+}
+
+std::string_view World::TemplateName(TemplateRef ref) const {
+    const auto it = templates_.find(ref.instanceID);
+    return it == templates_.end() ? std::string_view{} : std::string_view{it->second.name};
+}
+
+GameObject* World::Instantiate(TemplateRef ref, GameObject* parent) {
+    const auto it = templates_.find(ref.instanceID);
+    if (it == templates_.end()) return nullptr;
+    BeginBuild();
+    GameObject& root = CreateObject(it->second.name, parent);
+    root.templateId_ = ref.instanceID;
+    it->second.builder(root);
+    EndBuild();
+    return root.destroyed() ? nullptr : &root;
+}
+
+GameObject* World::Instantiate(TemplateRef ref, GameObject* parent, Vec3 worldPosition) {
+    const auto it = templates_.find(ref.instanceID);
+    if (it == templates_.end()) return nullptr;
+    BeginBuild();
+    GameObject& root = CreateObject(it->second.name, parent);
+    root.templateId_ = ref.instanceID;
+    it->second.builder(root);
+    root.setPosition(worldPosition);
+    EndBuild();
+    return root.destroyed() ? nullptr : &root;
+}
+
+GameObject* World::Instantiate(std::string_view templateName, GameObject* parent) {
+    return Instantiate(FindTemplate(templateName), parent);
+}
+
+void World::Destroy(GameObject& object) { destroyAtEndOfFrame_.push_back(object.handle()); }
+
+void World::Destroy(GameObject& object, float delay) {
+    if (delay <= 0.0f) {
+        Destroy(object);
+    } else {
+        delayedDestroys_.push_back({object.handle(), time_ + delay});
+    }
+}
+
+void World::DestroyImmediate(GameObject& object) { DestroyNow(object); }
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent_ != nullptr) root = root->parent_;
+    root->persistent_ = true;
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (const auto& object : objects_) {
+        if (!object->destroyed_ && object->name_ == name && object->activeInHierarchy()) return object.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindAll(std::string_view name, bool includeHidden) const {
+    std::vector<GameObject*> found;
+    for (const auto& object : objects_) {
+        if (object->destroyed_ || object->name_ != name) continue;
+        if (includeHidden || object->activeInHierarchy()) found.push_back(object.get());
+    }
+    return found;
+}
+
+std::vector<GameObject*> World::Roots() const {
+    std::vector<GameObject*> roots;
+    for (const auto& object : objects_) {
+        if (!object->destroyed_ && object->parent_ == nullptr) roots.push_back(object.get());
+    }
+    return roots;
+}
+
+void World::Attach(GameObject& object, std::unique_ptr<Component> component) {
+    Component& ref = *component;
+    ref.owner_ = &object;
+    object.components_.push_back(std::move(component));
+    components_.push_back(&ref);
+    if (buildDepth_ > 0) {
+        building_.push_back(&ref);
+    } else if (object.activeInHierarchy()) {
+        Wake(ref);
+    }
+}
+
+void World::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    std::vector<Component*> waking;
+    waking.swap(building_);
+    for (Component* component : waking) {
+        if (!component->destroyed_ && component->owner_->activeInHierarchy()) Wake(*component);
+    }
+}
+
+void World::Wake(Component& component) {
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        component.Awake();
+    }
+    NotifyEnabled(component);
+}
+
+void World::NotifyEnabled(Component& component) {
+    if (!component.awoken_) {
+        Wake(component);
+        return;
+    }
+    if (component.destroyed_ || component.enabledNotified_ || !component.enabled_ ||
+        !component.owner_->activeInHierarchy()) {
+        return;
+    }
+    component.enabledNotified_ = true;
+    component.OnEnable();
+    if (!component.started_) pendingStart_.emplace_back(&component);
+}
+
+void World::NotifyDisabled(Component& component, bool hidden) {
+    if (component.enabledNotified_) {
+        component.enabledNotified_ = false;
+        component.OnDisable();
+        component.listens_.clear();
+    }
+    if (hidden) StopSequences(component, 0);
+}
+
+void World::PropagateActive(GameObject& object, bool active) {
+    if (buildDepth_ > 0 && active) {
+        for (const auto& component : object.components_) building_.push_back(component.get());
+    } else {
+        for (std::size_t i = 0; i < object.components_.size(); ++i) {
+            Component& component = *object.components_[i];
+            if (active) {
+                if (object.activeInHierarchy()) NotifyEnabled(component);
+            } else {
+                NotifyDisabled(component, true);
+            }
+        }
+    }
+    const std::vector<GameObject*> children = object.children_;
+    for (GameObject* child : children) {
+        if (child->activeSelf_ && !child->destroyed_) PropagateActive(*child, active);
+    }
+}
+
+void World::DestroyNow(GameObject& object) {
+    if (object.destroyed_) return;
+    if (object.activeInHierarchy()) {
+        for (const auto& component : object.components_) NotifyDisabled(*component, true);
+    }
+    const std::vector<GameObject*> children = object.children_;
+    for (GameObject* child : children) DestroyNow(*child);
+    object.destroyed_ = true;
+    Retire(object.handle_);
+    for (const auto& component : object.components_) {
+        StopSequences(*component, 0);
+        CancelCalls(*component, nullptr);
+        component->listens_.clear();
+        std::replace(components_.begin(), components_.end(), component.get(), static_cast<Component*>(nullptr));
+        if (component->awoken_ && !component->destroyed_) {
+            component->destroyed_ = true;
+            component->OnDestroy();
+        }
+        component->destroyed_ = true;
+    }
+    if (object.parent_ != nullptr) {
+        std::erase(object.parent_->children_, &object);
+        object.parent_ = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------- scenes
+
+void World::RegisterScene(int index, SceneBuilder builder) { scenes_[index] = std::move(builder); }
+
+void World::LoadScene(int index) { pendingScene_ = index; }
+
+void World::StartScene(int index) {
+    for (GameObject* root : Roots()) {
+        if (!root->persistent_) DestroyNow(*root);
+    }
+    const auto it = scenes_.find(index);
+    if (it == scenes_.end()) return;
+    activeScene_ = index;
+    BeginBuild();
+    it->second(*this);
+    EndBuild();
+}
+
+// ---------------------------------------------------------------- frame
+
+void World::Step(float dt) {
+    ++frame_;
+    deltaTime_ = dt * timeScale_;
+    time_ += deltaTime_;
+    DispatchPointer();
+    RunStarts();
+    RunUpdates();
+    RunScheduledCalls();
+    if (timeScale_ > 0.0f) RunSequences();
+    tweens_.Step(deltaTime_);
+    FinishFrame();
+}
+
+void World::RunStarts() {
+    // Objects made in a Start also start before anything's first Update.
+    while (!pendingStart_.empty()) {
+        std::vector<Ref<Component>> starting;
+        starting.swap(pendingStart_);
+        for (const auto& ref : starting) {
+            Component* component = ref.get();
+            if (component == nullptr || component->destroyed_ || component->started_) continue;
+            if (!component->enabledNotified_) continue;  // hidden again before its first frame
+            component->started_ = true;
+            component->Start();
+        }
+    }
+}
+
+void World::RunUpdates() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components_[i];
+        if (component != nullptr && component->started_ && component->enabledNotified_) component->Update();
+    }
+}
+
+void World::RunScheduledCalls() {
+    const std::size_t count = calls_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (calls_[i].done || calls_[i].setInFrame >= frame_ || calls_[i].owner.Get() == nullptr) continue;
+        if (time_ + kTimeEpsilon < calls_[i].due) continue;
+        calls_[i].done = true;
+        auto call = std::move(calls_[i].call);
+        call();
+    }
+    std::erase_if(calls_, [](const ScheduledCall& c) { return c.done || c.owner.Get() == nullptr; });
+}
+
+void World::RunSequences() {
+    const std::size_t count = sequences_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Sequence& sequence = sequences_[i];
+        if (sequence.dead) continue;
+        if (sequence.owner.Get() == nullptr) {
+            Kill(sequence);
+            continue;
+        }
+        const WaitState& wait = sequence.handle.promise().wait;
+        if (wait.setInFrame >= frame_) continue;
+        bool ready = false;
+        switch (wait.kind) {
+            case WaitState::Kind::None:
+            case WaitState::Kind::NextFrame:
+                ready = true;
+                break;
+            case WaitState::Kind::Seconds:
+                ready = time_ + kTimeEpsilon >= wait.due;
+                break;
+            case WaitState::Kind::Until:
+                ready = !wait.condition || wait.condition();
+                break;
+        }
+        if (ready && !sequence.dead) Resume(sequence);
+    }
+    std::erase_if(sequences_, [](const Sequence& s) { return s.dead && !s.running; });
+}
+
+void World::FinishFrame() {
+    for (std::size_t i = 0; i < delayedDestroys_.size(); ++i) {
+        if (time_ + kTimeEpsilon >= delayedDestroys_[i].due) destroyAtEndOfFrame_.push_back(delayedDestroys_[i].object);
+    }
+    std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return time_ + kTimeEpsilon >= d.due; });
+    while (!destroyAtEndOfFrame_.empty()) {
+        std::vector<ObjectHandle> doomed;
+        doomed.swap(destroyAtEndOfFrame_);
+        for (ObjectHandle handle : doomed) {
+            if (GameObject* object = handle.Get()) DestroyNow(*object);
+        }
+    }
+    if (pendingScene_ >= 0) StartScene(std::exchange(pendingScene_, -1));
+    for (auto& object : objects_) {
+        if (object->destroyed_) FreeSlots().push_back(object->handle_.index);
+    }
+    std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
+    std::erase(components_, nullptr);
+    input_.EndFrame();
+}
+
+void World::LogLine(std::string_view line) {
+    if (services_.log != nullptr) services_.log->Write(line);
+}
+
+// ---------------------------------------------------------------- pointer
+
+GameObject* World::TopColliderAt(Vec3 worldPosition) const {
+    GameObject* best = nullptr;
+    int bestOrder = 0;
+    for (const Component* component : components_) {
+        const auto* collider = dynamic_cast<const Collider*>(component);
+        if (collider == nullptr || !collider->isActiveAndEnabled() || !collider->Contains(worldPosition)) continue;
+        // Later objects lie on top of earlier ones of the same order.
+        if (best == nullptr || collider->order >= bestOrder) {
+            best = &collider->gameObject();
+            bestOrder = collider->order;
+        }
+    }
+    return best;
+}
+
+void World::SendToComponents(GameObject& object, void (Component::*hook)()) {
+    const Ref<GameObject> alive(&object);
+    for (std::size_t i = 0; i < object.components_.size() && alive; ++i) {
+        Component& component = *object.components_[i];
+        if (component.isActiveAndEnabled()) (component.*hook)();
+    }
+}
+
+void World::DispatchPointer() {
+    if (input_.pointerPressedThisFrame()) {
+        pointerCapture_ = TopColliderAt(input_.pointerPosition());
+        if (GameObject* target = pointerCapture_.get()) SendToComponents(*target, &Component::OnPointerDown);
+    } else if (input_.pointerHeld()) {
+        if (GameObject* target = pointerCapture_.get()) SendToComponents(*target, &Component::OnPointerDrag);
+    }
+    if (input_.pointerReleasedThisFrame()) {
+        if (GameObject* target = pointerCapture_.get()) SendToComponents(*target, &Component::OnPointerUp);
+        pointerCapture_ = nullptr;
+    }
+}
+
+void World::Click(GameObject& object) {
+    SendToComponents(object, &Component::OnPointerDown);
+    SendToComponents(object, &Component::OnPointerUp);
+}
+
+// ---------------------------------------------------------------- timed sequences
+
+CoroutineId World::StartSequence(Component& host, Co sequence) {
+    Co::Handle handle = sequence.Release();
+    if (!handle) return 0;
+    if (host.destroyed_ || !host.owner_->activeInHierarchy()) {
+        // A hidden or destroyed host cannot run sequences, as in the frame loop.
+        handle.destroy();
+        return 0;
+    }
+    handle.promise().world = this;
+    handle.promise().wait.setInFrame = frame_;
+    const CoroutineId id = ++lastSequenceId_;
+    sequences_.push_back(Sequence{host.owner_->handle(), &host, id, handle, false, false});
+    Resume(sequences_.back());
+    return id;
+}
+
+void World::Resume(Sequence& sequence) {
+    sequence.running = true;
+    sequence.handle.resume();
+    sequence.running = false;
+    if (sequence.dead || sequence.handle.done()) {
+        sequence.handle.destroy();
+        sequence.handle = {};
+        sequence.dead = true;
+    }
+}
+
+void World::Kill(Sequence& sequence) {
+    if (sequence.dead) return;
+    sequence.dead = true;
+    if (!sequence.running) {
+        sequence.handle.destroy();
+        sequence.handle = {};
+    }
+}
+
+void World::StopSequences(const Component& host, CoroutineId id) {
+    for (auto& sequence : sequences_) {
+        if (sequence.host == &host && (id == 0 || sequence.id == id)) Kill(sequence);
+    }
+}
+
+// ---------------------------------------------------------------- scheduled calls
+
+void World::ScheduleCall(Component& host, const InvokeKey& key, std::function<void()> call, float delay) {
+    calls_.push_back({host.owner_->handle(), &host, key, std::move(call), time_ + delay, frame_, false});
+}
+
+void World::CancelCalls(const Component& host, const InvokeKey* key) {
+    for (auto& call : calls_) {
+        if (call.host == &host && (key == nullptr || call.key == *key)) call.done = true;
+    }
+}
+
+bool World::HasCall(const Component& host, const InvokeKey& key) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const ScheduledCall& c) {
+        return !c.done && c.host == &host && c.key == key && c.owner.Get() != nullptr;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Channel.hpp"
+#include "engine/Component.hpp"
+#include "engine/Coroutine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Input.hpp"
+#include "engine/Random.hpp"
+#include "engine/Services.hpp"
+#include "engine/Tween.hpp"
+
+namespace engine {
+
+// A reference to an object template by its stable id, so a saved id names the same template in every run.
+struct TemplateRef {
+    int instanceID = 0;
+    explicit operator bool() const { return instanceID != 0; }
+    friend bool operator==(TemplateRef, TemplateRef) = default;
+};
+
+// Builds an object tree under the given root; the root already has the template's name.
+using TemplateBuilder = std::function<void(GameObject& root)>;
+using SceneBuilder = std::function<void(World& world)>;
+
+// Everything that runs: the scene's objects, the clock, input, the random source, timed sequences,
+// scheduled calls and tweens. Loading a scene replaces every object that was not marked persistent.
+//
+// One frame, in this order (Step):
+//   1. the clock advances by dt × time scale
+//   2. pointer events go to the components of the top-most collider under the pointer
+//   3. Start of every component enabled since the last frame
+//   4. Update of every started, enabled component, in creation order
+//   5. scheduled calls that are due
+//   6. timed sequences whose wait is over (none while the time scale is 0)
+//   7. tweens
+//   8. destruction requested for the end of the frame or due by delay, then a pending scene load
+class World {
+public:
+    explicit World(Services services = {}, std::uint64_t seed = 0);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    // --- objects ---
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    void RegisterTemplate(int instanceID, std::string name, TemplateBuilder builder);
+    TemplateRef FindTemplate(std::string_view name) const;
+    std::string_view TemplateName(TemplateRef ref) const;
+    GameObject* Instantiate(TemplateRef ref, GameObject* parent = nullptr);
+    GameObject* Instantiate(TemplateRef ref, GameObject* parent, Vec3 worldPosition);
+    GameObject* Instantiate(std::string_view templateName, GameObject* parent = nullptr);
+
+    void Destroy(GameObject& object);               // at the end of this frame
+    void Destroy(GameObject& object, float delay);  // once `delay` seconds of game time have passed
+    void DestroyImmediate(GameObject& object);      // at once; the memory is freed at the end of the frame
+    void DontDestroyOnLoad(GameObject& object);
+
+    GameObject* Find(std::string_view name) const;  // the first shown object with that name
+    std::vector<GameObject*> FindAll(std::string_view name, bool includeHidden = false) const;
+    std::vector<GameObject*> Roots() const;
+
+    // Components added while a build is open wake (Awake, OnEnable) together when the outermost build
+    // closes, so that every component of a template exists before any of them wakes.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+
+    // --- scenes ---
+    void RegisterScene(int index, SceneBuilder builder);
+    void LoadScene(int index);   // takes effect at the end of the frame
+    void StartScene(int index);  // at once: for the app's launch, outside any frame
+    int activeScene() const { return activeScene_; }
+
+    // --- frame ---
+    void Step(float dt);
+    double time() const { return time_; }
+    float deltaTime() const { return deltaTime_; }
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+    std::int64_t frame() const { return frame_; }
+
+    Input& input() { return input_; }
+    Random& random() { return random_; }
+    Tweens& tweens() { return tweens_; }
+    Services& services() { return services_; }
+    void LogLine(std::string_view line);
+
+    // --- pointer ---
+    GameObject* TopColliderAt(Vec3 worldPosition) const;
+    // Presses and releases the pointer on this object directly, as a finger on a button would.
+    void Click(GameObject& object);
+
+    // --- the app ---
+    Channel<bool> focusChanged;  // true when the app gains focus, false when it loses it
+    void SetFocus(bool focused) { focusChanged.Raise(focused); }
+
+private:
+    friend class Component;
+    friend class GameObject;
+
+    struct Template {
+        std::string name;
+        TemplateBuilder builder;
+    };
+    struct ScheduledCall {
+        ObjectHandle owner;
+        const Component* host;
+        InvokeKey key;
+        std::function<void()> call;
+        double due;
+        std::int64_t setInFrame;
+        bool done;
+    };
+    struct Sequence {
+        ObjectHandle owner;
+        const Component* host;
+        CoroutineId id;
+        Co::Handle handle;
+        bool dead;
+        bool running;
+    };
+    struct DelayedDestroy {
+        ObjectHandle object;
+        double due;
+    };
+
+    void Attach(GameObject& object, std::unique_ptr<Component> component);
+    void Wake(Component& component);
+    void NotifyEnabled(Component& component);
+    void NotifyDisabled(Component& component, bool hidden);
+    void PropagateActive(GameObject& object, bool active);
+    void DestroyNow(GameObject& object);
+    void RunStarts();
+    void RunUpdates();
+    void RunScheduledCalls();
+    void RunSequences();
+    void FinishFrame();
+    void DispatchPointer();
+    void SendToComponents(GameObject& object, void (Component::*hook)());
+
+    CoroutineId StartSequence(Component& host, Co sequence);
+    void Resume(Sequence& sequence);
+    void Kill(Sequence& sequence);
+    void StopSequences(const Component& host, CoroutineId id);  // id 0: all of the host's
+    void ScheduleCall(Component& host, const InvokeKey& key, std::function<void()> call, float delay);
+    void CancelCalls(const Component& host, const InvokeKey* key);
+    bool HasCall(const Component& host, const InvokeKey& key) const;
+
+    Services services_;
+    Random random_;
+    Input input_;
+    Tweens tweens_;
+    double time_ = 0.0;
+    float deltaTime_ = 0.0f;
+    float timeScale_ = 1.0f;
+    std::int64_t frame_ = 0;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; destroyed ones swept each frame
+    std::vector<Component*> components_;                // creation order; null once destroyed
+    std::vector<Component*> building_;
+    std::vector<Ref<Component>> pendingStart_;
+    int buildDepth_ = 0;
+
+    std::map<int, Template> templates_;
+    std::map<int, SceneBuilder> scenes_;
+    int activeScene_ = -1;
+    int pendingScene_ = -1;
+
+    std::deque<Sequence> sequences_;
+    CoroutineId lastSequenceId_ = 0;
+    std::vector<ScheduledCall> calls_;
+    std::vector<ObjectHandle> destroyAtEndOfFrame_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    Ref<GameObject> pointerCapture_;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "game/board/GridSystem.hpp"
+
+#include "engine/World.hpp"
+#include "game/board/Resource.hpp"
+#include "game/model/GameDatas.hpp"
+
+namespace epochs {
+
+using engine::Vec3;
+
+Vec3 GridSystem::GridPosCalculator(int gridx, int gridy) {
+    const float x = gridPadd * static_cast<float>(gridx) + (gridPadd * 0.5f + gridPadd * -3.0f);
+    const float y = gridStartPosY - gridPadd * static_cast<float>(gridy);
+    return {x, y, 0.0f};
+}
+
+void GridSystem::NearestCell(Vec3 pos, int& bestX, int& bestY) {
+    bestX = 0;
+    bestY = 0;
+    float best = Vec3::Distance(GridPosCalculator(0, 0), pos);
+    for (int x = 0; x < kColumns; ++x) {
+        for (int y = 0; y < kRows; ++y) {
+            const float distance = Vec3::Distance(GridPosCalculator(x, y), pos);
+            if (distance < best) {
+                best = distance;
+                bestX = x;
+                bestY = y;
+            }
+        }
+    }
+}
+
+GridObjPtr GridSystem::CardInThisPosition(Vec3 pos) {
+    auto record = std::make_shared<GridObj>();
+    int x = 0;
+    int y = 0;
+    NearestCell(pos, x, y);
+    record->gridX = x;
+    record->gridY = y;
+    record->gridPos = GridPosCalculator(x, y);
+    if (Vec3::Distance(record->gridPos, pos) > kCellReach) {
+        record->gridPos = kOffBoard;
+        return record;
+    }
+    engine::GameObject* entry = Instance != nullptr ? Instance->CellObject(x, y) : nullptr;
+    if (entry != nullptr) {
+        if (auto* card = entry->GetComponent<Resource>()) {
+            card->gridObject->obj = entry;
+            return card->gridObject;
+        }
+    }
+    record->obj = entry;
+    return record;
+}
+
+void GridSystem::ResourcesAddToGrid(const GridObjPtr& gridObject) {
+    engine::GameObject* card = gridObject->obj.get();
+    Cell(gridObject->gridX, gridObject->gridY) = card;
+    if (card != nullptr) {
+        if (auto* resource = card->GetComponent<Resource>()) resource->gridObject = gridObject;
+    }
+}
+
+void GridSystem::LockGrid(int x, int y, engine::Ref<engine::GameObject> lockObj) { Cell(x, y) = lockObj; }
+
+void GridSystem::MatchBoolFixer() { MatchActive = false; }
+
+void GridSystem::BusyPulse() {
+    CancelInvoke(&GridSystem::MatchBoolFixer);
+    MatchActive = true;
+    Invoke(&GridSystem::MatchBoolFixer, 0.25f);
+}
+
+void GridSystem::Awake() {
+    Instance = this;
+    MatchActive = false;
+    gridStartPosY = gameObject().position().y;
+}
+
+void GridSystem::OnEnable() {
+    Listen(ResourcesAddToGridAction, [this](const GridObjPtr& record) { ResourcesAddToGrid(record); });
+    Listen(LockGridAction, [this](int x, int y, const engine::Ref<engine::GameObject>& lock) { LockGrid(x, y, lock); });
+}
+
+void GridSystem::Start() { GameDatas::gameDataReso(); }
+
+void GridSystem::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+}  // namespace epochs

@@ -1,0 +1,242 @@
+#include "game/model/GameDataJson.hpp"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace epochs {
+
+namespace json = engine::json;
+
+namespace {
+
+void WriteTemplate(json::Writer& w, engine::TemplateRef ref) {
+    w.BeginObject();
+    w.Key("instanceID");
+    w.Int(ref.instanceID);
+    w.EndObject();
+}
+
+void WriteCell(json::Writer& w, const GridObj& cell) {
+    w.BeginObject();
+    w.Key("obj");
+    // A cell record names a scene object only while it lives; a saved record never does.
+    w.BeginObject();
+    w.Key("instanceID");
+    w.Int(cell.obj ? cell.obj.handle().index : 0);
+    w.EndObject();
+    w.Key("gridX");
+    w.Int(cell.gridX);
+    w.Key("gridY");
+    w.Int(cell.gridY);
+    w.Key("gridPos");
+    w.BeginObject();
+    w.Key("x");
+    w.Float(cell.gridPos.x);
+    w.Key("y");
+    w.Float(cell.gridPos.y);
+    w.Key("z");
+    w.Float(cell.gridPos.z);
+    w.EndObject();
+    w.Key("cardType");
+    w.Int(static_cast<int>(cell.cardType));
+    w.Key("cardLevel");
+    w.Int(cell.cardLevel);
+    w.Key("movement");
+    w.Int(cell.movement);
+    w.Key("tempValue");
+    w.Int(cell.tempValue);
+    w.EndObject();
+}
+
+struct MemberWriter {
+    json::Writer& w;
+
+    void operator()(const char* name, int value) { Key(name).Int(value); }
+    void operator()(const char* name, float value) { Key(name).Float(value); }
+    void operator()(const char* name, bool value) { Key(name).Bool(value); }
+    void operator()(const char* name, Eras value) { Key(name).Int(static_cast<int>(value)); }
+    void operator()(const char* name, engine::TemplateRef value) { WriteTemplate(Key(name), value); }
+    void operator()(const char* name, const std::vector<int>& values) {
+        Key(name).BeginArray();
+        for (int v : values) w.Int(v);
+        w.EndArray();
+    }
+    void operator()(const char* name, const std::vector<std::string>& values) {
+        Key(name).BeginArray();
+        for (const auto& v : values) w.String(v);
+        w.EndArray();
+    }
+    void operator()(const char* name, const std::vector<engine::TemplateRef>& values) {
+        Key(name).BeginArray();
+        for (auto v : values) WriteTemplate(w, v);
+        w.EndArray();
+    }
+    void operator()(const char* name, const std::vector<GridObj>& values) {
+        Key(name).BeginArray();
+        for (const auto& v : values) WriteCell(w, v);
+        w.EndArray();
+    }
+
+    json::Writer& Key(const char* name) {
+        w.Key(name);
+        return w;
+    }
+};
+
+std::optional<int> AsInt(const json::Value& v) {
+    if (v.isInteger()) {
+        const auto i = v.asInt64();
+        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(i);
+    }
+    // A whole number written with a fraction (3.0) still means 3.
+    if (v.isNumber()) {
+        const double d = v.asDouble();
+        if (std::trunc(d) != d || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<int>(d);
+    }
+    return std::nullopt;
+}
+
+std::optional<float> AsFloat(const json::Value& v) {
+    if (!v.isNumeric()) return std::nullopt;
+    const auto f = static_cast<float>(v.asDouble());
+    if (!std::isfinite(f)) return std::nullopt;
+    return f;
+}
+
+std::optional<engine::TemplateRef> AsTemplate(const json::Value& v) {
+    if (!v.isObject()) return std::nullopt;
+    const json::Value* id = v.find("instanceID");
+    if (id == nullptr) return engine::TemplateRef{};
+    const auto value = AsInt(*id);
+    if (!value) return std::nullopt;
+    return engine::TemplateRef{*value};
+}
+
+std::optional<GridObj> AsCell(const json::Value& v) {
+    if (!v.isObject()) return std::nullopt;
+    GridObj cell;
+    const auto readInt = [&](const char* key, int& field) {
+        const json::Value* member = v.find(key);
+        if (member == nullptr) return true;
+        const auto value = AsInt(*member);
+        if (value) field = *value;
+        return value.has_value();
+    };
+    int cardType = 0;
+    if (!readInt("gridX", cell.gridX) || !readInt("gridY", cell.gridY) || !readInt("cardType", cardType) ||
+        !readInt("cardLevel", cell.cardLevel) || !readInt("movement", cell.movement) ||
+        !readInt("tempValue", cell.tempValue)) {
+        return std::nullopt;
+    }
+    cell.cardType = static_cast<CardType>(cardType);
+    if (const json::Value* pos = v.find("gridPos")) {
+        if (!pos->isObject()) return std::nullopt;
+        for (auto [key, field] : {std::pair{"x", &cell.gridPos.x}, {"y", &cell.gridPos.y}, {"z", &cell.gridPos.z}}) {
+            const json::Value* member = pos->find(key);
+            if (member == nullptr) continue;
+            const auto value = AsFloat(*member);
+            if (!value) return std::nullopt;
+            *field = *value;
+        }
+    }
+    return cell;
+}
+
+template <typename T, typename Convert>
+std::optional<std::vector<T>> AsList(const json::Value& v, Convert convert) {
+    if (!v.isArray()) return std::nullopt;
+    std::vector<T> list;
+    list.reserve(v.asArray().size());
+    for (const auto& element : v.asArray()) {
+        auto item = convert(element);
+        if (!item) return std::nullopt;
+        list.push_back(std::move(*item));
+    }
+    return list;
+}
+
+std::optional<std::string> AsString(const json::Value& v) {
+    if (!v.isString()) return std::nullopt;
+    return v.asString();
+}
+
+struct MemberReader {
+    const json::Value& json;
+    bool readTemplates;
+    std::string failed;  // the first member of the wrong shape
+
+    template <typename T, typename Convert>
+    void Read(const char* name, T& field, Convert convert) {
+        if (!failed.empty()) return;
+        const json::Value* member = json.find(name);
+        if (member == nullptr) return;
+        auto value = convert(*member);
+        if (!value) {
+            failed = name;
+            return;
+        }
+        field = std::move(*value);
+    }
+
+    void operator()(const char* name, int& field) { Read(name, field, AsInt); }
+    void operator()(const char* name, float& field) { Read(name, field, AsFloat); }
+    void operator()(const char* name, bool& field) {
+        Read(name, field, [](const json::Value& v) { return v.isBool() ? std::optional(v.asBool()) : std::nullopt; });
+    }
+    void operator()(const char* name, Eras& field) {
+        Read(name, field, [](const json::Value& v) {
+            const auto i = AsInt(v);
+            return i ? std::optional(static_cast<Eras>(*i)) : std::nullopt;
+        });
+    }
+    void operator()(const char* name, std::vector<int>& field) { Read(name, field, [](auto& v) { return AsList<int>(v, AsInt); }); }
+    void operator()(const char* name, std::vector<std::string>& field) {
+        Read(name, field, [](auto& v) { return AsList<std::string>(v, AsString); });
+    }
+    void operator()(const char* name, std::vector<GridObj>& field) {
+        Read(name, field, [](auto& v) { return AsList<GridObj>(v, AsCell); });
+    }
+    void operator()(const char* name, engine::TemplateRef& field) {
+        if (readTemplates) Read(name, field, AsTemplate);
+    }
+    void operator()(const char* name, std::vector<engine::TemplateRef>& field) {
+        if (readTemplates) Read(name, field, [](auto& v) { return AsList<engine::TemplateRef>(v, AsTemplate); });
+    }
+};
+
+}  // namespace
+
+void WriteGameData(json::Writer& writer, const GameDatasScriptable& data) {
+    writer.BeginObject();
+    GameDatasScriptable::VisitMembers(data, MemberWriter{writer});
+    writer.EndObject();
+}
+
+std::string WriteGameData(const GameDatasScriptable& data) {
+    json::Writer writer;
+    WriteGameData(writer, data);
+    return writer.str();
+}
+
+bool ReadGameData(const json::Value& json, GameDatasScriptable& data, TemplateMembers templates, std::string* error) {
+    if (!json.isObject()) {
+        if (error != nullptr) *error = "the text is not a JSON object";
+        return false;
+    }
+    GameDatasScriptable read = data;
+    MemberReader reader{json, templates == TemplateMembers::Read, {}};
+    GameDatasScriptable::VisitMembers(read, reader);
+    if (!reader.failed.empty()) {
+        if (error != nullptr) *error = "member \"" + reader.failed + "\" has the wrong type";
+        return false;
+    }
+    data = std::move(read);
+    return true;
+}
+
+}  // namespace epochs

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/World.hpp"
+#include "game/model/Enums.hpp"
+#include "game/model/GridObj.hpp"
+
+namespace epochs {
+
+// The whole persistent state of a game, plus the templates cards are made from. There is one live
+// record (GameDatas::gameDataReso); the save file is this record, member by member, in this order.
+struct GameDatasScriptable {
+    int resourceCounter = 0;
+    int foodMaxCardLevel = 1;
+    int industryMaxCardLevel = 1;
+    int humanMaxCardLevel = 1;
+    int sourceFood = 0;
+    int sourceIndustry = 0;
+    int sourceHuman = 0;
+    int startFood = 15;
+    int foodExpensePerRound = 1;
+    int activeUpgradeLevel = 0;
+    std::vector<int> upgradeLevels;
+    std::vector<engine::TemplateRef> resourceFoods;
+    std::vector<engine::TemplateRef> resourceIndustries;
+    std::vector<engine::TemplateRef> resourceHumans;
+    int minFoodResoLvl = 1;
+    int minIndustryResoLvl = 1;
+    int minHumanResoLvl = 1;
+    std::vector<std::string> activeSkills;
+    engine::TemplateRef beast;
+    engine::TemplateRef warBlock;
+    std::vector<engine::TemplateRef> wonders;
+    engine::TemplateRef rocketCard;
+    engine::TemplateRef sparksParticlePref;
+    float beastRate = 0.0f;
+    Eras activeEra = Eras::ancientEra;
+    std::vector<GridObj> activeGridObjects;
+    bool eraComplete = false;
+    int extraCulturePassive = 0;
+    int extraFoodPassive = 0;
+    int skillCostReduce = 0;
+    int defaultMovement = 1;
+    bool vibrationSetting = true;
+    bool soundSetting = true;
+    bool tutorialComplete = false;
+
+    // Turns this record into a fresh game: every member takes the default record's value, the lists
+    // copied element by element so that nothing done to this record reaches the default one.
+    void Reset();
+
+    // Visits every member in declaration order with its saved name: the one list that the save file,
+    // the state dump and the loader all follow.
+    template <typename Self, typename Visitor>
+    static void VisitMembers(Self& d, Visitor&& v) {
+        v("resourceCounter", d.resourceCounter);
+        v("foodMaxCardLevel", d.foodMaxCardLevel);
+        v("industryMaxCardLevel", d.industryMaxCardLevel);
+        v("humanMaxCardLevel", d.humanMaxCardLevel);
+        v("sourceFood", d.sourceFood);
+        v("sourceIndustry", d.sourceIndustry);
+        v("sourceHuman", d.sourceHuman);
+        v("startFood", d.startFood);
+        v("foodExpensePerRound", d.foodExpensePerRound);
+        v("activeUpgradeLevel", d.activeUpgradeLevel);
+        v("upgradeLevels", d.upgradeLevels);
+        v("resourceFoods", d.resourceFoods);
+        v("resourceIndustries", d.resourceIndustries);
+        v("resourceHumans", d.resourceHumans);
+        v("minFoodResoLvl", d.minFoodResoLvl);
+        v("minIndustryResoLvl", d.minIndustryResoLvl);
+        v("minHumanResoLvl", d.minHumanResoLvl);
+        v("activeSkills", d.activeSkills);
+        v("beast", d.beast);
+        v("warBlock", d.warBlock);
+        v("wonders", d.wonders);
+        v("rocketCard", d.rocketCard);
+        v("sparksParticlePref", d.sparksParticlePref);
+        v("beastRate", d.beastRate);
+        v("activeEra", d.activeEra);
+        v("activeGridObjects", d.activeGridObjects);
+        v("eraComplete", d.eraComplete);
+        v("extraCulturePassive", d.extraCulturePassive);
+        v("extraFoodPassive", d.extraFoodPassive);
+        v("skillCostReduce", d.skillCostReduce);
+        v("defaultMovement", d.defaultMovement);
+        v("vibrationSetting", d.vibrationSetting);
+        v("soundSetting", d.soundSetting);
+        v("tutorialComplete", d.tutorialComplete);
+    }
+
+    friend bool operator==(const GameDatasScriptable&, const GameDatasScriptable&) = default;
+};
+
+}  // namespace epochs

@@ -1,0 +1,10 @@
+#include "game/model/StaticDelay.hpp"
+
+namespace epochs {
+
+engine::Co StaticDelay::Delay(std::function<void()> action, float time) {
+    co_await engine::Seconds{time};
+    action();
+}
+
+}  // namespace epochs

@@ -1,0 +1,143 @@
+#include "platform/headless/HeadlessGame.hpp"
+
+#include <fstream>
+#include <ostream>
+
+#include "game/board/GridSystem.hpp"
+#include "game/model/GameDatas.hpp"
+#include "game/scene/Scenes.hpp"
+#include "platform/headless/StateDump.hpp"
+
+namespace epochs::headless {
+
+namespace {
+engine::Vec3 CellCentre(const ScriptCommand& command, std::size_t first) {
+    return GridSystem::GridPosCalculator(static_cast<int>(command.numbers[first]),
+                                         static_cast<int>(command.numbers[first + 1]));
+}
+
+engine::Vec3 Point(const ScriptCommand& command) {
+    return {static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1]), 0.0f};
+}
+}  // namespace
+
+HeadlessGame::HeadlessGame(const Options& options)
+    : dataFolder(options.dataDir), frameTime_(1.0f / static_cast<float>(options.fps)) {
+    engine::Services services;
+    services.dataFolder = &dataFolder;
+    services.log = &log;
+    services.audio = &audio;
+    services.haptics = &haptics;
+    world_ = std::make_unique<engine::World>(services, options.seed);
+    audio.attach(world_.get());
+    // Each run starts from the record as shipped, as a newly launched app would.
+    GameDatas::ReloadShipped();
+    RegisterGame(*world_);
+    LaunchGame(*world_);
+}
+
+HeadlessGame::~HeadlessGame() = default;
+
+void HeadlessGame::Frames(long long count) {
+    for (long long i = 0; i < count; ++i) world_->Step(frameTime_);
+}
+
+void HeadlessGame::Wait(double seconds) {
+    const double start = world_->time();
+    double clock = 0.0;
+    // While the game's time stands still the clock on the wall still ends the wait.
+    while (world_->time() - start + 1e-9 < seconds && !(world_->timeScale() == 0.0f && clock + 1e-9 >= seconds)) {
+        world_->Step(frameTime_);
+        clock += frameTime_;
+    }
+}
+
+std::string HeadlessGame::Execute(const ScriptCommand& command, std::ostream& out) {
+    using Kind = ScriptCommand::Kind;
+    engine::Input& input = world_->input();
+    switch (command.kind) {
+        case Kind::Frames:
+            Frames(static_cast<long long>(command.numbers[0]));
+            break;
+        case Kind::Wait:
+            Wait(command.numbers[0]);
+            break;
+        case Kind::Press:
+            input.PressPointer(Point(command));
+            break;
+        case Kind::Move:
+            input.MovePointer(Point(command));
+            break;
+        case Kind::PressCell:
+            input.PressPointer(CellCentre(command, 0));
+            break;
+        case Kind::MoveCell:
+            input.MovePointer(CellCentre(command, 0));
+            break;
+        case Kind::Release:
+            input.ReleasePointer();
+            break;
+        case Kind::Tap:
+            input.PressPointer(Point(command));
+            Frames(1);
+            input.ReleasePointer();
+            Frames(1);
+            break;
+        case Kind::Drag: {
+            const engine::Vec3 from = CellCentre(command, 0);
+            const engine::Vec3 to = CellCentre(command, 2);
+            input.PressPointer(from);
+            Frames(1);
+            constexpr int kSteps = 10;
+            for (int i = 1; i <= kSteps; ++i) {
+                input.MovePointer(engine::Vec3::Lerp(from, to, static_cast<float>(i) / kSteps));
+                Frames(1);
+            }
+            Frames(1);
+            input.ReleasePointer();
+            Frames(1);
+            break;
+        }
+        case Kind::Key:
+            input.PressKey(command.text);
+            Frames(1);
+            input.ReleaseKey(command.text);
+            break;
+        case Kind::Hold:
+            input.PressKey(command.text);
+            Wait(command.numbers[0]);
+            input.ReleaseKey(command.text);
+            break;
+        case Kind::FocusLost:
+            world_->SetFocus(false);
+            break;
+        case Kind::FocusGained:
+            world_->SetFocus(true);
+            break;
+        case Kind::Click: {
+            engine::GameObject* control = world_->Find(command.text);
+            if (control == nullptr) return "no shown control named '" + command.text + "'";
+            world_->Click(*control);
+            Frames(1);
+            break;
+        }
+        case Kind::Dump:
+            if (command.text.empty()) {
+                out << Dump() << '\n';
+            } else {
+                std::ofstream file(command.text, std::ios::binary | std::ios::trunc);
+                file << Dump() << '\n';
+                if (!file) return "cannot write the dump to '" + command.text + "'";
+            }
+            break;
+        case Kind::Screenshot:
+            return "screenshots need the window build";
+    }
+    return {};
+}
+
+void HeadlessGame::Quit() { world_->SetFocus(false); }
+
+std::string HeadlessGame::Dump() const { return StateDump(*this); }
+
+}  // namespace epochs::headless

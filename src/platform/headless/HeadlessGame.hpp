@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+#include "engine/DataFolder.hpp"
+#include "engine/World.hpp"
+#include "platform/headless/RecordingServices.hpp"
+#include "platform/headless/Script.hpp"
+
+namespace epochs::headless {
+
+// The game as a player's run starts it (start-up scene, then the game scene), on a fixed clock, with
+// recording stand-ins for sound and haptics. Tests, the driver and benchmarks all play through it.
+class HeadlessGame {
+public:
+    struct Options {
+        std::uint64_t seed = 0;
+        std::filesystem::path dataDir;
+        int fps = 60;
+    };
+
+    explicit HeadlessGame(const Options& options);
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+    ~HeadlessGame();
+
+    engine::World& world() { return *world_; }
+    const engine::World& world() const { return *world_; }
+    float frameTime() const { return frameTime_; }
+
+    void Frames(long long count);
+    // Whole frames until at least `seconds` more of game time have passed.
+    void Wait(double seconds);
+    // Runs one command; returns an error text, empty on success. Dumps to standard output go to `out`.
+    std::string Execute(const ScriptCommand& command, std::ostream& out);
+    // The app quits: that counts as losing focus, so the game saves.
+    void Quit();
+
+    std::string Dump() const;
+
+    RecordingLog log;
+    RecordingAudio audio;
+    CountingHaptics haptics;
+    engine::DataFolder dataFolder;
+
+private:
+    float frameTime_;
+    std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace epochs::headless

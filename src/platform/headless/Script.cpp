@@ -1,0 +1,174 @@
+#include "platform/headless/Script.hpp"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <sstream>
+
+#include "game/board/GridSystem.hpp"
+
+namespace epochs::headless {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+enum class Arg { Count, Seconds, Coord, Column, Row, Key, Name, File, OptionalFile };
+
+struct Syntax {
+    std::string_view word;
+    Kind kind;
+    std::vector<Arg> args;
+};
+
+const std::vector<Syntax>& Commands() {
+    static const std::vector<Syntax> commands{
+        {"frames", Kind::Frames, {Arg::Count}},
+        {"wait", Kind::Wait, {Arg::Seconds}},
+        {"press", Kind::Press, {Arg::Coord, Arg::Coord}},
+        {"move", Kind::Move, {Arg::Coord, Arg::Coord}},
+        {"press-cell", Kind::PressCell, {Arg::Column, Arg::Row}},
+        {"move-cell", Kind::MoveCell, {Arg::Column, Arg::Row}},
+        {"release", Kind::Release, {}},
+        {"tap", Kind::Tap, {Arg::Coord, Arg::Coord}},
+        {"drag", Kind::Drag, {Arg::Column, Arg::Row, Arg::Column, Arg::Row}},
+        {"key", Kind::Key, {Arg::Key}},
+        {"hold", Kind::Hold, {Arg::Key, Arg::Seconds}},
+        {"focus", Kind::FocusLost, {Arg::Name}},
+        {"click", Kind::Click, {Arg::Name}},
+        {"dump", Kind::Dump, {Arg::OptionalFile}},
+        {"screenshot", Kind::Screenshot, {Arg::File}},
+    };
+    return commands;
+}
+
+std::optional<double> ParseNumber(std::string_view word) {
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc{} || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<long long> ParseWhole(std::string_view word) {
+    long long value = 0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc{} || end != word.data() + word.size()) return std::nullopt;
+    return value;
+}
+
+// Key names: the letters, and the keypad's plus.
+std::optional<std::string> ParseKey(std::string_view word) {
+    if (word == "KP_PLUS") return std::string(word);
+    if (word.size() == 1 && std::isalpha(static_cast<unsigned char>(word[0]))) {
+        return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
+    }
+    return std::nullopt;
+}
+
+// Checks one argument; returns an error text, empty when it is good.
+std::string TakeArg(Arg arg, std::string_view word, ScriptCommand& command) {
+    switch (arg) {
+        case Arg::Count: {
+            const auto n = ParseWhole(word);
+            if (!n || *n < 0 || *n > 100'000'000) return "expected a frame count, got '" + std::string(word) + "'";
+            command.numbers.push_back(static_cast<double>(*n));
+            return {};
+        }
+        case Arg::Seconds: {
+            const auto s = ParseNumber(word);
+            if (!s || *s < 0.0 || *s > 1e6) return "expected seconds (0 or more), got '" + std::string(word) + "'";
+            command.numbers.push_back(*s);
+            return {};
+        }
+        case Arg::Coord: {
+            const auto v = ParseNumber(word);
+            if (!v || std::abs(*v) > 1e6) return "expected a world coordinate, got '" + std::string(word) + "'";
+            command.numbers.push_back(*v);
+            return {};
+        }
+        case Arg::Column:
+        case Arg::Row: {
+            const int limit = arg == Arg::Column ? GridSystem::kColumns : GridSystem::kRows;
+            const auto n = ParseWhole(word);
+            if (!n || *n < 0 || *n >= limit) {
+                return std::string("expected a ") + (arg == Arg::Column ? "column 0 to 5" : "row 0 to 7") + ", got '" +
+                       std::string(word) + "'";
+            }
+            command.numbers.push_back(static_cast<double>(*n));
+            return {};
+        }
+        case Arg::Key: {
+            const auto key = ParseKey(word);
+            if (!key) return "unknown key '" + std::string(word) + "' (keys: letters, KP_PLUS)";
+            command.text = *key;
+            return {};
+        }
+        case Arg::Name:
+        case Arg::File:
+        case Arg::OptionalFile:
+            command.text = std::string(word);
+            return {};
+    }
+    return {};
+}
+
+std::string ParseLine(std::string_view line, int number, std::vector<ScriptCommand>& out) {
+    std::istringstream words{std::string(line)};
+    std::vector<std::string> parts;
+    for (std::string word; words >> word;) parts.push_back(word);
+    if (parts.empty()) return {};
+
+    const Syntax* syntax = nullptr;
+    for (const auto& candidate : Commands()) {
+        if (candidate.word == parts[0]) syntax = &candidate;
+    }
+    if (syntax == nullptr) return "unknown command '" + parts[0] + "'";
+
+    ScriptCommand command{syntax->kind, number, {}, {}};
+    const std::size_t given = parts.size() - 1;
+    const bool optionalLast = !syntax->args.empty() && syntax->args.back() == Arg::OptionalFile;
+    const std::size_t needed = syntax->args.size() - (optionalLast ? 1 : 0);
+    if (given < needed || given > syntax->args.size()) {
+        return "'" + parts[0] + "' takes " + std::to_string(syntax->args.size()) + " argument" +
+               (syntax->args.size() == 1 ? "" : "s") + ", got " + std::to_string(given);
+    }
+    for (std::size_t i = 0; i < given; ++i) {
+        if (auto error = TakeArg(syntax->args[i], parts[i + 1], command); !error.empty()) return error;
+    }
+    if (syntax->word == "focus") {
+        if (command.text == "lost") {
+            command.kind = Kind::FocusLost;
+        } else if (command.text == "gained") {
+            command.kind = Kind::FocusGained;
+        } else {
+            return "expected 'focus lost' or 'focus gained'";
+        }
+        command.text.clear();
+    }
+    out.push_back(std::move(command));
+    return {};
+}
+
+}  // namespace
+
+ParsedScript ParseScript(std::string_view text) {
+    ParsedScript script;
+    int number = 0;
+    while (!text.empty()) {
+        ++number;
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        if (auto error = ParseLine(line, number, script.commands); !error.empty()) {
+            script.error = "line " + std::to_string(number) + ": " + error;
+            script.commands.clear();
+            return script;
+        }
+    }
+    return script;
+}
+
+}  // namespace epochs::headless

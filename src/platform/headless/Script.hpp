@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace epochs::headless {
+
+// One line of a driver script, checked and ready to run.
+struct ScriptCommand {
+    enum class Kind {
+        Frames,      // count
+        Wait,        // seconds
+        Press,       // x, y
+        Move,        // x, y
+        PressCell,   // column, row
+        MoveCell,    // column, row
+        Release,
+        Tap,         // x, y
+        Drag,        // column, row, column2, row2
+        Key,         // text: key name
+        Hold,        // text: key name, seconds
+        FocusLost,
+        FocusGained,
+        Click,       // text: object name
+        Dump,        // text: file, empty for standard output
+        Screenshot,  // text: file
+    };
+    Kind kind;
+    int line = 0;
+    std::vector<double> numbers;
+    std::string text;
+};
+
+struct ParsedScript {
+    std::vector<ScriptCommand> commands;
+    std::string error;  // "line N: ..." for the first bad line; empty when the script is good
+    bool ok() const { return error.empty(); }
+};
+
+// One command a line; '#' starts a comment; blank lines are skipped.
+ParsedScript ParseScript(std::string_view text);
+
+}  // namespace epochs::headless

@@ -1,0 +1,104 @@
+#include "platform/headless/StateDump.hpp"
+
+#include "engine/Json.hpp"
+#include "game/board/GridSystem.hpp"
+#include "game/board/Resource.hpp"
+#include "game/model/GameDataJson.hpp"
+#include "game/model/GameDatas.hpp"
+#include "game/model/GameStates.hpp"
+#include "game/scene/Scenes.hpp"
+#include "platform/headless/HeadlessGame.hpp"
+
+namespace epochs::headless {
+
+namespace {
+
+void WriteBoard(engine::json::Writer& w) {
+    w.Key("board");
+    w.BeginArray();
+    std::vector<std::tuple<int, int, const engine::GameObject*>> locks;
+    if (GridSystem* board = GridSystem::Instance) {
+        for (int x = 0; x < GridSystem::kColumns; ++x) {
+            for (int y = 0; y < GridSystem::kRows; ++y) {
+                const engine::GameObject* entry = board->CellObject(x, y);
+                if (entry == nullptr) continue;
+                const auto* card = entry->GetComponent<Resource>();
+                if (card == nullptr) {
+                    locks.emplace_back(x, y, entry);
+                    continue;
+                }
+                const GridObj& record = *card->gridObject;
+                w.BeginObject();
+                w.Key("x");
+                w.Int(x);
+                w.Key("y");
+                w.Int(y);
+                w.Key("kind");
+                w.String(ToString(record.cardType));
+                w.Key("level");
+                w.Int(record.cardLevel);
+                w.Key("movement");
+                w.Int(record.movement);
+                w.Key("tempValue");
+                w.Int(record.tempValue);
+                w.EndObject();
+            }
+        }
+    }
+    w.EndArray();
+    w.Key("locks");
+    w.BeginArray();
+    for (const auto& [x, y, lock] : locks) {
+        w.BeginObject();
+        w.Key("x");
+        w.Int(x);
+        w.Key("y");
+        w.Int(y);
+        w.Key("name");
+        w.String(lock->name());
+        w.EndObject();
+    }
+    w.EndArray();
+}
+
+}  // namespace
+
+std::string StateDump(const HeadlessGame& game) {
+    const engine::World& world = game.world();
+    engine::json::Writer w;
+    w.BeginObject();
+    w.Key("frame");
+    w.Int(world.frame());
+    w.Key("time");
+    w.Double(world.time());
+    w.Key("scene");
+    w.String(SceneName(world.activeScene()));
+    w.Key("gameState");
+    w.String(ToString(GameStates::gameState));
+    w.Key("matchActive");
+    w.Bool(GridSystem::MatchActive);
+    w.Key("gameData");
+    WriteGameData(w, GameDatas::gameDataReso());
+    WriteBoard(w);
+    w.Key("sounds");
+    w.BeginArray();
+    for (const auto& played : game.audio.played) {
+        w.BeginObject();
+        w.Key("t");
+        w.Double(played.time);
+        w.Key("sound");
+        w.String(played.clip);
+        w.EndObject();
+    }
+    w.EndArray();
+    w.Key("haptics");
+    w.Int(game.haptics.pulses);
+    w.Key("log");
+    w.BeginArray();
+    for (const auto& line : game.log.lines) w.String(line);
+    w.EndArray();
+    w.EndObject();
+    return w.str();
+}
+
+}  // namespace epochs::headless

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+
+namespace epochs::sdl {
+
+struct WindowOptions {
+    std::uint64_t seed = 0;
+    std::filesystem::path dataDir;
+};
+
+// Plays the game in a window until it is closed; returns the process's exit status.
+int RunWindow(const WindowOptions& options, std::ostream& err);
+
+}  // namespace epochs::sdl
