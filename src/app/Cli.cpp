@@ -71,7 +71,8 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
         const std::string& value = args[++i];
         if (option == "--seed") {
             if (!ParseNumber(value, command.seed)) {
-                parsed.error = "--seed takes a whole number from 0 to 18446744073709551615, got '" + value + "'";
+                parsed.error =
+                    "--seed takes a whole number from 0 to 18446744073709551615, got '" + value + "'";
                 return parsed;
             }
             command.seedGiven = true;
@@ -109,7 +110,8 @@ std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>&
     };
     if (auto dir = env("EPOCHS_DATA_DIR"); !dir.empty()) return dir;
     if (auto dir = env("XDG_DATA_HOME"); !dir.empty()) return std::filesystem::path(dir) / "epochs";
-    if (auto home = env("HOME"); !home.empty()) return std::filesystem::path(home) / ".local" / "share" / "epochs";
+    if (auto home = env("HOME"); !home.empty())
+        return std::filesystem::path(home) / ".local" / "share" / "epochs";
     return std::filesystem::current_path() / "epochs-data";
 }
 
@@ -131,7 +133,8 @@ int RunEpochs(const std::vector<std::string>& args, std::istream& in, std::ostre
             return RunHeadless(command, in, out, err);
         case Command::Mode::Window: {
             sdl::WindowOptions options;
-            options.seed = command.seedGiven ? command.seed : static_cast<std::uint64_t>(std::random_device{}());
+            options.seed =
+                command.seedGiven ? command.seed : static_cast<std::uint64_t>(std::random_device{}());
             options.dataDir = ResolveDataDir(command.dataDir);
             return sdl::RunWindow(options, err);
         }

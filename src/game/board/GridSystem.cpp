@@ -59,11 +59,16 @@ void GridSystem::ResourcesAddToGrid(const GridObjPtr& gridObject) {
     if (card != nullptr) {
         if (auto* resource = card->GetComponent<Resource>()) resource->gridObject = gridObject;
     }
+    ScanGrid(gridObject);
 }
 
-void GridSystem::LockGrid(int x, int y, engine::Ref<engine::GameObject> lockObj) { Cell(x, y) = lockObj; }
+void GridSystem::LockGrid(int x, int y, engine::Ref<engine::GameObject> lockObj) {
+    Cell(x, y) = lockObj;
+}
 
-void GridSystem::MatchBoolFixer() { MatchActive = false; }
+void GridSystem::MatchBoolFixer() {
+    MatchActive = false;
+}
 
 void GridSystem::BusyPulse() {
     CancelInvoke(&GridSystem::MatchBoolFixer);
@@ -79,10 +84,16 @@ void GridSystem::Awake() {
 
 void GridSystem::OnEnable() {
     Listen(ResourcesAddToGridAction, [this](const GridObjPtr& record) { ResourcesAddToGrid(record); });
-    Listen(LockGridAction, [this](int x, int y, const engine::Ref<engine::GameObject>& lock) { LockGrid(x, y, lock); });
+    Listen(LockGridAction,
+           [this](int x, int y, const engine::Ref<engine::GameObject>& lock) { LockGrid(x, y, lock); });
+    Listen(EmptyGridControlAction, [this](int count) { EmptyGridCardSpawn(count); });
+    Listen(ScanGridAction, [this](const GridObjPtr& record) { ScanGrid(record); });
+    Listen(SnapControlAction, [this](const GridObjPtr& record, Vec3 pos) { SnapControl(record, pos); });
 }
 
-void GridSystem::Start() { GameDatas::gameDataReso(); }
+void GridSystem::Start() {
+    GameDatas::gameDataReso();
+}
 
 void GridSystem::OnDestroy() {
     if (Instance == this) Instance = nullptr;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "engine/Channel.hpp"
 #include "engine/Component.hpp"
+#include "engine/Coroutine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
@@ -14,7 +17,7 @@ namespace epochs {
 // The board: the 6 × 8 matrix of cells, where each cell lies in the world, what lies under a point,
 // and the channels through which the rest of the game reaches the board.
 class GridSystem : public engine::Component {
-public:
+  public:
     static constexpr int kColumns = 6;
     static constexpr int kRows = 8;
     // Beyond any board position: what a lookup off the board stores as the cell's centre.
@@ -35,8 +38,12 @@ public:
     // Cell (x, y) is entry x × 8 + y. An entry that names a destroyed object reads as empty.
     std::array<engine::Ref<engine::GameObject>, kColumns * kRows> GridMatrix{};
 
-    engine::Ref<engine::GameObject>& Cell(int x, int y) { return GridMatrix[static_cast<std::size_t>(x * kRows + y)]; }
-    engine::GameObject* CellObject(int x, int y) const { return GridMatrix[static_cast<std::size_t>(x * kRows + y)].get(); }
+    engine::Ref<engine::GameObject>& Cell(int x, int y) {
+        return GridMatrix[static_cast<std::size_t>(x * kRows + y)];
+    }
+    engine::GameObject* CellObject(int x, int y) const {
+        return GridMatrix[static_cast<std::size_t>(x * kRows + y)].get();
+    }
 
     static engine::Vec3 GridPosCalculator(int gridx, int gridy);
     // The cell nearest to a point; ties go to the lower column, then the lower row.
@@ -44,6 +51,28 @@ public:
     // What lies under a point: the card's own record, or a new record for an empty or locked cell, or a
     // record whose gridPos is kOffBoard when no cell centre is within reach.
     static GridObjPtr CardInThisPosition(engine::Vec3 pos);
+
+    // One merge scan's state, kept until its merge sequence ends. The group is fixed when the scan
+    // runs; the sequence works on that list even if cards have moved or vanished since.
+    struct MatchScan {
+        GridObjPtr gridObject;
+        CardType activeCardType = CardType::food;
+        int activeCardLevel = 0;
+        std::vector<GridObjPtr> sameGrids;
+        int sameGridCount = 0;
+        float blub = 0.0f;
+    };
+
+    // The drop of a dragged card released at `dragGridPos`: a move, a swap or a spring-back.
+    void SnapControl(const GridObjPtr& gridObject, engine::Vec3 dragGridPos);
+    // Collects the card's group of equal neighbours and, for three or more, merges them once idle.
+    void ScanGrid(const GridObjPtr& gridObject);
+    void SideGridControl(const GridObj& g, MatchScan& scan);
+    void AddToSameList(const GridObjPtr& n, MatchScan& scan);
+    // Answers a refill request with a sequence that places `cardCount` cards once the board is idle.
+    void EmptyGridCardSpawn(int cardCount);
+    // Picks one empty cell at random and asks the card factory to fill it.
+    void Create();
 
     void ResourcesAddToGrid(const GridObjPtr& gridObject);
     void LockGrid(int x, int y, engine::Ref<engine::GameObject> lockObj);
@@ -55,6 +84,11 @@ public:
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
+
+  private:
+    engine::Co MatchCard(std::shared_ptr<MatchScan> scan);
+    engine::Co RefillSequence(int cardCount);
+    void SpringBack(const GridObj& gridObject);
 };
 
 }  // namespace epochs

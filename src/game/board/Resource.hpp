@@ -1,14 +1,31 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/Coroutine.hpp"
+#include "engine/Ref.hpp"
 #include "game/model/GridObj.hpp"
 
 namespace epochs {
 
-// The card component on the root of every card: it owns the card's cell record.
+// The component on the root of every card: it owns the card's cell record and its movement range.
 class Resource : public engine::Component {
-public:
+  public:
     GridObjPtr gridObject = std::make_shared<GridObj>();
+    engine::Ref<engine::GameObject> sparkObj;
+
+    // Raises the card's movement until it next changes cells, optionally with the spark effect on it.
+    void MovementSkill(int movValue, bool sparkParticle);
+    // Takes a beast or war block out of play: its cell is empty one second later.
+    void BeastDestroy();
+
+    void Start() override;
+
+  private:
+    engine::Co SettleMovement();
+    engine::Co MovementReset();
 };
+
+// Marks the beast card; it has no behaviour of its own.
+class Beast : public engine::Component {};
 
 }  // namespace epochs

@@ -23,6 +23,8 @@ void BugFixer::Update() {
     }
 }
 
-void BugFixer::GameStateBugFix() { GameStates::gameState = GameStatesEnum::game; }
+void BugFixer::GameStateBugFix() {
+    GameStates::gameState = GameStatesEnum::game;
+}
 
 }  // namespace epochs

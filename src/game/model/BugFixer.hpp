@@ -6,7 +6,7 @@ namespace epochs {
 
 // The watchdog: a busy flag held for more than 3 s is released and the player gets the board back.
 class BugFixer : public engine::Component {
-public:
+  public:
     float timerTemp = 0.0f;
 
     void Update() override;

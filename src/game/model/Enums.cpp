@@ -5,14 +5,15 @@
 namespace epochs {
 
 namespace {
-constexpr std::array<std::string_view, kCardTypeCount> kCardTypeNames{"food",   "industry",   "human",   "beast",
-                                                                      "wonders", "rocketCard", "warBlock"};
-constexpr std::array<std::string_view, kEraCount> kEraNames{"ancientEra",    "classicEra", "medievalEra", "discoverEra",
-                                                            "industrialEra", "warEra",     "modernEra"};
+constexpr std::array<std::string_view, kCardTypeCount> kCardTypeNames{
+    "food", "industry", "human", "beast", "wonders", "rocketCard", "warBlock"};
+constexpr std::array<std::string_view, kEraCount> kEraNames{
+    "ancientEra", "classicEra", "medievalEra", "discoverEra", "industrialEra", "warEra", "modernEra"};
 constexpr std::array<std::string_view, kSkillNameCount> kSkillNames{
     "seed",  "spear",      "wheel",           "religious", "craft", "currency",     "gunpower",
     "train", "fertilizer", "radioresistance", "rocket",    "plane", "mechanization"};
-constexpr std::array<std::string_view, kSoundTypeCount> kSoundNames{"Bang", "Blub", "Button", "CardUp", "Fail", "Woosh"};
+constexpr std::array<std::string_view, kSoundTypeCount> kSoundNames{"Bang",   "Blub", "Button",
+                                                                    "CardUp", "Fail", "Woosh"};
 
 template <std::size_t N>
 std::string_view NameAt(const std::array<std::string_view, N>& names, std::int32_t value) {
@@ -20,10 +21,18 @@ std::string_view NameAt(const std::array<std::string_view, N>& names, std::int32
 }
 }  // namespace
 
-std::string_view ToString(CardType value) { return NameAt(kCardTypeNames, static_cast<std::int32_t>(value)); }
-std::string_view ToString(Eras value) { return NameAt(kEraNames, static_cast<std::int32_t>(value)); }
-std::string_view ToString(SkillName value) { return NameAt(kSkillNames, static_cast<std::int32_t>(value)); }
-std::string_view ToString(SoundTypes value) { return NameAt(kSoundNames, static_cast<std::int32_t>(value)); }
+std::string_view ToString(CardType value) {
+    return NameAt(kCardTypeNames, static_cast<std::int32_t>(value));
+}
+std::string_view ToString(Eras value) {
+    return NameAt(kEraNames, static_cast<std::int32_t>(value));
+}
+std::string_view ToString(SkillName value) {
+    return NameAt(kSkillNames, static_cast<std::int32_t>(value));
+}
+std::string_view ToString(SoundTypes value) {
+    return NameAt(kSoundNames, static_cast<std::int32_t>(value));
+}
 
 std::optional<CardType> CardTypeFromInt(std::int64_t value) {
     if (value < 0 || value >= kCardTypeCount) return std::nullopt;

@@ -7,7 +7,15 @@
 namespace epochs {
 
 // The kind of a card. The values are stored in save files.
-enum class CardType : std::int32_t { food = 0, industry = 1, human = 2, beast = 3, wonders = 4, rocketCard = 5, warBlock = 6 };
+enum class CardType : std::int32_t {
+    food = 0,
+    industry = 1,
+    human = 2,
+    beast = 3,
+    wonders = 4,
+    rocketCard = 5,
+    warBlock = 6
+};
 inline constexpr int kCardTypeCount = 7;
 
 // The seven eras, in the order they are played.

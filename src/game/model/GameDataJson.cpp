@@ -93,7 +93,8 @@ std::optional<int> AsInt(const json::Value& v) {
     // A whole number written with a fraction (3.0) still means 3.
     if (v.isNumber()) {
         const double d = v.asDouble();
-        if (std::trunc(d) != d || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) {
+        if (std::trunc(d) != d || d < std::numeric_limits<int>::min() ||
+            d > std::numeric_limits<int>::max()) {
             return std::nullopt;
         }
         return static_cast<int>(d);
@@ -136,7 +137,8 @@ std::optional<GridObj> AsCell(const json::Value& v) {
     cell.cardType = static_cast<CardType>(cardType);
     if (const json::Value* pos = v.find("gridPos")) {
         if (!pos->isObject()) return std::nullopt;
-        for (auto [key, field] : {std::pair{"x", &cell.gridPos.x}, {"y", &cell.gridPos.y}, {"z", &cell.gridPos.z}}) {
+        for (auto [key, field] :
+             {std::pair{"x", &cell.gridPos.x}, {"y", &cell.gridPos.y}, {"z", &cell.gridPos.z}}) {
             const json::Value* member = pos->find(key);
             if (member == nullptr) continue;
             const auto value = AsFloat(*member);
@@ -186,7 +188,8 @@ struct MemberReader {
     void operator()(const char* name, int& field) { Read(name, field, AsInt); }
     void operator()(const char* name, float& field) { Read(name, field, AsFloat); }
     void operator()(const char* name, bool& field) {
-        Read(name, field, [](const json::Value& v) { return v.isBool() ? std::optional(v.asBool()) : std::nullopt; });
+        Read(name, field,
+             [](const json::Value& v) { return v.isBool() ? std::optional(v.asBool()) : std::nullopt; });
     }
     void operator()(const char* name, Eras& field) {
         Read(name, field, [](const json::Value& v) {
@@ -194,7 +197,9 @@ struct MemberReader {
             return i ? std::optional(static_cast<Eras>(*i)) : std::nullopt;
         });
     }
-    void operator()(const char* name, std::vector<int>& field) { Read(name, field, [](auto& v) { return AsList<int>(v, AsInt); }); }
+    void operator()(const char* name, std::vector<int>& field) {
+        Read(name, field, [](auto& v) { return AsList<int>(v, AsInt); });
+    }
     void operator()(const char* name, std::vector<std::string>& field) {
         Read(name, field, [](auto& v) { return AsList<std::string>(v, AsString); });
     }
@@ -205,7 +210,8 @@ struct MemberReader {
         if (readTemplates) Read(name, field, AsTemplate);
     }
     void operator()(const char* name, std::vector<engine::TemplateRef>& field) {
-        if (readTemplates) Read(name, field, [](auto& v) { return AsList<engine::TemplateRef>(v, AsTemplate); });
+        if (readTemplates)
+            Read(name, field, [](auto& v) { return AsList<engine::TemplateRef>(v, AsTemplate); });
     }
 };
 
@@ -223,7 +229,8 @@ std::string WriteGameData(const GameDatasScriptable& data) {
     return writer.str();
 }
 
-bool ReadGameData(const json::Value& json, GameDatasScriptable& data, TemplateMembers templates, std::string* error) {
+bool ReadGameData(const json::Value& json, GameDatasScriptable& data, TemplateMembers templates,
+                  std::string* error) {
     if (!json.isObject()) {
         if (error != nullptr) *error = "the text is not a JSON object";
         return false;

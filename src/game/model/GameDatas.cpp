@@ -35,7 +35,9 @@ GameDatasScriptable& GameDatas::gameDataReso() {
     return *record;
 }
 
-void GameDatas::ReloadShipped() { gameDataReso() = LoadAuthoredRecord("GameDatasReso"); }
+void GameDatas::ReloadShipped() {
+    gameDataReso() = LoadAuthoredRecord("GameDatasReso");
+}
 
 void GameDatasScriptable::Reset() {
     static const GameDatasScriptable defaults = LoadAuthoredRecord("GameDataDefault");

@@ -9,7 +9,7 @@ namespace epochs {
 
 // The way every part of the game reaches the one live game-data record.
 class GameDatas : public engine::Component {
-public:
+  public:
     static inline GameDatas* instance = nullptr;
 
     // The live record, loaded from the authored record "GameDatasReso" on first use; always the same one.

@@ -26,7 +26,9 @@ void GameStates::Awake() {
     GridSystem::MatchActive = false;
 }
 
-void GameStates::Start() { Invoker(); }
+void GameStates::Start() {
+    Invoker();
+}
 
 void GameStates::Invoker() {
     std::string line = "GameState ";

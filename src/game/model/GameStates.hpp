@@ -8,7 +8,7 @@ namespace epochs {
 
 // Owns the game state that says who may act on the board, and logs it with the busy flag every 2 s.
 class GameStates : public engine::Component {
-public:
+  public:
     enum class GameStatesEnum { game = 0, upgrade = 1, GameStop = 2, Tutorial = 3 };
 
     static inline GameStatesEnum gameState = GameStatesEnum::game;

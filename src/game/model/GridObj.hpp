@@ -19,7 +19,7 @@ struct GridObj {
     engine::Vec3 gridPos;
     CardType cardType = CardType::food;
     int cardLevel = 0;
-    int movement = 1;  // 0: the card cannot be dragged
+    int movement = 1;   // 0: the card cannot be dragged
     int tempValue = 0;  // a rocket's remaining countdown
 
     friend bool operator==(const GridObj&, const GridObj&) = default;

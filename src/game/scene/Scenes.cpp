@@ -1,10 +1,13 @@
 #include "game/scene/Scenes.hpp"
 
-#include "game/board/GridSystem.hpp"
 #include "game/model/BugFixer.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
 #include "game/persistence/LoadScene.hpp"
+#include "game/presentation/AudioManager.hpp"
+#include "game/presentation/HapticManager.hpp"
+#include "game/scene/BoardObjects.hpp"
+#include "game/scene/CardTemplates.hpp"
 
 namespace epochs {
 
@@ -16,23 +19,27 @@ void BuildStartupScene(engine::World& world) {
 
 void BuildGameScene(engine::World& world) {
     world.CreateObject("GameDatas").AddComponent<GameDatas>();
+    HapticManager::haptics = world.services().haptics;
+    world.CreateObject("AudioManager").AddComponent<AudioManager>();
     auto& states = world.CreateObject("GameStates");
     states.AddComponent<GameStates>();
     states.AddComponent<BugFixer>();
 
-    auto& board = world.CreateObject("GridSystem");
-    board.setPosition({0.0f, kBoardTopRowY, 0.0f});
-    board.AddComponent<GridSystem>();
+    BuildBoardObjects(world);
 }
 
 }  // namespace
 
 void RegisterGame(engine::World& world) {
+    RegisterCardTemplates(world);
+    RegisterOverlayTemplate(world);
     world.RegisterScene(kStartupScene, BuildStartupScene);
     world.RegisterScene(kGameScene, BuildGameScene);
 }
 
-void LaunchGame(engine::World& world) { world.StartScene(kStartupScene); }
+void LaunchGame(engine::World& world) {
+    world.StartScene(kStartupScene);
+}
 
 std::string_view SceneName(int index) {
     switch (index) {

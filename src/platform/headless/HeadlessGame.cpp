@@ -46,7 +46,8 @@ void HeadlessGame::Wait(double seconds) {
     const double start = world_->time();
     double clock = 0.0;
     // While the game's time stands still the clock on the wall still ends the wait.
-    while (world_->time() - start + 1e-9 < seconds && !(world_->timeScale() == 0.0f && clock + 1e-9 >= seconds)) {
+    while (world_->time() - start + 1e-9 < seconds &&
+           !(world_->timeScale() == 0.0f && clock + 1e-9 >= seconds)) {
         world_->Step(frameTime_);
         clock += frameTime_;
     }
@@ -136,8 +137,12 @@ std::string HeadlessGame::Execute(const ScriptCommand& command, std::ostream& ou
     return {};
 }
 
-void HeadlessGame::Quit() { world_->SetFocus(false); }
+void HeadlessGame::Quit() {
+    world_->SetFocus(false);
+}
 
-std::string HeadlessGame::Dump() const { return StateDump(*this); }
+std::string HeadlessGame::Dump() const {
+    return StateDump(*this);
+}
 
 }  // namespace epochs::headless

@@ -15,7 +15,7 @@ namespace epochs::headless {
 // The game as a player's run starts it (start-up scene, then the game scene), on a fixed clock, with
 // recording stand-ins for sound and haptics. Tests, the driver and benchmarks all play through it.
 class HeadlessGame {
-public:
+  public:
     struct Options {
         std::uint64_t seed = 0;
         std::filesystem::path dataDir;
@@ -46,7 +46,7 @@ public:
     CountingHaptics haptics;
     engine::DataFolder dataFolder;
 
-private:
+  private:
     float frameTime_;
     std::unique_ptr<engine::World> world_;
 };

@@ -11,7 +11,7 @@ namespace epochs::headless {
 
 // Keeps every diagnostic line for the state dump; optionally echoes them to stderr.
 class RecordingLog : public engine::Log {
-public:
+  public:
     explicit RecordingLog(bool echo = false) : echo_(echo) {}
     void Write(std::string_view line) override {
         lines.emplace_back(line);
@@ -19,29 +19,31 @@ public:
     }
     std::vector<std::string> lines;
 
-private:
+  private:
     bool echo_;
 };
 
 // Records which clip played when, in game time; a clip "plays" for no time at all.
 class RecordingAudio : public engine::AudioSource {
-public:
+  public:
     struct Played {
         double time;
         std::string clip;
     };
     explicit RecordingAudio(const engine::World* world = nullptr) : world_(world) {}
     void attach(const engine::World* world) { world_ = world; }
-    void Play(std::string_view clip) override { played.push_back({world_ != nullptr ? world_->time() : 0.0, std::string(clip)}); }
+    void Play(std::string_view clip) override {
+        played.push_back({world_ != nullptr ? world_->time() : 0.0, std::string(clip)});
+    }
     bool IsPlaying() const override { return false; }
     std::vector<Played> played;
 
-private:
+  private:
     const engine::World* world_;
 };
 
 class CountingHaptics : public engine::Haptics {
-public:
+  public:
     void SelectionPulse() override { ++pulses; }
     int pulses = 0;
 };

@@ -72,19 +72,22 @@ std::string TakeArg(Arg arg, std::string_view word, ScriptCommand& command) {
     switch (arg) {
         case Arg::Count: {
             const auto n = ParseWhole(word);
-            if (!n || *n < 0 || *n > 100'000'000) return "expected a frame count, got '" + std::string(word) + "'";
+            if (!n || *n < 0 || *n > 100'000'000)
+                return "expected a frame count, got '" + std::string(word) + "'";
             command.numbers.push_back(static_cast<double>(*n));
             return {};
         }
         case Arg::Seconds: {
             const auto s = ParseNumber(word);
-            if (!s || *s < 0.0 || *s > 1e6) return "expected seconds (0 or more), got '" + std::string(word) + "'";
+            if (!s || *s < 0.0 || *s > 1e6)
+                return "expected seconds (0 or more), got '" + std::string(word) + "'";
             command.numbers.push_back(*s);
             return {};
         }
         case Arg::Coord: {
             const auto v = ParseNumber(word);
-            if (!v || std::abs(*v) > 1e6) return "expected a world coordinate, got '" + std::string(word) + "'";
+            if (!v || std::abs(*v) > 1e6)
+                return "expected a world coordinate, got '" + std::string(word) + "'";
             command.numbers.push_back(*v);
             return {};
         }
@@ -93,8 +96,8 @@ std::string TakeArg(Arg arg, std::string_view word, ScriptCommand& command) {
             const int limit = arg == Arg::Column ? GridSystem::kColumns : GridSystem::kRows;
             const auto n = ParseWhole(word);
             if (!n || *n < 0 || *n >= limit) {
-                return std::string("expected a ") + (arg == Arg::Column ? "column 0 to 5" : "row 0 to 7") + ", got '" +
-                       std::string(word) + "'";
+                return std::string("expected a ") + (arg == Arg::Column ? "column 0 to 5" : "row 0 to 7") +
+                       ", got '" + std::string(word) + "'";
             }
             command.numbers.push_back(static_cast<double>(*n));
             return {};
@@ -161,7 +164,8 @@ ParsedScript ParseScript(std::string_view text) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
         if (auto error = ParseLine(line, number, script.commands); !error.empty()) {
             script.error = "line " + std::to_string(number) + ": " + error;
             script.commands.clear();

@@ -9,17 +9,17 @@ namespace epochs::headless {
 // One line of a driver script, checked and ready to run.
 struct ScriptCommand {
     enum class Kind {
-        Frames,      // count
-        Wait,        // seconds
-        Press,       // x, y
-        Move,        // x, y
-        PressCell,   // column, row
-        MoveCell,    // column, row
+        Frames,     // count
+        Wait,       // seconds
+        Press,      // x, y
+        Move,       // x, y
+        PressCell,  // column, row
+        MoveCell,   // column, row
         Release,
-        Tap,         // x, y
-        Drag,        // column, row, column2, row2
-        Key,         // text: key name
-        Hold,        // text: key name, seconds
+        Tap,   // x, y
+        Drag,  // column, row, column2, row2
+        Key,   // text: key name
+        Hold,  // text: key name, seconds
         FocusLost,
         FocusGained,
         Click,       // text: object name

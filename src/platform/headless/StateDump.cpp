@@ -1,6 +1,7 @@
 #include "platform/headless/StateDump.hpp"
 
 #include "engine/Json.hpp"
+#include "game/board/GridAreaSystem.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/board/Resource.hpp"
 #include "game/model/GameDataJson.hpp"
@@ -61,6 +62,25 @@ void WriteBoard(engine::json::Writer& w) {
     w.EndArray();
 }
 
+void WriteOverlay(engine::json::Writer& w, const engine::World& world) {
+    const engine::GameObject* overlay = world.Find("GridAreaSystem");
+    const auto* areas = overlay != nullptr ? overlay->GetComponent<GridAreaSystem>() : nullptr;
+    w.Key("overlay");
+    w.BeginObject();
+    w.Key("shown");
+    w.Bool(areas != nullptr && areas->Shown());
+    w.Key("lit");
+    w.BeginArray();
+    for (const GridObj& cell : GridAreaSystem::activeMoveGridObjes) {
+        w.BeginArray();
+        w.Int(cell.gridX);
+        w.Int(cell.gridY);
+        w.EndArray();
+    }
+    w.EndArray();
+    w.EndObject();
+}
+
 }  // namespace
 
 std::string StateDump(const HeadlessGame& game) {
@@ -80,6 +100,7 @@ std::string StateDump(const HeadlessGame& game) {
     w.Key("gameData");
     WriteGameData(w, GameDatas::gameDataReso());
     WriteBoard(w);
+    WriteOverlay(w, world);
     w.Key("sounds");
     w.BeginArray();
     for (const auto& played : game.audio.played) {

@@ -1,0 +1,90 @@
+#include "game/board/Dragger.hpp"
+
+#include "engine/Drawing.hpp"
+#include "engine/World.hpp"
+#include "game/board/GridAreaSystem.hpp"
+#include "game/board/GridSystem.hpp"
+#include "game/board/Resource.hpp"
+#include "game/model/GameStates.hpp"
+#include "game/presentation/AudioManager.hpp"
+
+namespace epochs {
+
+namespace {
+constexpr float kSortFixDelay = 0.5f;
+constexpr float kScaleSettleDelay = 0.5f;
+}  // namespace
+
+engine::GameObject& Dragger::root() const {
+    engine::GameObject* parent = gameObject().parent();
+    return parent != nullptr ? *parent : gameObject();
+}
+
+engine::SortingGroup* Dragger::rootOrder() const {
+    return root().GetComponent<engine::SortingGroup>();
+}
+
+bool Dragger::Lifted() const {
+    const engine::SortingGroup* order = rootOrder();
+    return order != nullptr && order->sortingOrder == kLiftedOrder && gridObject && gridObject->obj;
+}
+
+void Dragger::Awake() {
+    // A release within the pop-in's first half second must restore the card's own scale, never a
+    // half-grown one: the template's scale is the card's normal scale, and the pop-in has not begun yet.
+    firstScale = root().localScale();
+}
+
+void Dragger::Start() {
+    if (auto* card = root().GetComponent<Resource>()) gridObject = card->gridObject;
+    Invoke(&Dragger::Start2, kScaleSettleDelay);
+}
+
+void Dragger::Start2() {
+    firstScale = root().localScale();
+}
+
+void Dragger::SortFix() {
+    auto* card = root().GetComponent<Resource>();
+    if (card == nullptr || !card->gridObject->obj) return;
+    if (auto* order = rootOrder()) order->sortingOrder = kRestingOrder;
+}
+
+void Dragger::OnPointerDown() {
+    const GameStatesEnum state = GameStates::gameState;
+    if (state != GameStatesEnum::game && state != GameStatesEnum::Tutorial) return;
+    if (!gridObject || !gridObject->obj || GridSystem::MatchActive || gridObject->movement == 0) return;
+    mouseDownPos = world().input().pointerPosition();
+    if (auto* order = rootOrder()) order->sortingOrder = kLiftedOrder;
+    root().setLocalScale(root().localScale() * kLiftScale);
+    CancelInvoke(&Dragger::SortFix);
+    GridAreaSystem::AreaShowerAction.Raise(gridObject->gridX, gridObject->gridY, gridObject->movement);
+}
+
+void Dragger::OnPointerDrag() {
+    if (!Lifted()) return;
+    CancelInvoke(&Dragger::SortFix);
+    const engine::Vec3 pointer = world().input().pointerPosition();
+    const float dx = pointer.x - mouseDownPos.x;
+    const float dy = pointer.y - mouseDownPos.y;
+    if (dx * dx + dy * dy > kFollowThreshold * kFollowThreshold) {
+        dragControl = true;
+    } else if (!dragControl) {
+        return;
+    }
+    const engine::Vec3 old = root().position();
+    const engine::Vec3 target{pointer.x, pointer.y, 0.0f};
+    root().setPosition(old + (target - old) * kFollowRate);
+}
+
+void Dragger::OnPointerUp() {
+    if (!Lifted()) return;
+    GridSystem::SnapControlAction.Raise(gridObject, root().position());
+    Invoke(&Dragger::SortFix, kSortFixDelay);
+    root().setLocalScale(firstScale);
+    GridAreaSystem::AreaCloserAction.Raise();
+    dragControl = false;
+    PlaySound(SoundTypes::Woosh);
+}
+
+}  // namespace epochs

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Math.hpp"
+#include "game/model/GridObj.hpp"
+
+namespace engine {
+class SortingGroup;
+}
+
+namespace epochs {
+
+// Turns the pointer into a drag of the card it sits on (a child of the card's root): lift on press,
+// follow the pointer, hand the card to the board on release.
+class Dragger : public engine::Component {
+  public:
+    // The sorting orders of a card root: the lifted order also marks an accepted press.
+    static constexpr int kRestingOrder = 0;
+    static constexpr int kLiftedOrder = 18;
+    static constexpr float kLiftScale = 1.2f;
+    static constexpr float kFollowThreshold = 0.15f;
+    static constexpr float kFollowRate = 0.9f;
+
+    engine::Vec3 mouseDownPos;  // only x and y are used
+    GridObjPtr gridObject;
+    engine::Vec3 firstScale = engine::Vec3::One();
+    bool dragControl = false;
+
+    void Awake() override;
+    void Start() override;
+    void Start2();
+    void SortFix();
+
+    void OnPointerDown() override;
+    void OnPointerDrag() override;
+    void OnPointerUp() override;
+
+  private:
+    engine::GameObject& root() const;
+    engine::SortingGroup* rootOrder() const;
+    bool Lifted() const;
+};
+
+}  // namespace epochs

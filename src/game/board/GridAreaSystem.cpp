@@ -1,0 +1,113 @@
+#include "game/board/GridAreaSystem.hpp"
+
+#include <cstdlib>
+
+#include "game/board/GridSystem.hpp"
+#include "game/board/Resource.hpp"
+
+namespace epochs {
+
+namespace {
+constexpr std::string_view kTutorialBlocker = "BlockTutorial";
+constexpr float kOverlayLift = 0.001f;
+
+std::size_t Index(int x, int y) {
+    return static_cast<std::size_t>(x * GridSystem::kRows + y);
+}
+
+const engine::GameObject* BoardEntry(int x, int y) {
+    return GridSystem::Instance != nullptr ? GridSystem::Instance->CellObject(x, y) : nullptr;
+}
+}  // namespace
+
+void LockArea::Start() {
+    for (int x = 0; x < GridSystem::kColumns; ++x) {
+        for (int y = 0; y < GridSystem::kRows; ++y) {
+            if (lockAreaBool[Index(x, y)]) GridSystem::LockGridAction.Raise(x, y, &gameObject());
+        }
+    }
+}
+
+void GridAreaSystem::OnEnable() {
+    Listen(AreaShowerAction, [this](int x, int y, int move) { AreaShower(x, y, move); });
+    Listen(AreaCloserAction, [this] { AreaCloser(); });
+}
+
+engine::GameObject* GridAreaSystem::Panel(int x, int y) const {
+    const engine::GameObject* cell = GridAreaMatrix[Index(x, y)].get();
+    if (cell == nullptr) return nullptr;
+    const auto* area = cell->GetComponent<GridArea>();
+    return area != nullptr ? area->blackBg.get() : nullptr;
+}
+
+void GridAreaSystem::AreaShower(int gridX, int gridY, int moveBlock) {
+    activeMoveGridObjes.clear();
+    BlackPanelsActive(true);
+    for (int x = 0; x < GridSystem::kColumns; ++x) {
+        for (int y = 0; y < GridSystem::kRows; ++y) {
+            if (std::abs(x - gridX) + std::abs(y - gridY) > moveBlock) continue;
+            if (const engine::GameObject* entry = BoardEntry(x, y)) {
+                if (entry->GetComponent<LockArea>() != nullptr) continue;
+                if (entry->CompareTag("Beast")) continue;
+                const auto* card = entry->GetComponent<Resource>();
+                if (card != nullptr && card->gridObject->cardType == CardType::warBlock) continue;
+            }
+            if (engine::GameObject* panel = Panel(x, y)) panel->SetActive(false);
+            GridObj reachable;
+            reachable.gridX = x;
+            reachable.gridY = y;
+            activeMoveGridObjes.push_back(reachable);
+        }
+    }
+}
+
+void GridAreaSystem::AreaCloser() {
+    BlackPanelsActive(false);
+}
+
+void GridAreaSystem::BlackPanelsActive(bool actv) {
+    for (int x = 0; x < GridSystem::kColumns; ++x) {
+        for (int y = 0; y < GridSystem::kRows; ++y) {
+            engine::GameObject* panel = Panel(x, y);
+            if (panel == nullptr) continue;
+            panel->SetActive(actv);
+            // A locked region already looks closed; only the lesson's blocker darkens like any cell.
+            const engine::GameObject* entry = BoardEntry(x, y);
+            if (entry != nullptr && entry->GetComponent<LockArea>() != nullptr &&
+                entry->name() != kTutorialBlocker) {
+                panel->SetActive(false);
+            }
+        }
+    }
+}
+
+bool GridAreaSystem::Shown() const {
+    for (int x = 0; x < GridSystem::kColumns; ++x) {
+        for (int y = 0; y < GridSystem::kRows; ++y) {
+            const engine::GameObject* panel = Panel(x, y);
+            if (panel != nullptr && panel->activeSelf()) return true;
+        }
+    }
+    return false;
+}
+
+engine::Vec3 GridAreaSystem::GridPosCalculator(int gridx, int gridy) const {
+    const float x = gridPadd * static_cast<float>(gridx) + (gridPadd * 0.5f - gridPadd * 3.0f);
+    const float y = gameObject().position().y - gridPadd * static_cast<float>(gridy);
+    return {x, y, 0.0f};
+}
+
+void GridAreaSystem::CreateMatrix() {
+    const std::vector<engine::GameObject*> children = gameObject().children();
+    for (engine::GameObject* child : children) world().DestroyImmediate(*child);
+    GridAreaMatrix = {};
+    for (int x = 0; x < GridSystem::kColumns; ++x) {
+        for (int y = 0; y < GridSystem::kRows; ++y) {
+            engine::Vec3 position = GridPosCalculator(x, y);
+            position.z += kOverlayLift;
+            GridAreaMatrix[Index(x, y)] = world().Instantiate(gridObj, &gameObject(), position);
+        }
+    }
+}
+
+}  // namespace epochs

@@ -1,0 +1,112 @@
+#include "engine/Drawing.hpp"
+#include "engine/World.hpp"
+#include "game/board/GridSystem.hpp"
+#include "game/board/Resource.hpp"
+#include "game/board/ResourceSystem.hpp"
+#include "game/economy/CollectEffectManager.hpp"
+#include "game/economy/SourceManager.hpp"
+#include "game/model/GameDatas.hpp"
+#include "game/model/StaticDelay.hpp"
+#include "game/presentation/AudioManager.hpp"
+#include "game/presentation/HapticManager.hpp"
+
+namespace epochs {
+
+namespace {
+constexpr float kGatherDelay = 0.4f;
+constexpr float kAbsorbTime = 0.4f;
+constexpr float kVanishDelay = 0.01f;
+constexpr float kSoundSpacing = 0.05f;
+constexpr int kMergeSize = 3;
+constexpr int kAbsorbingOrder = 10;
+}  // namespace
+
+void GridSystem::ScanGrid(const GridObjPtr& gridObject) {
+    if (!gridObject || !IsResource(gridObject->cardType)) return;
+    auto scan = std::make_shared<MatchScan>();
+    scan->gridObject = gridObject;
+    scan->activeCardType = gridObject->cardType;
+    scan->activeCardLevel = gridObject->cardLevel;
+    SideGridControl(*gridObject, *scan);
+    StartCoroutine(MatchCard(std::move(scan)));
+}
+
+void GridSystem::SideGridControl(const GridObj& g, MatchScan& scan) {
+    // Above, left, right, below: the order in which the flood fill reaches the cards.
+    const int candidates[4][3] = {{g.gridX, g.gridY - 1, g.gridY > 0},
+                                  {g.gridX - 1, g.gridY, g.gridX > 0},
+                                  {g.gridX + 1, g.gridY, g.gridX < kColumns - 1},
+                                  {g.gridX, g.gridY + 1, g.gridY < kRows - 1}};
+    GridObjPtr neighbours[4];
+    int count = 0;
+    for (const auto& [x, y, onBoard] : candidates) {
+        if (!onBoard) continue;
+        const engine::GameObject* entry = CellObject(x, y);
+        const auto* card = entry != nullptr ? entry->GetComponent<Resource>() : nullptr;
+        if (card != nullptr) neighbours[count++] = card->gridObject;
+    }
+    for (int i = 0; i < count; ++i) {
+        const GridObjPtr& n = neighbours[i];
+        if (n->cardType == scan.activeCardType && n->cardType != CardType::beast &&
+            n->cardLevel == scan.activeCardLevel) {
+            AddToSameList(n, scan);
+        }
+    }
+}
+
+void GridSystem::AddToSameList(const GridObjPtr& n, MatchScan& scan) {
+    for (const auto& member : scan.sameGrids) {
+        if (member->obj == n->obj) return;
+    }
+    if (!n->obj) return;
+    scan.sameGrids.push_back(n);
+    SideGridControl(*n, scan);
+}
+
+engine::Co GridSystem::MatchCard(std::shared_ptr<MatchScan> scan) {
+    co_await engine::Until{[] { return !MatchActive; }};
+    BusyPulse();
+    scan->sameGridCount = static_cast<int>(scan->sameGrids.size());
+    if (scan->sameGridCount < kMergeSize) co_return;
+
+    // The accepted group holds the board until its cards have started to move.
+    CancelInvoke(&GridSystem::MatchBoolFixer);
+    const engine::Ref<engine::GameObject> mainObject = scan->gridObject->obj;
+    co_await engine::Seconds{kGatherDelay};
+
+    scan->blub = 0.0f;
+    for (const GridObjPtr& p : scan->sameGrids) {
+        engine::GameObject* card = p->obj.get();
+        if (card == nullptr) continue;
+        world().tweens().Complete(*card);
+        if (!mainObject) continue;
+        HapticManager::SelectionHaptic();
+        const engine::Ref<engine::GameObject> absorbed = card;
+        world().tweens().Move(*card, mainObject->position(), kAbsorbTime).OnComplete([this, absorbed, scan] {
+            engine::GameObject* object = absorbed.get();
+            if (object == nullptr) return;
+            world().tweens().Complete(*object);
+            world().Destroy(*object, kVanishDelay);
+            StartCoroutine(StaticDelay::Delay([] { PlaySound(SoundTypes::Blub); }, scan->blub));
+            scan->blub += kSoundSpacing;
+        });
+        p->obj = nullptr;
+    }
+    scan->sameGrids.clear();
+    Invoke(&GridSystem::MatchBoolFixer, 0.25f);
+    if (!mainObject) co_return;
+    if (auto* order = mainObject->GetComponent<engine::SortingGroup>()) order->sortingOrder = kAbsorbingOrder;
+    co_await engine::Seconds{kAbsorbTime};
+
+    const GridObjPtr& main = scan->gridObject;
+    const GameDatasScriptable& data = GameDatas::gameDataReso();
+    int value = scan->sameGridCount * main->cardLevel;
+    if (main->cardType == CardType::human) value += data.extraCulturePassive;
+    if (main->cardType == CardType::food) value += data.extraFoodPassive;
+    CollectEffectManager::EffectPlayAction.Raise(main->cardType, value, main->gridPos);
+    SourceManager::SourceUpdateAction.Raise(main->cardType, value);
+    EmptyGridControlAction.Raise(1);
+    ResourceSystem::ThisGridLevelUpAction.Raise(main, 0);
+}
+
+}  // namespace epochs

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/World.hpp"
+
+namespace epochs {
+
+// The board's part of the game scene: the board, the card factory and its card layer, the
+// movement-range overlay and the lesson's blocker.
+void BuildBoardObjects(engine::World& world);
+
+}  // namespace epochs

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "engine/Drawing.hpp"
+#include "game/board/GridAreaSystem.hpp"
+#include "game/economy/SourceManager.hpp"
+#include "game/model/GameStates.hpp"
+#include "support/BoardScenario.hpp"
+
+namespace epochs::testing {
+namespace {
+
+class DragDropTest : public BoardScenario {
+  protected:
+    void SetUp() override {
+        BoardScenario::SetUp();
+        rounds = engine::ScopedConnection(SourceManager::NextRoundAction,
+                                          SourceManager::NextRoundAction.Subscribe([this] { ++roundCount; }));
+        refills = engine::ScopedConnection(
+            GridSystem::EmptyGridControlAction,
+            GridSystem::EmptyGridControlAction.Subscribe([this](int n) { refillCards += n; }));
+        ResourceSystem::Instance->beastRate = 0.0f;
+    }
+
+    int roundCount = 0;
+    int refillCards = 0;
+    engine::ScopedConnection rounds;
+    engine::ScopedConnection refills;
+};
+
+TEST_F(DragDropTest, MoveIntoEmptyCellIsOneRoundOneRefillAndMovesTheRecord) {
+    const GridObjPtr card = Place(2, 3, CardType::food);
+    game->Wait(0.6);
+    const int counterBefore = data().resourceCounter;
+    Run("drag 2 3 2 4");
+    EXPECT_EQ(roundCount, 1);
+    EXPECT_EQ(refillCards, 1);
+    EXPECT_EQ(card->gridX, 2);
+    EXPECT_EQ(card->gridY, 4);
+    EXPECT_EQ(CardAt(2, 4), card.get());
+    EXPECT_EQ(CardAt(2, 3), nullptr);
+    game->Wait(1.5);
+    EXPECT_EQ(card->obj->position(), GridSystem::GridPosCalculator(2, 4));
+    EXPECT_EQ(CardCount(), 2) << "the refill placed one card";
+    EXPECT_EQ(data().resourceCounter, counterBefore + 1);
+}
+
+TEST_F(DragDropTest, SwapExchangesCardsAndScansBothWhenTheyArrive) {
+    data().foodMaxCardLevel = 3;
+    const GridObjPtr food = Place(2, 3, CardType::food);
+    const GridObjPtr industry = Place(2, 4, CardType::industry);
+    // Two food cards beside (2, 4): the food card completes a group only once it has arrived there.
+    Place(1, 4, CardType::food);
+    Place(3, 4, CardType::food);
+    Settle();
+    Run("drag 2 3 2 4");
+    EXPECT_EQ(roundCount, 1);
+    EXPECT_EQ(refillCards, 1);
+    EXPECT_EQ(CardAt(2, 4), food.get());
+    EXPECT_EQ(CardAt(2, 3), industry.get());
+    EXPECT_EQ(industry->gridPos, GridSystem::GridPosCalculator(2, 3));
+    game->Wait(2.0);
+    ASSERT_NE(CardAt(2, 4), nullptr);
+    EXPECT_EQ(CardAt(2, 4)->cardLevel, 2) << "the arriving food card merged";
+    EXPECT_EQ(CardAt(2, 3)->cardType, CardType::industry);
+}
+
+struct SpringBackCase {
+    const char* name;
+    const char* script;
+    CardType obstacle;  // placed at (2, 4) unless food
+    bool lock;
+};
+
+class SpringBackTest : public DragDropTest, public ::testing::WithParamInterface<SpringBackCase> {};
+
+TEST_P(SpringBackTest, RefusedDropReturnsTheCardAndCostsNothing) {
+    const SpringBackCase& c = GetParam();
+    const GridObjPtr card = Place(2, 3, CardType::food);
+    if (c.obstacle != CardType::food) Place(2, 4, c.obstacle);
+    if (c.lock) {
+        auto& lock = world().CreateObject("Cloud");
+        lock.AddComponent<LockArea>().lockAreaBool[2 * GridSystem::kRows + 4] = true;
+    }
+    game->Wait(0.6);
+    const std::size_t soundsBefore = game->audio.played.size();
+    Run(c.script);
+    EXPECT_TRUE(GridSystem::MatchActive) << "every drop pulses the busy flag";
+    game->Wait(0.4);
+    EXPECT_EQ(roundCount, 0);
+    EXPECT_EQ(refillCards, 0);
+    EXPECT_EQ(CardAt(2, 3), card.get());
+    EXPECT_EQ(card->obj->position(), GridSystem::GridPosCalculator(2, 3));
+    EXPECT_EQ(card->obj->localScale(), engine::Vec3::One());
+    ASSERT_GT(game->audio.played.size(), soundsBefore);
+    EXPECT_EQ(game->audio.played[soundsBefore].clip, "Woosh");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpringBackTest,
+    ::testing::Values(SpringBackCase{"OwnCell", "drag 2 3 2 3", CardType::food, false},
+                      SpringBackCase{"Tap", "tap -0.375 0.375", CardType::food, false},
+                      SpringBackCase{"OutOfRange", "drag 2 3 2 5", CardType::food, false},
+                      SpringBackCase{"Beast", "drag 2 3 2 4", CardType::beast, false},
+                      SpringBackCase{"WarBlock", "drag 2 3 2 4", CardType::warBlock, false},
+                      SpringBackCase{"LockObject", "drag 2 3 2 4", CardType::food, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DragDropTest, PressIsRefusedWhileBusyInUpgradeOrWithoutMovement) {
+    const GridObjPtr card = Place(2, 3, CardType::food);
+    game->Wait(0.6);
+    const auto refused = [&](const char* why) {
+        Run("press-cell 2 3");
+        Run("frames 1");
+        EXPECT_EQ(card->obj->localScale(), engine::Vec3::One()) << why;
+        EXPECT_FALSE(Dump().find("overlay")->find("shown")->asBool()) << why;
+        Run("release");
+        Run("frames 1");
+    };
+    GridSystem::MatchActive = true;
+    refused("busy board");
+    GridSystem::MatchActive = false;
+    GameStates::gameState = GameStatesEnum::upgrade;
+    refused("upgrade state");
+    GameStates::gameState = GameStatesEnum::game;
+    card->movement = 0;
+    refused("movement 0");
+}
+
+TEST_F(DragDropTest, PressLiftsTheCardAndLightsItsRange) {
+    const GridObjPtr card = Place(2, 3, CardType::food);
+    Place(3, 3, CardType::beast);
+    Settle();
+    Run("press-cell 2 3");
+    Run("frames 1");
+    const auto overlay = *Dump().find("overlay");
+    EXPECT_TRUE(overlay.find("shown")->asBool());
+    const std::vector<std::pair<int, int>> lit = {{1, 3}, {2, 2}, {2, 3}, {2, 4}};
+    ASSERT_EQ(overlay.find("lit")->asArray().size(), lit.size());
+    for (std::size_t i = 0; i < lit.size(); ++i) {
+        EXPECT_EQ(overlay.find("lit")->asArray()[i].asArray()[0].asInt64(), lit[i].first);
+        EXPECT_EQ(overlay.find("lit")->asArray()[i].asArray()[1].asInt64(), lit[i].second);
+    }
+    EXPECT_FLOAT_EQ(card->obj->localScale().x, 1.2f);
+    EXPECT_EQ(card->obj->GetComponent<engine::SortingGroup>()->sortingOrder, 18);
+    Run("release");
+    Run("frames 1");
+    EXPECT_FALSE(Dump().find("overlay")->find("shown")->asBool());
+    EXPECT_EQ(Dump().find("overlay")->find("lit")->asArray().size(), lit.size()) << "the range stays listed";
+    game->Wait(0.6);
+    EXPECT_EQ(card->obj->GetComponent<engine::SortingGroup>()->sortingOrder, 0);
+}
+
+TEST_F(DragDropTest, ReleaseDuringPopInRestoresTheTemplateScale) {
+    const GridObjPtr card = Place(2, 3, CardType::food);
+    Run("frames 2");
+    Run("tap -0.375 0.375");
+    game->Wait(0.5);
+    EXPECT_EQ(card->obj->localScale(), engine::Vec3::One());
+}
+
+TEST_F(DragDropTest, DropBeyondTheEdgeResolvesToTheNearestCell) {
+    const GridObjPtr card = Place(0, 3, CardType::food);
+    Settle();
+    Run("press-cell 0 3");
+    Run("frames 1");
+    Run("move -2.5 0.375");  // left of column 0, still row 3's height
+    Run("frames 5");
+    Run("release");
+    Run("frames 1");
+    EXPECT_EQ(roundCount, 0) << "the nearest cell is its own";
+    EXPECT_EQ(CardAt(0, 3), card.get());
+}
+
+}  // namespace
+}  // namespace epochs::testing
