@@ -38,7 +38,8 @@ GridObjPtr GridSystem::CardInThisPosition(Vec3 pos) {
     record->gridX = x;
     record->gridY = y;
     record->gridPos = GridPosCalculator(x, y);
-    if (Vec3::Distance(record->gridPos, pos) > kCellReach) {
+    // The slack keeps a point exactly at the reach on the board despite float rounding of the sum.
+    if (Vec3::Distance(record->gridPos, pos) > kCellReach + 1e-5f) {
         record->gridPos = kOffBoard;
         return record;
     }

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "app/Cli.hpp"
+#include "engine/Json.hpp"
+#include "support/BoardScenario.hpp"
+
+namespace epochs::app {
+namespace {
+
+TEST(CliTest, ParsesHeadlessOptions) {
+    const auto parsed = ParseCommandLine({"run", "--headless", "--seed", "42", "--data-dir", "/tmp/x",
+                                          "--fps", "30", "--script", "-", "--dump", "out.json"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.command.mode, Command::Mode::Headless);
+    EXPECT_EQ(parsed.command.seed, 42u);
+    EXPECT_EQ(parsed.command.dataDir, std::filesystem::path("/tmp/x"));
+    EXPECT_EQ(parsed.command.fps, 30);
+    EXPECT_EQ(parsed.command.script, "-");
+    EXPECT_EQ(parsed.command.dump, "out.json");
+}
+
+TEST(CliTest, RejectsBadArgumentsClearly) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"fly"}, "unknown command 'fly'"},
+        {{"run", "--speed"}, "unknown option '--speed'"},
+        {{"run", "--headless", "--seed"}, "option --seed needs a value"},
+        {{"run", "--headless", "--seed", "-1"},
+         "--seed takes a whole number from 0 to 18446744073709551615, got '-1'"},
+        {{"run", "--headless", "--fps", "0"}, "--fps takes a whole number from 1 to 1000, got '0'"},
+        {{"run", "--script", "a.txt"}, "--fps, --script and --dump go with --headless"},
+    };
+    for (const auto& [args, error] : cases) EXPECT_EQ(ParseCommandLine(args).error, error);
+}
+
+TEST(CliTest, DataFolderComesFromTheFlagThenTheEnvironment) {
+    EXPECT_EQ(ResolveDataDir(std::filesystem::path("/given")), "/given");
+    ::setenv("EPOCHS_DATA_DIR", "/from/env", 1);
+    EXPECT_EQ(ResolveDataDir(std::nullopt), "/from/env");
+    ::unsetenv("EPOCHS_DATA_DIR");
+    ::setenv("XDG_DATA_HOME", "/xdg", 1);
+    EXPECT_EQ(ResolveDataDir(std::nullopt), "/xdg/epochs");
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(ResolveDataDir(std::nullopt), "/home/player/.local/share/epochs");
+}
+
+TEST(CliTest, HeadlessWaitAndDumpShowsTheRecordAndTheStateLines) {
+    epochs::testing::TempFolder folder;
+    std::istringstream in("wait 5\ndump\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status =
+        RunEpochs({"run", "--headless", "--data-dir", folder.path().string(), "--script", "-"}, in, out, err);
+    ASSERT_EQ(status, 0) << err.str();
+    const auto dump = engine::json::Parse(out.str());
+    ASSERT_TRUE(dump) << out.str();
+    EXPECT_EQ(dump->find("scene")->asString(), "game");
+    EXPECT_TRUE(dump->find("gameData")->find("upgradeLevels")->isArray());
+    std::vector<std::string> stateLines;
+    for (const auto& line : dump->find("log")->asArray()) {
+        if (line.asString().rfind("GameState ", 0) == 0) stateLines.push_back(line.asString());
+    }
+    EXPECT_EQ(stateLines.size(), 2u) << "at about 2 s and 4 s";
+}
+
+TEST(CliTest, BadScriptLineStopsBeforeAnythingIsWritten) {
+    epochs::testing::TempFolder folder;
+    std::istringstream in("wait 1\nfly away\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    const auto dumpPath = folder.path() / "dump.json";
+    const int status = RunEpochs({"run", "--headless", "--data-dir", folder.path().string(), "--script", "-",
+                                  "--dump", dumpPath.string()},
+                                 in, out, err);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(err.str().find("line 2: unknown command 'fly'"), std::string::npos) << err.str();
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "nothing written";
+}
+
+TEST(CliTest, SameSeedAndScriptGiveTheSameGame) {
+    const auto run = [] {
+        epochs::testing::TempFolder folder;
+        std::istringstream in("wait 3\ndrag 2 3 2 4\nwait 2\ndrag 3 3 3 2\nwait 2\ndump\n");
+        std::ostringstream out;
+        std::ostringstream err;
+        RunEpochs({"run", "--headless", "--seed", "9", "--data-dir", folder.path().string(), "--script", "-"},
+                  in, out, err);
+        return out.str();
+    };
+    EXPECT_EQ(run(), run());
+}
+
+}  // namespace
+}  // namespace epochs::app

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "platform/headless/Script.hpp"
+
+namespace epochs::headless {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+TEST(ScriptTest, ParsesEveryCommandSkippingCommentsAndBlankLines) {
+    const auto script = ParseScript(
+        "# a comment\n"
+        "\n"
+        "frames 3\n"
+        "wait 0.5   # trailing comment\n"
+        "press 1.5 -2\nmove 0 0\nrelease\n"
+        "press-cell 5 7\nmove-cell 0 0\n"
+        "tap 0.1 0.2\n"
+        "drag 0 0 5 7\n"
+        "key f\nhold KP_PLUS 1.5\n"
+        "focus lost\nfocus gained\n"
+        "click Restart\n"
+        "dump\ndump out.json\n"
+        "screenshot shot.png\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+    const std::vector<Kind> kinds = {
+        Kind::Frames,      Kind::Wait,  Kind::Press, Kind::Move, Kind::Release,   Kind::PressCell,
+        Kind::MoveCell,    Kind::Tap,   Kind::Drag,  Kind::Key,  Kind::Hold,      Kind::FocusLost,
+        Kind::FocusGained, Kind::Click, Kind::Dump,  Kind::Dump, Kind::Screenshot};
+    ASSERT_EQ(script.commands.size(), kinds.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(script.commands[i].kind, kinds[i]) << i;
+    EXPECT_EQ(script.commands[0].line, 3);
+    EXPECT_EQ(script.commands[2].numbers, (std::vector<double>{1.5, -2}));
+    EXPECT_EQ(script.commands[9].text, "F") << "letters are case-blind";
+    EXPECT_EQ(script.commands[10].text, "KP_PLUS");
+    EXPECT_EQ(script.commands[14].text, "");
+    EXPECT_EQ(script.commands[15].text, "out.json");
+}
+
+TEST(ScriptTest, BadLinesNameTheirLineNumber) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"jump 3", "line 1: unknown command 'jump'"},
+        {"frames\n", "line 1: 'frames' takes 1 argument, got 0"},
+        {"frames 1\nframes -2", "line 2: expected a frame count, got '-2'"},
+        {"wait soon", "line 1: expected seconds (0 or more), got 'soon'"},
+        {"press 1", "line 1: 'press' takes 2 arguments, got 1"},
+        {"press-cell 6 0", "line 1: expected a column 0 to 5, got '6'"},
+        {"drag 0 8 1 1", "line 1: expected a row 0 to 7, got '8'"},
+        {"key ESC", "line 1: unknown key 'ESC' (keys: letters, KP_PLUS)"},
+        {"focus maybe", "line 1: expected 'focus lost' or 'focus gained'"},
+        {"tap nan 1", "line 1: expected a world coordinate, got 'nan'"},
+        {"release now", "line 1: 'release' takes 0 arguments, got 1"},
+    };
+    for (const auto& [text, error] : cases) {
+        const auto script = ParseScript(text);
+        EXPECT_EQ(script.error, error) << text;
+        EXPECT_TRUE(script.commands.empty()) << "a bad script runs nothing";
+    }
+}
+
+}  // namespace
+}  // namespace epochs::headless
