@@ -8,6 +8,9 @@
 namespace engine {
 
 namespace {
+// Frame times do not add up exactly; a clip whose end is a rounding error away has ended.
+constexpr double kTimeEpsilon = 1e-6;
+
 Vec3 SampleTrack(const std::vector<Keyframe>& keys, float t) {
     if (t <= keys.front().time) return keys.front().value;
     for (std::size_t i = 1; i < keys.size(); ++i) {
@@ -27,7 +30,7 @@ void Animator::Play(const std::string& state) {
         if (previous != states.end() && !previous->second.offset.empty()) gameObject().setLocalPosition(restPosition_);
     }
     current_ = state;
-    time_ = 0.0f;
+    time_ = 0.0;
     ended_ = false;
     restPosition_ = gameObject().localPosition();
     const auto it = states.find(current_);
@@ -39,14 +42,21 @@ void Animator::OnEnable() {
     if (!defaultState.empty()) Play(defaultState);
 }
 
+void Animator::Start() {
+    // Code that adds the component and then fills in its states misses the first OnEnable.
+    if (current_.empty() && !defaultState.empty()) Play(defaultState);
+}
+
 void Animator::Update() {
     const auto it = states.find(current_);
     if (it == states.end() || ended_) return;
     const AnimationClip& clip = it->second;
     time_ += world().deltaTime();
-    if (time_ >= clip.duration) {
+    if (time_ + kTimeEpsilon >= clip.duration) {
         if (clip.loop && clip.duration > 0.0f) {
-            time_ = std::fmod(time_, clip.duration);
+            time_ = std::fmod(time_, static_cast<double>(clip.duration));
+            // A loop that ended a rounding error short starts the next one from zero.
+            if (time_ + kTimeEpsilon >= clip.duration) time_ = 0.0;
         } else {
             time_ = clip.duration;
             ended_ = true;
@@ -59,8 +69,9 @@ void Animator::Update() {
 }
 
 void Animator::Sample(const AnimationClip& clip) {
-    if (!clip.scale.empty()) gameObject().setLocalScale(SampleTrack(clip.scale, time_));
-    if (!clip.offset.empty()) gameObject().setLocalPosition(restPosition_ + SampleTrack(clip.offset, time_));
+    const auto t = static_cast<float>(time_);
+    if (!clip.scale.empty()) gameObject().setLocalScale(SampleTrack(clip.scale, t));
+    if (!clip.offset.empty()) gameObject().setLocalPosition(restPosition_ + SampleTrack(clip.offset, t));
 }
 
 }  // namespace engine

@@ -25,7 +25,8 @@ struct AnimationClip {
     std::string endEvent;
 };
 
-// Plays named states, one at a time, and says which one is playing.
+// Plays named states, one at a time, and says which one is playing. The default state plays each time
+// the object is shown, and from the first frame when it was set after the component was added.
 class Animator : public Component {
 public:
     std::map<std::string, AnimationClip> states;
@@ -35,15 +36,16 @@ public:
     void Play(const std::string& state);
     const std::string& currentState() const { return current_; }
     bool IsPlaying(const std::string& state) const { return current_ == state; }
-    float stateTime() const { return time_; }
+    float stateTime() const { return static_cast<float>(time_); }
 
     void OnEnable() override;
+    void Start() override;
     void Update() override;
 
 private:
     void Sample(const AnimationClip& clip);
     std::string current_;
-    float time_ = 0.0f;
+    double time_ = 0.0;  // double, as the world's clock, so a clip ends on the same frame at any frame rate
     bool ended_ = false;
     Vec3 restPosition_;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace engine {
@@ -18,6 +19,11 @@ template <typename... Args>
 class Channel {
 public:
     using Handler = std::function<void(Args...)>;
+
+    Channel() = default;
+    // Connections keep the channel's address, so a channel stays where it was made.
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
 
     ConnectionId Subscribe(Handler handler) {
         const ConnectionId id = ++lastId_;
@@ -63,23 +69,29 @@ public:
     }
 
 private:
+    friend class ScopedConnection;
     struct Entry {
         ConnectionId id;
         Handler handler;
         bool alive;
     };
     std::deque<Entry> entries_;
+    // Expires with the channel, so a connection that outlives it knows there is nothing to undo.
+    std::shared_ptr<const bool> lifetime_ = std::make_shared<const bool>(true);
     ConnectionId lastId_ = 0;
     int raiseDepth_ = 0;
 };
 
-// Undoes a subscription when it goes out of scope, so a component cannot forget to unsubscribe.
+// Undoes a subscription when it goes out of scope, so a component cannot forget to unsubscribe. It may
+// outlive the channel (a listener kept past the object that owned the channel); then it does nothing.
 class ScopedConnection {
 public:
     ScopedConnection() = default;
     template <typename... Args>
     ScopedConnection(Channel<Args...>& channel, ConnectionId id)
-        : disconnect_([&channel, id] { channel.Unsubscribe(id); }) {}
+        : disconnect_([&channel, lifetime = std::weak_ptr<const bool>(channel.lifetime_), id] {
+              if (!lifetime.expired()) channel.Unsubscribe(id);
+          }) {}
     ScopedConnection(ScopedConnection&& other) noexcept : disconnect_(std::exchange(other.disconnect_, {})) {}
     ScopedConnection& operator=(ScopedConnection&& other) noexcept {
         if (this != &other) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -81,11 +83,28 @@ struct Seconds {
 };
 
 // Waits until the condition holds; it is tested once per frame, from the next frame on.
-struct Until {
-    std::function<bool()> condition;
+//
+// g++ 12 destroys temporaries of a co_await expression twice, so nothing in one may own anything: the
+// awaiter keeps its condition on the heap behind a plain pointer and hands it over when it suspends,
+// and a condition written in place must own nothing either (capture plain values, pointers or
+// references; keep shared pointers in a named local of the sequence).
+class Until {
+public:
+    template <typename Condition>
+    explicit Until(Condition&& condition) : condition_(new std::function<bool()>(std::forward<Condition>(condition))) {
+        static_assert(std::is_lvalue_reference_v<Condition> ||
+                          std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>,
+                      "a condition written inside co_await must own nothing: capture plain values or pointers");
+    }
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Co::Handle h) { detail::SetWait(h, WaitState::Kind::Until, 0.0, std::move(condition)); }
+    void await_suspend(Co::Handle h) const {
+        const std::unique_ptr<std::function<bool()>> owned(condition_);
+        detail::SetWait(h, WaitState::Kind::Until, 0.0, std::move(*owned));
+    }
     void await_resume() const noexcept {}
+
+private:
+    std::function<bool()>* condition_;
 };
 
 // Waits for the next frame.

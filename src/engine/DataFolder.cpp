@@ -5,8 +5,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -36,35 +34,50 @@ bool DataFolder::Exists(std::string_view fileName) const {
 
 std::optional<std::string> DataFolder::Read(std::string_view fileName, std::string* error) const {
     const auto path = PathOf(fileName);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         SetError(error, path, "cannot read", errno);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        SetError(error, path, "cannot read", errno);
-        return std::nullopt;
+    std::string text;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            // A folder opens like a file and fails here; it must not read as an empty file.
+            SetError(error, path, "cannot read", errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
     }
-    return text.str();
+    ::close(fd);
+    return text;
 }
 
 bool DataFolder::Write(std::string_view fileName, std::string_view text, std::string* error) const {
-    std::error_code ec;
-    std::filesystem::create_directories(root_, ec);
     const auto path = PathOf(fileName);
+    const auto folder = path.parent_path();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        SetError(error, path, "cannot write", ec.value());
+        return false;
+    }
+    // Failures name the file the caller asked for, not the temporary one, which means nothing to them.
     auto temporary = path;
     temporary += ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        SetError(error, temporary, "cannot write", errno);
+        SetError(error, path, "cannot write", errno);
         return false;
     }
     const bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
     const int writeErrno = errno;
     if (::close(fd) != 0 || !ok) {
-        SetError(error, temporary, "cannot write", ok ? errno : writeErrno);
+        SetError(error, path, "cannot write", ok ? errno : writeErrno);
         ::unlink(temporary.c_str());
         return false;
     }
@@ -74,7 +87,7 @@ bool DataFolder::Write(std::string_view fileName, std::string_view text, std::st
         return false;
     }
     // The rename itself must reach the disk too, or a power cut could bring back the old file.
-    const int dir = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

@@ -19,7 +19,8 @@ public:
     bool Exists(std::string_view fileName) const;
     std::optional<std::string> Read(std::string_view fileName, std::string* error = nullptr) const;
     // Replaces the file as a whole: the text goes to a temporary file in the same folder, reaches the
-    // disk, and is then renamed over the old file, so no reader ever sees a torn file.
+    // disk, and is then renamed over the old file, so no reader ever sees a torn file. Missing folders
+    // on the way to the file are made.
     bool Write(std::string_view fileName, std::string_view text, std::string* error = nullptr) const;
     bool Delete(std::string_view fileName, std::string* error = nullptr) const;
     bool Rename(std::string_view from, std::string_view to, std::string* error = nullptr) const;

@@ -27,7 +27,11 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
-    if (parent == parent_ || parent == this) return;
+    if (parent == parent_ || destroyed_ || (parent != nullptr && parent->destroyed_)) return;
+    // A parent inside this object's own subtree would make the tree a loop.
+    for (const GameObject* p = parent; p != nullptr; p = p->parent_) {
+        if (p == this) return;
+    }
     const Vec3 worldPosition = position();
     const Vec3 worldScale = lossyScale();
     const bool wasActive = activeInHierarchy();

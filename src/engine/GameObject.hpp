@@ -39,6 +39,7 @@ public:
 
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
+    // Refused when it would make a loop or when either object is destroyed.
     void SetParent(GameObject* parent, bool keepWorldPosition = true);
     GameObject* FindChild(std::string_view name) const;
 

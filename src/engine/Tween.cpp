@@ -82,7 +82,13 @@ struct TweenState {
         }
     }
 
-    Vec3 FinalValue() const { return property == kPunchScale ? start : end; }
+    // Where the last loop ends: a punch settles back at the start, and so does a yoyo after an even number
+    // of runs (or, when it is endless, at the end of a round trip).
+    Vec3 FinalValue() const {
+        if (property == kPunchScale) return start;
+        if (loopType == LoopType::Yoyo && (loops < 0 || loops % 2 == 0)) return start;
+        return end;
+    }
 
     void Finish(bool runCallback) {
         if (!active) return;

@@ -31,8 +31,9 @@ public:
     Tween& OnComplete(std::function<void()> callback);
 
     bool IsActive() const;
-    void Complete();                    // jumps to the end and runs the completion callback
-    void Kill(bool complete = false);   // stops; with `complete`, as Complete() first
+    // Jumps to where the last loop ends (an endless yoyo: its start) and runs the completion callback.
+    void Complete();
+    void Kill(bool complete = false);  // stops; with `complete`, as Complete() first
 
 private:
     std::shared_ptr<detail::TweenState> state_;

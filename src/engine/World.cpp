@@ -67,6 +67,8 @@ World::~World() {
     }
     sequences_.clear();
     for (GameObject* root : Roots()) DestroyNow(*root);
+    // An OnDestroy may have made objects on the way out; they go too, so that no reference outlives them.
+    for (std::size_t i = 0; i < objects_.size(); ++i) DestroyNow(*objects_[i]);
     for (auto& object : objects_) FreeSlots().push_back(object->handle_.index);
     objects_.clear();
 }
@@ -171,6 +173,11 @@ void World::Attach(GameObject& object, std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.owner_ = &object;
     object.components_.push_back(std::move(component));
+    if (object.destroyed_) {
+        // The object's memory goes at the end of the frame, so the frame loop must never reach this one.
+        ref.destroyed_ = true;
+        return;
+    }
     components_.push_back(&ref);
     if (buildDepth_ > 0) {
         building_.push_back(&ref);
@@ -198,7 +205,12 @@ void World::Wake(Component& component) {
 
 void World::NotifyEnabled(Component& component) {
     if (!component.awoken_) {
-        Wake(component);
+        // Enabling a component in an open build must not wake it before its siblings exist.
+        if (buildDepth_ > 0) {
+            building_.push_back(&component);
+        } else {
+            Wake(component);
+        }
         return;
     }
     if (component.destroyed_ || component.enabledNotified_ || !component.enabled_ ||
@@ -240,23 +252,25 @@ void World::PropagateActive(GameObject& object, bool active) {
 
 void World::DestroyNow(GameObject& object) {
     if (object.destroyed_) return;
+    // The hooks may add components to this very object, so the loops index rather than iterate.
     if (object.activeInHierarchy()) {
-        for (const auto& component : object.components_) NotifyDisabled(*component, true);
+        for (std::size_t i = 0; i < object.components_.size(); ++i) NotifyDisabled(*object.components_[i], true);
     }
     const std::vector<GameObject*> children = object.children_;
     for (GameObject* child : children) DestroyNow(*child);
     object.destroyed_ = true;
     Retire(object.handle_);
-    for (const auto& component : object.components_) {
-        StopSequences(*component, 0);
-        CancelCalls(*component, nullptr);
-        component->listens_.clear();
-        std::replace(components_.begin(), components_.end(), component.get(), static_cast<Component*>(nullptr));
-        if (component->awoken_ && !component->destroyed_) {
-            component->destroyed_ = true;
-            component->OnDestroy();
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& component = *object.components_[i];
+        StopSequences(component, 0);
+        CancelCalls(component, nullptr);
+        component.listens_.clear();
+        std::replace(components_.begin(), components_.end(), &component, static_cast<Component*>(nullptr));
+        if (component.awoken_ && !component.destroyed_) {
+            component.destroyed_ = true;
+            component.OnDestroy();
         }
-        component->destroyed_ = true;
+        component.destroyed_ = true;
     }
     if (object.parent_ != nullptr) {
         std::erase(object.parent_->children_, &object);
@@ -391,13 +405,15 @@ void World::LogLine(std::string_view line) {
 GameObject* World::TopColliderAt(Vec3 worldPosition) const {
     GameObject* best = nullptr;
     int bestOrder = 0;
-    for (const Component* component : components_) {
-        const auto* collider = dynamic_cast<const Collider*>(component);
-        if (collider == nullptr || !collider->isActiveAndEnabled() || !collider->Contains(worldPosition)) continue;
-        // Later objects lie on top of earlier ones of the same order.
-        if (best == nullptr || collider->order >= bestOrder) {
-            best = &collider->gameObject();
-            bestOrder = collider->order;
+    // Objects in creation order, so that among equal orders a later object lies on top of an earlier one.
+    for (const auto& object : objects_) {
+        for (const auto& component : object->components_) {
+            const auto* collider = dynamic_cast<const Collider*>(component.get());
+            if (collider == nullptr || !collider->isActiveAndEnabled() || !collider->Contains(worldPosition)) continue;
+            if (best == nullptr || collider->order >= bestOrder) {
+                best = object.get();
+                bestOrder = collider->order;
+            }
         }
     }
     return best;
@@ -411,17 +427,26 @@ void World::SendToComponents(GameObject& object, void (Component::*hook)()) {
     }
 }
 
+void World::ReleasePointerCapture() {
+    if (GameObject* target = pointerCapture_.get()) SendToComponents(*target, &Component::OnPointerUp);
+    pointerCapture_ = nullptr;
+}
+
 void World::DispatchPointer() {
-    if (input_.pointerPressedThisFrame()) {
+    const bool pressed = input_.pointerPressedThisFrame();
+    const bool released = input_.pointerReleasedThisFrame();
+    const bool held = input_.pointerHeld();
+    // The input flags lose the order of a frame's events; whether the pointer was held before tells it
+    // back. A press held from an earlier frame ends before a new one in this frame begins.
+    if (pointerWasHeld_ && released) ReleasePointerCapture();
+    if (pressed) {
         pointerCapture_ = TopColliderAt(input_.pointerPosition());
         if (GameObject* target = pointerCapture_.get()) SendToComponents(*target, &Component::OnPointerDown);
-    } else if (input_.pointerHeld()) {
+        if (!held) ReleasePointerCapture();  // a tap within the frame
+    } else if (held) {
         if (GameObject* target = pointerCapture_.get()) SendToComponents(*target, &Component::OnPointerDrag);
     }
-    if (input_.pointerReleasedThisFrame()) {
-        if (GameObject* target = pointerCapture_.get()) SendToComponents(*target, &Component::OnPointerUp);
-        pointerCapture_ = nullptr;
-    }
+    pointerWasHeld_ = held;
 }
 
 void World::Click(GameObject& object) {

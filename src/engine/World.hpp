@@ -144,6 +144,7 @@ private:
     void RunSequences();
     void FinishFrame();
     void DispatchPointer();
+    void ReleasePointerCapture();
     void SendToComponents(GameObject& object, void (Component::*hook)());
 
     CoroutineId StartSequence(Component& host, Co sequence);
@@ -180,6 +181,7 @@ private:
     std::vector<ObjectHandle> destroyAtEndOfFrame_;
     std::vector<DelayedDestroy> delayedDestroys_;
     Ref<GameObject> pointerCapture_;
+    bool pointerWasHeld_ = false;
 };
 
 }  // namespace engine

@@ -36,8 +36,10 @@ void Resource::MovementSkill(int movValue, bool sparkParticle) {
 engine::Co Resource::MovementReset() {
     const int x = gridObject->gridX;
     const int y = gridObject->gridY;
+    // The named local keeps the record alive; the condition only looks at it.
     const GridObjPtr record = gridObject;
-    co_await engine::Until{[record, x, y] { return record->gridX != x || record->gridY != y; }};
+    const GridObj* watched = record.get();
+    co_await engine::Until{[watched, x, y] { return watched->gridX != x || watched->gridY != y; }};
     gridObject->movement = GameDatas::gameDataReso().defaultMovement;
     if (engine::GameObject* spark = sparkObj.get()) world().Destroy(*spark);
 }

@@ -173,3 +173,27 @@ TEST_F(DragDropTest, DropBeyondTheEdgeResolvesToTheNearestCell) {
 
 }  // namespace
 }  // namespace epochs::testing
+
+namespace epochs::testing {
+namespace {
+
+TEST_F(DragDropTest, RaisedMovementLastsUntilTheCardChangesCells) {
+    data().defaultMovement = 1;
+    const GridObjPtr card = Place(2, 3, CardType::food);
+    const GridObjPtr other = Place(2, 6, CardType::industry);
+    Settle();
+    card->obj->GetComponent<Resource>()->MovementSkill(3, true);
+    EXPECT_TRUE(card->obj->GetComponent<Resource>()->sparkObj);
+    Run("tap -0.375 0.375");
+    Settle();
+    EXPECT_EQ(card->movement, 3) << "pressed and released on its own cell";
+    Run("drag 2 3 2 6");  // three cells away: only the raised range reaches, and it swaps
+    Settle();
+    EXPECT_EQ(CardAt(2, 6), card.get());
+    EXPECT_EQ(CardAt(2, 3), other.get());
+    EXPECT_EQ(card->movement, 1);
+    EXPECT_FALSE(card->obj->GetComponent<Resource>()->sparkObj);
+}
+
+}  // namespace
+}  // namespace epochs::testing

@@ -1,0 +1,163 @@
+#include "engine/DataFolder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataFolderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "epochs-data-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    static void Plant(const fs::path& path, const std::string& text) {
+        std::ofstream out(path, std::ios::binary);
+        out << text;
+    }
+    static std::string Slurp(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    bool HasTemporaryFiles() const {
+        for (const auto& entry : fs::recursive_directory_iterator(root_)) {
+            if (entry.path().extension() == ".tmp") return true;
+        }
+        return false;
+    }
+
+    fs::path root_;
+};
+
+TEST_F(DataFolderTest, WhatIsWrittenReadsBackExactly) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"json", "save.json", R"({"level": 3, "cards": [1, 2]})"},
+        {"empty", "empty.txt", ""},
+        {"binary with line ends", "raw.bin", std::string("a\0b\r\n\xff\n", 7)},
+        {"a megabyte", "big.bin", std::string(1 << 20, 'x')},
+        {"nested folders", "slots/2/save.json", "nested"},
+    };
+    const DataFolder folder(root_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        ASSERT_TRUE(folder.Write(c.file, c.text, &error)) << error;
+        EXPECT_TRUE(folder.Exists(c.file));
+        EXPECT_EQ(folder.Read(c.file, &error), c.text) << error;
+        EXPECT_EQ(Slurp(folder.PathOf(c.file)), c.text);
+    }
+    EXPECT_FALSE(HasTemporaryFiles());
+}
+
+TEST_F(DataFolderTest, WritingReplacesTheWholeFile) {
+    const DataFolder folder(root_);
+    ASSERT_TRUE(folder.Write("save.json", "a long first version"));
+    ASSERT_TRUE(folder.Write("save.json", "short"));
+    EXPECT_EQ(folder.Read("save.json"), "short");
+}
+
+TEST_F(DataFolderTest, WritingCreatesAMissingRootFolder) {
+    const DataFolder folder(root_ / "not" / "yet");
+    std::string error;
+    ASSERT_TRUE(folder.Write("save.json", "{}", &error)) << error;
+    EXPECT_EQ(Slurp(root_ / "not" / "yet" / "save.json"), "{}");
+}
+
+TEST_F(DataFolderTest, ALeftoverTemporaryFileNeverReplacesTheRealOne) {
+    const DataFolder folder(root_);
+    ASSERT_TRUE(folder.Write("save.json", "good"));
+    Plant(folder.PathOf("save.json.tmp"), "torn half-wri");
+
+    EXPECT_EQ(folder.Read("save.json"), "good");
+    ASSERT_TRUE(folder.Write("save.json", "better"));
+    EXPECT_EQ(folder.Read("save.json"), "better");
+    EXPECT_FALSE(HasTemporaryFiles());
+}
+
+TEST_F(DataFolderTest, ReadingAMissingFileFailsAndNamesIt) {
+    const DataFolder folder(root_);
+    std::string error;
+    EXPECT_FALSE(folder.Exists("missing.json"));
+    EXPECT_EQ(folder.Read("missing.json", &error), std::nullopt);
+    EXPECT_NE(error.find(folder.PathOf("missing.json").string()), std::string::npos) << error;
+    EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+    EXPECT_EQ(folder.Read("missing.json"), std::nullopt);
+}
+
+TEST_F(DataFolderTest, AFolderIsNotAFile) {
+    const DataFolder folder(root_);
+    fs::create_directory(root_ / "dir");
+    std::string error;
+    EXPECT_FALSE(folder.Exists("dir"));
+    EXPECT_EQ(folder.Read("dir", &error), std::nullopt);
+    EXPECT_NE(error.find(folder.PathOf("dir").string()), std::string::npos) << error;
+}
+
+TEST_F(DataFolderTest, DeleteRemovesTheFileAndToleratesAMissingOne) {
+    const DataFolder folder(root_);
+    ASSERT_TRUE(folder.Write("save.json", "{}"));
+    std::string error;
+    EXPECT_TRUE(folder.Delete("save.json", &error)) << error;
+    EXPECT_FALSE(folder.Exists("save.json"));
+    EXPECT_TRUE(folder.Delete("save.json", &error)) << error;
+}
+
+TEST_F(DataFolderTest, RenameMovesTheFileOverAnyOldOne) {
+    const DataFolder folder(root_);
+    ASSERT_TRUE(folder.Write("new.json", "new"));
+    ASSERT_TRUE(folder.Write("backup.json", "old"));
+    std::string error;
+
+    ASSERT_TRUE(folder.Rename("new.json", "backup.json", &error)) << error;
+
+    EXPECT_FALSE(folder.Exists("new.json"));
+    EXPECT_EQ(folder.Read("backup.json"), "new");
+    EXPECT_FALSE(folder.Rename("new.json", "other.json", &error));
+    EXPECT_NE(error.find(folder.PathOf("new.json").string()), std::string::npos) << error;
+}
+
+TEST_F(DataFolderTest, EveryOperationUnderARegularFileFailsWithAMessageNamingThePath) {
+    // Tests run as root, so permissions cannot stop a write; a path through a regular file can.
+    Plant(root_ / "plain", "not a folder");
+    const DataFolder folder(root_ / "plain" / "data");
+    struct Case {
+        const char* name;
+        std::string file;  // the file the message must name
+        std::function<bool(std::string*)> run;
+    };
+    const Case cases[] = {
+        {"write", "save.json", [&](std::string* e) { return folder.Write("save.json", "{}", e); }},
+        {"write nested", "slots/save.json", [&](std::string* e) { return folder.Write("slots/save.json", "{}", e); }},
+        {"read", "save.json", [&](std::string* e) { return folder.Read("save.json", e).has_value(); }},
+        {"delete", "save.json", [&](std::string* e) { return folder.Delete("save.json", e); }},
+        {"rename", "save.json", [&](std::string* e) { return folder.Rename("save.json", "other.json", e); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(c.run(&error));
+        EXPECT_NE(error.find(folder.PathOf(c.file).string()), std::string::npos) << error;
+        EXPECT_NE(error.find("Not a directory"), std::string::npos) << error;
+        EXPECT_FALSE(c.run(nullptr));
+    }
+    EXPECT_EQ(Slurp(root_ / "plain"), "not a folder");
+}
+
+}  // namespace
+}  // namespace engine
