@@ -42,8 +42,10 @@ class BoardScenario : public ::testing::Test {
         game = std::make_unique<headless::HeadlessGame>(options);
         game->Wait(2.1);
         ASSERT_NE(GridSystem::Instance, nullptr);
+        // The opening cards each pulse the busy flag as they are scanned; let that pass first.
+        Settle();
         ClearBoard();
-        game->Wait(1.0);
+        Settle();
     }
 
     engine::World& world() { return game->world(); }

@@ -5,8 +5,12 @@
 
 namespace epochs {
 
-void LoadScene::Start() { Invoke(&LoadScene::Load, 2.0f); }
+void LoadScene::Start() {
+    Invoke(&LoadScene::Load, 2.0f);
+}
 
-void LoadScene::Load() { world().LoadScene(kGameScene); }
+void LoadScene::Load() {
+    world().LoadScene(kGameScene);
+}
 
 }  // namespace epochs

@@ -6,7 +6,7 @@ namespace epochs {
 
 // Sits in the start-up scene and moves on to the game scene two seconds after that scene starts.
 class LoadScene : public engine::Component {
-public:
+  public:
     void Start() override;
     void Load();
 };

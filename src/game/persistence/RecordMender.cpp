@@ -1,0 +1,152 @@
+#include "game/persistence/RecordMender.hpp"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstddef>
+#include <optional>
+
+#include "game/board/GridSystem.hpp"
+
+namespace epochs {
+
+namespace {
+
+// Far more than the game's technologies and skills together; a longer list is not a real game's.
+constexpr std::size_t kMostActiveSkills = 256;
+// Every cell of the board lies within this many steps of every other; a longer range means nothing.
+constexpr int kLongestMovement = GridSystem::kColumns + GridSystem::kRows - 2;
+
+using Notes = std::vector<std::string>;
+
+int ListBound(std::size_t size) {
+    return static_cast<int>(std::min<std::size_t>(size, INT_MAX));
+}
+
+// Clamps into [lo, hi] (lo <= hi), with a note when the value had to change.
+void Clamp(Notes& notes, const char* name, int& value, int lo, int hi, const std::string& range) {
+    const int clamped = std::clamp(value, lo, hi);
+    if (clamped == value) return;
+    notes.push_back(std::string(name) + " " + std::to_string(value) + " lies outside " + std::to_string(lo) +
+                    " to " + std::to_string(hi) + ", " + range + ": set to " + std::to_string(clamped));
+    value = clamped;
+}
+
+void MendLevels(Notes& notes, const char* kind, std::size_t templates, const char* capName, int& cap,
+                const char* minName, int& min) {
+    // A build without templates for a kind cannot make such cards at all; there is nothing to clamp to.
+    if (templates == 0) return;
+    const std::string range = std::string("the levels the ") + kind + " card templates hold";
+    Clamp(notes, capName, cap, 1, ListBound(templates), range);
+    Clamp(notes, minName, min, 1, ListBound(templates), range);
+}
+
+void MendThresholds(Notes& notes, const GameDatasScriptable& before, GameDatasScriptable& record) {
+    if (record.upgradeLevels.empty() && !before.upgradeLevels.empty()) {
+        notes.push_back("upgradeLevels is empty, which leaves no technology a threshold: kept the " +
+                        std::to_string(before.upgradeLevels.size()) + " thresholds the game had");
+        record.upgradeLevels = before.upgradeLevels;
+    }
+    if (record.upgradeLevels.empty()) return;
+    Clamp(notes, "activeUpgradeLevel", record.activeUpgradeLevel, 0,
+          ListBound(record.upgradeLevels.size()) - 1, "the technology steps upgradeLevels holds");
+}
+
+void MendEra(Notes& notes, GameDatasScriptable& record) {
+    int era = static_cast<int>(record.activeEra);
+    Clamp(notes, "activeEra", era, 0, kEraCount - 1, "the eras");
+    record.activeEra = static_cast<Eras>(era);
+}
+
+// Counts the cards dropped for one reason and remembers the first, so that a file with thousands of
+// bad entries still makes one line.
+struct Dropped {
+    const char* why;
+    int count = 0;
+    int firstX = 0;
+    int firstY = 0;
+
+    void Add(const GridObj& cell) {
+        if (count++ > 0) return;
+        firstX = cell.gridX;
+        firstY = cell.gridY;
+    }
+    void Note(Notes& notes) const {
+        if (count == 0) return;
+        notes.push_back("activeGridObjects: dropped " + std::to_string(count) +
+                        (count == 1 ? " card " : " cards ") + why + " (the first at (" +
+                        std::to_string(firstX) + ", " + std::to_string(firstY) + "))");
+    }
+};
+
+void MendBoard(Notes& notes, GameDatasScriptable& record) {
+    Dropped offBoard{"not on the board"};
+    Dropped unknownKind{"of no known kind"};
+    Dropped doubled{"on a cell that already holds a card"};
+    Dropped extraWonders{"beyond the wonders the wonder templates provide"};
+    std::array<bool, GridSystem::kColumns * GridSystem::kRows> taken{};
+    std::size_t wondersLeft = record.wonders.size();
+    int movementsClamped = 0;
+
+    std::vector<GridObj> kept;
+    for (GridObj& cell : record.activeGridObjects) {
+        if (cell.gridX < 0 || cell.gridX >= GridSystem::kColumns || cell.gridY < 0 ||
+            cell.gridY >= GridSystem::kRows) {
+            offBoard.Add(cell);
+            continue;
+        }
+        if (!CardTypeFromInt(static_cast<int>(cell.cardType))) {
+            unknownKind.Add(cell);
+            continue;
+        }
+        auto& cellTaken = taken[static_cast<std::size_t>(cell.gridX * GridSystem::kRows + cell.gridY)];
+        if (cellTaken) {
+            doubled.Add(cell);
+            continue;
+        }
+        if (cell.cardType == CardType::wonders) {
+            if (wondersLeft == 0) {
+                extraWonders.Add(cell);
+                continue;
+            }
+            --wondersLeft;
+        }
+        const int movement = std::clamp(cell.movement, 0, kLongestMovement);
+        if (movement != cell.movement) ++movementsClamped;
+        cell.movement = movement;
+        cellTaken = true;
+        kept.push_back(cell);
+    }
+    for (const Dropped* dropped : {&offBoard, &unknownKind, &doubled, &extraWonders}) dropped->Note(notes);
+    if (movementsClamped > 0) {
+        notes.push_back("activeGridObjects: clamped the movement of " + std::to_string(movementsClamped) +
+                        (movementsClamped == 1 ? " card" : " cards") + " into 0 to " +
+                        std::to_string(kLongestMovement));
+    }
+    record.activeGridObjects = std::move(kept);
+}
+
+}  // namespace
+
+void MendRecord(const GameDatasScriptable& before, GameDatasScriptable& record, Notes& notes) {
+    Clamp(notes, "resourceCounter", record.resourceCounter, 0, INT_MAX, "a count of spawned cards");
+    MendLevels(notes, "food", record.resourceFoods.size(), "foodMaxCardLevel", record.foodMaxCardLevel,
+               "minFoodResoLvl", record.minFoodResoLvl);
+    MendLevels(notes, "industry", record.resourceIndustries.size(), "industryMaxCardLevel",
+               record.industryMaxCardLevel, "minIndustryResoLvl", record.minIndustryResoLvl);
+    MendLevels(notes, "human", record.resourceHumans.size(), "humanMaxCardLevel", record.humanMaxCardLevel,
+               "minHumanResoLvl", record.minHumanResoLvl);
+    MendThresholds(notes, before, record);
+    if (record.activeSkills.size() > kMostActiveSkills) {
+        notes.push_back("activeSkills holds " + std::to_string(record.activeSkills.size()) +
+                        " names, more than " + std::to_string(kMostActiveSkills) + ": kept the first " +
+                        std::to_string(kMostActiveSkills));
+        record.activeSkills.resize(kMostActiveSkills);
+    }
+    MendEra(notes, record);
+    MendBoard(notes, record);
+    Clamp(notes, "defaultMovement", record.defaultMovement, 1, kLongestMovement,
+          "the movement ranges the board knows");
+}
+
+}  // namespace epochs

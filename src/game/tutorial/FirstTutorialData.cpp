@@ -1,0 +1,81 @@
+#include "game/tutorial/FirstTutorialData.hpp"
+
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "engine/Json.hpp"
+#include "engine/Resources.hpp"
+
+namespace epochs {
+
+namespace {
+
+namespace json = engine::json;
+
+std::optional<int> IntMember(const json::Value& object, const char* key) {
+    const json::Value* member = object.find(key);
+    if (member == nullptr || !member->isInteger()) return std::nullopt;
+    return static_cast<int>(member->asInt64());
+}
+
+std::optional<CardType> KindMember(const json::Value& object) {
+    const json::Value* member = object.find("kind");
+    if (member == nullptr || !member->isString()) return std::nullopt;
+    for (int i = 0; i < kCardTypeCount; ++i) {
+        const auto kind = static_cast<CardType>(i);
+        if (ToString(kind) == member->asString()) return kind;
+    }
+    return std::nullopt;
+}
+
+bool Read(const json::Value& root, FirstTutorialData& data, std::string& error) {
+    const json::Value* movable = root.find("movableCell");
+    const auto movableX = movable != nullptr ? IntMember(*movable, "x") : std::nullopt;
+    const auto movableY = movable != nullptr ? IntMember(*movable, "y") : std::nullopt;
+    if (!movableX || !movableY) {
+        error = "movableCell needs integer x and y";
+        return false;
+    }
+    data.movableX = *movableX;
+    data.movableY = *movableY;
+    const json::Value* layout = root.find("startingLayout");
+    if (layout == nullptr || !layout->isArray()) {
+        error = "startingLayout must be a list";
+        return false;
+    }
+    for (const json::Value& entry : layout->asArray()) {
+        const auto x = IntMember(entry, "x");
+        const auto y = IntMember(entry, "y");
+        const auto kind = KindMember(entry);
+        if (!x || !y || !kind) {
+            error = "every startingLayout entry needs integer x and y and a card kind";
+            return false;
+        }
+        data.startingLayout.push_back({*x, *y, *kind});
+    }
+    return true;
+}
+
+FirstTutorialData LoadFromResources() {
+    FirstTutorialData data;
+    std::string error;
+    const auto text = engine::LoadResourceText("FirstTutorial");
+    const auto root = text ? json::Parse(*text, &error) : std::nullopt;
+    if (!text) error = "it is missing from the build";
+    if (!root || !Read(*root, data, error)) {
+        // Only a broken build gets here; the tests read the file.
+        std::cerr << "epochs: the designer data FirstTutorial cannot be read: " << error << '\n';
+        data.startingLayout.clear();
+    }
+    return data;
+}
+
+}  // namespace
+
+const FirstTutorialData& LoadFirstTutorialData() {
+    static const FirstTutorialData data = LoadFromResources();
+    return data;
+}
+
+}  // namespace epochs

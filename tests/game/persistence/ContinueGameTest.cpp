@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "engine/Json.hpp"
+#include "game/persistence/SaveFolder.hpp"
+
+namespace epochs::testing {
+namespace {
+
+namespace json = engine::json;
+
+void Play(headless::HeadlessGame& game, const std::string& lines) {
+    const auto script = headless::ParseScript(lines);
+    ASSERT_TRUE(script.ok()) << script.error;
+    std::ostringstream out;
+    for (const auto& command : script.commands) ASSERT_EQ(game.Execute(command, out), "");
+}
+
+// The game data of a dump, less what names live objects of one run: the snapshot's "obj" members.
+json::Value Continuable(const json::Value& dump) {
+    json::Value data = *dump.find("gameData");
+    for (auto& [name, value] : data.asObject()) {
+        if (name != "activeGridObjects") continue;
+        for (json::Value& cell : value.asArray())
+            std::erase_if(cell.asObject(), [](const json::Member& m) { return m.first == "obj"; });
+    }
+    return data;
+}
+
+TEST(ContinueGame, ASecondRunOnTheSameFolderContinuesTheBoardAndTheCounters) {
+    TempFolder folder;
+    WriteText(folder.path() / "saveData.json",
+              R"({"tutorialComplete":true,"foodMaxCardLevel":3,"sourceFood":15,"sourceIndustry":4})");
+    json::Value left;
+    {
+        auto first = StartGame(folder.path(), 11);
+        ReachIdleGameScene(*first);
+        // The food row merges, a refill follows; the second move leaves the last refill in flight.
+        Play(*first, "drag 2 5 2 4\nwait 3\ndrag 3 5 2 5\nwait 0.3");
+        first->Quit();
+        left = *json::Parse(first->Dump());
+    }
+    ASSERT_GT(left.find("board")->asArray().size(), 0u);
+
+    auto second = StartGame(folder.path(), 99);
+    ReachIdleGameScene(*second);
+    const json::Value continued = *json::Parse(second->Dump());
+
+    EXPECT_EQ(*continued.find("board"), *left.find("board"));
+    EXPECT_EQ(Continuable(continued), Continuable(left));
+    EXPECT_EQ(LogLine(*second, "SaveSystem"), "");
+    EXPECT_EQ(LogLine(*second, "LoadGrid"), "");
+}
+
+}  // namespace
+}  // namespace epochs::testing

@@ -1,0 +1,138 @@
+#include "game/persistence/RecordMender.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/model/GameDatas.hpp"
+#include "game/persistence/SaveFileLoader.hpp"
+
+namespace epochs {
+namespace {
+
+GameDatasScriptable Shipped() {
+    return LoadAuthoredRecord("GameDatasReso");
+}
+
+std::string CellText(int x, int y, int kind, int level = 1, int movement = 1) {
+    return R"({"gridX":)" + std::to_string(x) + R"(,"gridY":)" + std::to_string(y) + R"(,"cardType":)" +
+           std::to_string(kind) + R"(,"cardLevel":)" + std::to_string(level) + R"(,"movement":)" +
+           std::to_string(movement) + "}";
+}
+
+std::string Board(const std::vector<std::string>& cells) {
+    std::string text = R"({"activeGridObjects":[)";
+    for (std::size_t i = 0; i < cells.size(); ++i) text += (i > 0 ? "," : "") + cells[i];
+    return text + "]}";
+}
+
+std::string ManyWonders(int count) {
+    std::vector<std::string> cells;
+    for (int i = 0; i < count; ++i) cells.push_back(CellText(i % 6, i / 6, 4, 0));
+    return Board(cells);
+}
+
+std::string ManySkills(int count) {
+    std::string text = R"({"activeSkills":[)";
+    for (int i = 0; i < count; ++i) text += (i > 0 ? ",\"seed\"" : "\"seed\"");
+    return text + "]}";
+}
+
+// Each case: a file whose values are well formed but unusable, what the note says, and what the
+// record holds afterwards.
+struct Case {
+    const char* name;
+    std::string text;
+    const char* note;
+    std::function<void(const GameDatasScriptable&)> check;
+};
+
+TEST(RecordMender, HostileValuesAreClampedOrDroppedWithANote) {
+    const std::vector<Case> cases = {
+        {"era past the last", R"({"activeEra":99})", "activeEra 99 lies outside 0 to 6",
+         [](auto& r) { EXPECT_EQ(r.activeEra, Eras::modernEra); }},
+        {"era below the first", R"({"activeEra":-1})", "activeEra -1",
+         [](auto& r) { EXPECT_EQ(r.activeEra, Eras::ancientEra); }},
+        {"technology step past the thresholds", R"({"activeUpgradeLevel":500})", "activeUpgradeLevel 500",
+         [](auto& r) { EXPECT_EQ(r.activeUpgradeLevel, static_cast<int>(r.upgradeLevels.size()) - 1); }},
+        {"negative technology step", R"({"activeUpgradeLevel":-3})", "activeUpgradeLevel -3",
+         [](auto& r) { EXPECT_EQ(r.activeUpgradeLevel, 0); }},
+        {"thresholds shorter than the step", R"({"upgradeLevels":[3,6],"activeUpgradeLevel":5})",
+         "activeUpgradeLevel 5 lies outside 0 to 1", [](auto& r) { EXPECT_EQ(r.activeUpgradeLevel, 1); }},
+        {"no thresholds at all", R"({"upgradeLevels":[],"activeUpgradeLevel":2})", "upgradeLevels is empty",
+         [](auto& r) {
+             EXPECT_EQ(r.upgradeLevels, Shipped().upgradeLevels);
+             EXPECT_EQ(r.activeUpgradeLevel, 2);
+         }},
+        {"cap past the templates", R"({"foodMaxCardLevel":50})", "foodMaxCardLevel 50 lies outside 1 to 10",
+         [](auto& r) { EXPECT_EQ(r.foodMaxCardLevel, 10); }},
+        {"minimum below 1", R"({"minHumanResoLvl":0})", "minHumanResoLvl 0",
+         [](auto& r) { EXPECT_EQ(r.minHumanResoLvl, 1); }},
+        {"minimum past the templates", R"({"minIndustryResoLvl":11})", "minIndustryResoLvl 11",
+         [](auto& r) { EXPECT_EQ(r.minIndustryResoLvl, 10); }},
+        {"negative spawn count", R"({"resourceCounter":-5})", "resourceCounter -5",
+         [](auto& r) { EXPECT_EQ(r.resourceCounter, 0); }},
+        {"no movement", R"({"defaultMovement":0})", "defaultMovement 0",
+         [](auto& r) { EXPECT_EQ(r.defaultMovement, 1); }},
+        {"endless movement", R"({"defaultMovement":2147483647})", "defaultMovement 2147483647",
+         [](auto& r) { EXPECT_EQ(r.defaultMovement, 12); }},
+        {"absurd skill list", ManySkills(50000), "activeSkills holds 50000 names",
+         [](auto& r) { EXPECT_EQ(r.activeSkills.size(), 256u); }},
+        {"cards off the board", Board({CellText(6, 0, 0), CellText(0, -1, 0), CellText(2, 2, 1)}),
+         "dropped 2 cards not on the board (the first at (6, 0))",
+         [](auto& r) {
+             ASSERT_EQ(r.activeGridObjects.size(), 1u);
+             EXPECT_EQ(r.activeGridObjects[0].gridX, 2);
+         }},
+        {"a kind that does not exist", Board({CellText(1, 1, 7), CellText(1, 2, -1), CellText(1, 3, 2)}),
+         "dropped 2 cards of no known kind", [](auto& r) { EXPECT_EQ(r.activeGridObjects.size(), 1u); }},
+        {"two cards on one cell", Board({CellText(3, 3, 0, 2), CellText(3, 3, 1, 1)}),
+         "dropped 1 card on a cell that already holds a card (the first at (3, 3))",
+         [](auto& r) {
+             ASSERT_EQ(r.activeGridObjects.size(), 1u);
+             EXPECT_EQ(r.activeGridObjects[0].cardLevel, 2) << "the first card stays";
+         }},
+        {"more wonders than templates", ManyWonders(12), "dropped 2 cards beyond the wonders",
+         [](auto& r) { EXPECT_EQ(r.activeGridObjects.size(), 10u); }},
+        {"a card of endless movement", Board({CellText(0, 0, 0, 1, 99999), CellText(0, 1, 0, 1, -4)}),
+         "clamped the movement of 2 cards into 0 to 12",
+         [](auto& r) {
+             EXPECT_EQ(r.activeGridObjects[0].movement, 12);
+             EXPECT_EQ(r.activeGridObjects[1].movement, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        GameDatasScriptable record = Shipped();
+        const SaveTextReport report = LoadSaveText(c.text, record);
+        EXPECT_EQ(report.result, SaveTextReport::Result::Mended) << c.name;
+        ASSERT_EQ(report.notes.size(), 1u) << c.name;
+        EXPECT_NE(report.notes[0].find(c.note), std::string::npos) << c.name << ": " << report.notes[0];
+        c.check(record);
+    }
+}
+
+TEST(RecordMender, AGoodRecordNeedsNoMending) {
+    for (const GameDatasScriptable& good : {Shipped(), LoadAuthoredRecord("GameDataDefault")}) {
+        GameDatasScriptable record = good;
+        std::vector<std::string> notes;
+        MendRecord(good, record, notes);
+        EXPECT_TRUE(notes.empty()) << notes.front();
+        EXPECT_EQ(record, good);
+    }
+}
+
+TEST(RecordMender, EveryCellOfAFullBoardIsKept) {
+    std::vector<std::string> cells;
+    for (int x = 0; x < 6; ++x) {
+        for (int y = 0; y < 8; ++y) cells.push_back(CellText(x, y, (x + y) % 7, 1));
+    }
+    GameDatasScriptable record = Shipped();
+    const SaveTextReport report = LoadSaveText(Board(cells), record);
+    EXPECT_EQ(report.result, SaveTextReport::Result::Loaded);
+    EXPECT_EQ(record.activeGridObjects.size(), 48u);
+}
+
+}  // namespace
+}  // namespace epochs
