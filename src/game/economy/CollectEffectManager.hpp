@@ -9,7 +9,7 @@ namespace epochs {
 
 // The flying gain effects that carry a merge's value from the board to its counter.
 class CollectEffectManager : public engine::Component {
-public:
+  public:
     static inline engine::Channel<CardType, int, engine::Vec3> EffectPlayAction;
 };
 

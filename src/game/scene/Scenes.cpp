@@ -3,17 +3,25 @@
 #include "game/model/BugFixer.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
+#include "game/persistence/ApplicationQuitOrPause.hpp"
+#include "game/persistence/GridSaveSystem.hpp"
+#include "game/persistence/LoadGrid.hpp"
 #include "game/persistence/LoadScene.hpp"
+#include "game/persistence/SaveSystem.hpp"
 #include "game/presentation/AudioManager.hpp"
 #include "game/presentation/HapticManager.hpp"
 #include "game/scene/BoardObjects.hpp"
 #include "game/scene/CardTemplates.hpp"
+#include "game/scene/EconomyObjects.hpp"
+#include "game/tutorial/FirstTutorial.hpp"
 
 namespace epochs {
 
 namespace {
 
 void BuildStartupScene(engine::World& world) {
+    world.CreateObject("ApplicationQuitOrPause").AddComponent<ApplicationQuitOrPause>();
+    world.CreateObject("SaveSystem").AddComponent<SaveSystem>();
     world.CreateObject("SceneLoader").AddComponent<LoadScene>();
 }
 
@@ -26,6 +34,15 @@ void BuildGameScene(engine::World& world) {
     states.AddComponent<BugFixer>();
 
     BuildBoardObjects(world);
+
+    // After the board and its locks, so that the cards laid out here take their cells from the locks;
+    // the snapshot last, so that it starts once the board is laid out.
+    world.CreateObject("FirstTutorial").AddComponent<FirstTutorial>().blockTutorial = world.Find("BlockTutorial");
+    auto& boardSaver = world.CreateObject("GridSaveSystem");
+    boardSaver.AddComponent<LoadGrid>();
+    boardSaver.AddComponent<GridSaveSystem>();
+
+    BuildEconomyObjects(world);
 }
 
 }  // namespace

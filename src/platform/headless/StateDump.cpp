@@ -8,6 +8,7 @@
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
 #include "game/scene/Scenes.hpp"
+#include "platform/headless/EconomyDump.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 
 namespace epochs::headless {
@@ -101,6 +102,7 @@ std::string StateDump(const HeadlessGame& game) {
     WriteGameData(w, GameDatas::gameDataReso());
     WriteBoard(w);
     WriteOverlay(w, world);
+    WriteEconomyState(w, world);
     w.Key("sounds");
     w.BeginArray();
     for (const auto& played : game.audio.played) {

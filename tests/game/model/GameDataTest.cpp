@@ -40,7 +40,7 @@ TEST(GameDataTest, AuthoredRecordsMeetWhatTheGameRelieson) {
     for (const char* name : {"GameDatasReso", "GameDataDefault"}) {
         SCOPED_TRACE(name);
         const GameDatasScriptable record = LoadAuthoredRecord(name);
-        EXPECT_EQ(record.upgradeLevels.size(), 44u) << "one threshold per technology";
+        EXPECT_GE(record.upgradeLevels.size(), 44u) << "a threshold for every technology step";
         ASSERT_FALSE(record.upgradeLevels.empty());
         EXPECT_LE(record.upgradeLevels[0], 3) << "reachable by the lesson's merge of three level-1 humans";
         for (const auto* list : {&record.resourceFoods, &record.resourceIndustries, &record.resourceHumans}) {

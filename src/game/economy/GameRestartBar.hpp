@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Drawing.hpp"
+#include "engine/Ref.hpp"
+
+namespace epochs {
+
+// The restart of the whole game, and the closing of the panel that offers it. While its panel is
+// shown the board takes no input.
+class GameRestartBar : public engine::Component {
+  public:
+    static inline GameRestartBar* Instance = nullptr;
+
+    engine::Ref<engine::Sprite> fillImage;
+
+    // A new game: the default record, no lesson, no save file, the game scene loaded afresh.
+    void GameReset();
+    // Closes the panel that holds this bar and plays on.
+    void ContinueEra();
+
+    void Awake() override { Instance = this; }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override {
+        if (Instance == this) Instance = nullptr;
+    }
+};
+
+}  // namespace epochs

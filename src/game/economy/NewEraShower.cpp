@@ -1,0 +1,114 @@
+#include "game/economy/NewEraShower.hpp"
+
+#include <array>
+
+#include "engine/World.hpp"
+#include "game/board/GridSystem.hpp"
+#include "game/board/ResourceSystem.hpp"
+#include "game/economy/Thresholds.hpp"
+#include "game/model/GameDatas.hpp"
+#include "game/model/GameStates.hpp"
+#include "game/presentation/AudioManager.hpp"
+
+namespace epochs {
+
+namespace {
+
+constexpr float kChangeDelay = 1.0f;
+constexpr float kResumeDelay = 3.0f;
+
+// The era change by the era that is left: the next era and its food cost per round.
+struct EraChange {
+    Eras next;
+    int foodExpensePerRound;
+};
+constexpr std::array<EraChange, kEraCount - 1> kChanges{{
+    {Eras::classicEra, 1},
+    {Eras::medievalEra, 2},
+    {Eras::discoverEra, 2},
+    {Eras::industrialEra, 3},
+    {Eras::warEra, 3},
+    {Eras::modernEra, 4},
+}};
+
+constexpr std::array<std::string_view, kEraCount> kEraNames{
+    "Ancient Era", "Classic Era", "Medieval Era", "Discover Era", "Industrial Era", "War Era", "Modern Era"};
+
+}  // namespace
+
+std::string_view NewEraShower::EraName(Eras era) {
+    const auto index = static_cast<std::size_t>(era);
+    return index < kEraNames.size() ? kEraNames[index] : std::string_view{};
+}
+
+void NewEraShower::Start() {
+    StartCoroutine(Resume());
+}
+
+void NewEraShower::NextEraWaiter() {
+    GameDatasScriptable& data = GameDatas::gameDataReso();
+    if (data.eraComplete) return;
+    data.eraComplete = true;
+    StartCoroutine(Waitt());
+}
+
+engine::Co NewEraShower::Waitt() {
+    const GameDatasScriptable& noted = GameDatas::gameDataReso();
+    const int counter = noted.resourceCounter;
+    const int level = noted.activeUpgradeLevel;
+    co_await engine::Until{[counter, level] {
+        const GameDatasScriptable& data = GameDatas::gameDataReso();
+        return data.activeUpgradeLevel != level || data.resourceCounter != counter;
+    }};
+    co_await engine::Seconds{kChangeDelay};
+    if (NextEraShow()) GameDatas::gameDataReso().eraComplete = false;
+}
+
+bool NewEraShower::NextEraShow() {
+    PlaySound(SoundTypes::CardUp);
+    gds = &GameDatas::gameDataReso();
+    const auto left = static_cast<std::size_t>(gds->activeEra);
+    if (left >= kChanges.size()) return false;
+    gds->foodExpensePerRound = kChanges[left].foodExpensePerRound;
+    gds->activeEra = kChanges[left].next;
+    if (gds->activeEra == Eras::warEra) {
+        // The next card spawned into an empty cell is the first war block, brought at once.
+        if (ResourceSystem::Instance != nullptr)
+            ResourceSystem::Instance->beastRate = ResourceSystem::kForcedBeastRate;
+        GridSystem::EmptyGridControlAction.Raise(1);
+    }
+    engine::Ref<engine::GameObject> banner = left < erasList.size() ? erasList[left] : nullptr;
+    if (banner) banner->SetActive(true);
+    GameStates::gameState = GameStatesEnum::upgrade;
+    StartCoroutine(NewEraCloser(banner));
+    TextUpdate();
+    return true;
+}
+
+engine::Co NewEraShower::NewEraCloser(engine::Ref<engine::GameObject> banner) {
+    co_await engine::Until{[banner] { return !banner || !banner->activeSelf(); }};
+    GameStates::gameState = GameStatesEnum::game;
+}
+
+void NewEraShower::TextUpdate() {
+    const std::string_view name = EraName(GameDatas::gameDataReso().activeEra);
+    if (eraText && !name.empty()) eraText->text = std::string(name);
+}
+
+engine::Co NewEraShower::Resume() {
+    gds = &GameDatas::gameDataReso();
+    // The era's name shows from the start, also while an interrupted change waits to resume.
+    TextUpdate();
+    if (!gds->eraComplete) co_return;
+    const int human = gds->sourceHuman;
+    const int third = NextTechThreshold(*gds, 0) / 3;
+    co_await engine::Until{[human, third] {
+        const int now = GameDatas::gameDataReso().sourceHuman;
+        return now > human || now >= third;
+    }};
+    co_await engine::Seconds{kResumeDelay};
+    if (NextEraShow()) GameDatas::gameDataReso().eraComplete = false;
+    TextUpdate();
+}
+
+}  // namespace epochs

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.hpp"
+#include "engine/Coroutine.hpp"
+#include "engine/Drawing.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Ref.hpp"
+#include "game/model/Enums.hpp"
+#include "game/model/GameDatasScriptable.hpp"
+
+namespace epochs {
+
+// Arms and performs the change to the next era: its banner, its food cost, war blocks from the war
+// era on, and the current era's name.
+class NewEraShower : public engine::Component {
+  public:
+    static inline NewEraShower* Instance = nullptr;
+
+    // Entry i is shown when the game leaves era i for era i + 1.
+    std::vector<engine::Ref<engine::GameObject>> erasList;
+    GameDatasScriptable* gds = nullptr;
+    engine::Ref<engine::Sprite> eraText;
+
+    // The panel offered the era's last technology: the next era begins once the player acts.
+    void NextEraWaiter();
+    // Moves the game to the next era at once; false in the last era, which has no successor.
+    bool NextEraShow();
+    void TextUpdate();
+
+    // The name the player reads for an era; empty for a value outside the seven.
+    static std::string_view EraName(Eras era);
+
+    void Awake() override { Instance = this; }
+    void Start() override;
+    void OnDestroy() override {
+        if (Instance == this) Instance = nullptr;
+    }
+
+  private:
+    engine::Co Waitt();
+    engine::Co NewEraCloser(engine::Ref<engine::GameObject> banner);
+    engine::Co Resume();
+};
+
+}  // namespace epochs

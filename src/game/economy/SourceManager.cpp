@@ -1,0 +1,211 @@
+#include "game/economy/SourceManager.hpp"
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/World.hpp"
+#include "game/board/GridSystem.hpp"
+#include "game/economy/Thresholds.hpp"
+#include "game/model/GameDatas.hpp"
+#include "game/model/GameStates.hpp"
+#include "game/model/StaticDelay.hpp"
+#include "game/presentation/AudioManager.hpp"
+#include "game/presentation/DamageEffectManager.hpp"
+#include "game/skills/SkillOpener.hpp"
+
+namespace epochs {
+
+namespace {
+constexpr float kStepTime = 0.1f;
+constexpr float kLoseDelay = 0.6f;
+constexpr float kHumanKeyInterval = 0.05f;
+constexpr float kPulseGrowth = 1.1f;
+
+int StepOf(long long remaining) {
+    if (remaining >= 21) return 10;
+    if (remaining >= 11) return 3;
+    return 1;
+}
+}  // namespace
+
+void SourceManager::Awake() {
+    Instance = this;
+}
+
+void SourceManager::OnEnable() {
+    Listen(NextRoundAction, [this] { NextRound(); });
+    Listen(SourceUpdateAction, [this](CardType cardType, int valueDif) { SourceUpdate(cardType, valueDif); });
+}
+
+void SourceManager::Start() {
+    DataUpdate();
+    const GameDatasScriptable& data = GameDatas::gameDataReso();
+    if (data.resourceCounter == 0) sourceFood = data.startFood;
+    SetData();
+}
+
+void SourceManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void SourceManager::Update() {
+    engine::Input& input = world().input();
+    if (input.KeyHeld("KP_PLUS")) {
+        timer += world().deltaTime();
+        if (timer > kHumanKeyInterval) {
+            timer = 0.0f;
+            SourceUpdate(CardType::human, 1);
+        }
+    }
+    if (input.KeyDown("F")) StartCoroutine(Waiter());
+}
+
+void SourceManager::NextRound() {
+    // Values written straight into the game data (an era's food cost, the lesson's start food) count
+    // from this round on.
+    DataUpdate();
+    StartCoroutine(SourceTween(CardType::food, -foodExpensePerRound,
+                               sourceFoodText ? &sourceFoodText->gameObject() : nullptr));
+}
+
+void SourceManager::SourceUpdate(CardType cardType, int valueDif) {
+    engine::Ref<engine::Sprite> text;
+    switch (cardType) {
+        case CardType::food:
+            text = sourceFoodText;
+            break;
+        case CardType::industry:
+            text = sourceIndustryText;
+            break;
+        case CardType::human:
+            text = sourceHumanText;
+            break;
+        default:
+            return;
+    }
+    StartCoroutine(SourceTween(cardType, valueDif, text ? &text->gameObject() : nullptr));
+}
+
+int& SourceManager::Counter(CardType cardType) {
+    switch (cardType) {
+        case CardType::industry:
+            return sourceIndustry;
+        case CardType::human:
+            return sourceHuman;
+        default:
+            return sourceFood;
+    }
+}
+
+engine::Co SourceManager::SourceTween(CardType cardType, int valueDif, engine::Ref<engine::GameObject> obj) {
+    const float effectTime = kStepTime;
+    EffectStart(obj, effectTime);
+    long long val = std::llabs(static_cast<long long>(valueDif));
+    const int sign = valueDif < 0 ? -1 : 1;
+    while (val > 0) {
+        const int step = StepOf(val);
+        Counter(cardType) += sign * step;
+        val -= step;
+        SetData();
+        co_await engine::Seconds{effectTime};
+    }
+    EndOfChangeChecks(valueDif);
+    EffectEnd(obj, engine::Vec3::One());
+}
+
+void SourceManager::EndOfChangeChecks(int valueDif) {
+    if (valueDif == 0 && industryImageAnimator) industryImageAnimator->Play("insufficientSource");
+
+    const int food = sourceFood;
+    const int cost = foodExpensePerRound;
+    DamageEffectManager* damage = DamageEffectManager::Instance;
+    if (food < 5 * cost && foodHungryAnimator && foodHungryAnimator->currentState() == "empty") {
+        if (damage == nullptr || !damage->effectActive) foodHungryAnimator->Play("hungaryAnim");
+        if (damage != nullptr) damage->GetDamage();
+    } else if (food > 4 * cost) {
+        if (foodHungryAnimator) foodHungryAnimator->Play("empty");
+        if (damage != nullptr) damage->EndDamage();
+    }
+
+    if (sourceHuman >= nextSkill && GameStates::gameState == GameStatesEnum::game && !newTechWait) {
+        newTechWait = true;
+        StartCoroutine(Waiter());
+    }
+
+    if (sourceFood < 0 && !(gameLosePanel && gameLosePanel->activeInHierarchy())) {
+        StartCoroutine(StaticDelay::Delay([this] { GameLoseFunc(); }, kLoseDelay));
+    }
+}
+
+void SourceManager::EffectStart(engine::Ref<engine::GameObject> obj, float effectTime) {
+    if (!obj) return;
+    world()
+        .tweens()
+        .Scale(*obj, obj->localScale() * kPulseGrowth, effectTime)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void SourceManager::EffectEnd(engine::Ref<engine::GameObject> obj, engine::Vec3 firstScale) {
+    if (!obj) return;
+    world().tweens().Kill(*obj, true);
+    obj->setLocalScale(firstScale);
+}
+
+void SourceManager::DataUpdate() {
+    const GameDatasScriptable& data = GameDatas::gameDataReso();
+    sourceFood = data.sourceFood;
+    sourceIndustry = data.sourceIndustry;
+    sourceHuman = data.sourceHuman;
+    foodExpensePerRound = data.foodExpensePerRound;
+    nextSkill = NextTechThreshold(data, nextSkill);
+}
+
+void SourceManager::SetData() {
+    GameDatasScriptable& data = GameDatas::gameDataReso();
+    foodExpensePerRound = data.foodExpensePerRound;
+    data.sourceFood = sourceFood;
+    data.sourceIndustry = sourceIndustry;
+    data.sourceHuman = sourceHuman;
+    nextSkill = NextTechThreshold(data, nextSkill);
+    if (sourceFoodText) {
+        sourceFoodText->text =
+            std::to_string(sourceFood) + " <color=#FF0000>(-" + std::to_string(foodExpensePerRound) + ")";
+    }
+    if (sourceIndustryText) sourceIndustryText->text = std::to_string(sourceIndustry);
+    if (sourceHumanText)
+        sourceHumanText->text = std::to_string(sourceHuman) + "/" + std::to_string(nextSkill);
+}
+
+void SourceManager::NewTechActive() {
+    StartCoroutine(Waiter());
+}
+
+engine::Co SourceManager::Waiter() {
+    co_await engine::Until{[] {
+        const SkillOpener* panel = SkillOpener::Instance;
+        return !GridSystem::MatchActive && !GameDatas::gameDataReso().eraComplete &&
+               GameStates::gameState == GameStatesEnum::game &&
+               (panel == nullptr || !panel->PurchaseEffectsPending());
+    }};
+    if (newTechAnimator) newTechAnimator->Play("NewTechOpen");
+    PlaySound(SoundTypes::CardUp);
+    if (SkillOpener::Instance != nullptr) SkillOpener::Instance->UpdateSkills();
+    GameStates::gameState = GameStatesEnum::upgrade;
+    newTechWait = false;
+}
+
+void SourceManager::GameLoseFunc() {
+    if (sourceFood >= 0) return;
+    if (gameLosePanel) gameLosePanel->SetActive(true);
+    PlaySound(SoundTypes::Fail);
+}
+
+void SourceManager::TechUpReset() {
+    GameDatas::gameDataReso().activeUpgradeLevel += 1;
+    sourceHuman -= nextSkill;
+    GameStates::gameState = GameStatesEnum::game;
+    SetData();
+}
+
+}  // namespace epochs

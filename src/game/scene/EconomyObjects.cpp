@@ -1,0 +1,218 @@
+#include "game/scene/EconomyObjects.hpp"
+
+#include <string>
+#include <vector>
+
+#include "engine/Animator.hpp"
+#include "engine/Button.hpp"
+#include "engine/Collider.hpp"
+#include "game/economy/EraBanner.hpp"
+#include "game/economy/GameRestartBar.hpp"
+#include "game/economy/LevelSystem.hpp"
+#include "game/economy/NewEraShower.hpp"
+#include "game/economy/NextEraProgressBar.hpp"
+#include "game/economy/SourceManager.hpp"
+#include "game/model/GameStates.hpp"
+#include "game/scene/SkillObjects.hpp"
+#include "game/scene/UiPieces.hpp"
+#include "game/scene/UiTexts.hpp"
+
+namespace epochs {
+
+namespace {
+
+using engine::Vec3;
+
+constexpr float kCountersY = 4.42f;
+constexpr float kCounterX = 1.78f;
+constexpr float kSecondRowY = 3.66f;
+constexpr float kBarY = 3.28f;
+constexpr int kPanelSorting = 40;
+constexpr int kBannerSorting = 30;
+constexpr float kBannerTime = 3.0f;
+
+engine::AnimationClip Still(Vec3 scale) {
+    engine::AnimationClip clip;
+    clip.scale = {{0.0f, scale}};
+    return clip;
+}
+
+engine::AnimationClip Keys(float duration, bool loop, std::vector<engine::Keyframe> scale,
+                           std::string endEvent = {}) {
+    engine::AnimationClip clip;
+    clip.duration = duration;
+    clip.loop = loop;
+    clip.scale = std::move(scale);
+    clip.endEvent = std::move(endEvent);
+    return clip;
+}
+
+struct Counter {
+    engine::Sprite* text;
+    engine::GameObject* icon;
+};
+
+Counter MakeCounter(engine::World& world, const char* name, CardType kind, float x) {
+    auto& box = ui::MakeBox(world, std::string(name) + "Counter", nullptr, {x, kCountersY, 0.0f},
+                            {1.7f, 0.56f, 0.0f}, ui::kCounter);
+    auto& icon = world.CreateObject(std::string(name) + "Icon", &box);
+    icon.setLocalPosition({-0.56f, 0.0f, 0.0f});
+    ui::AddBox(icon, {0.46f, 0.46f, 0.0f}, ui::kClear).icon = std::string(ToString(kind));
+    auto& text = ui::MakeLabel(world, std::string(name) + "Text", &box, {0.22f, 0.0f, 0.0f},
+                               {1.2f, 0.5f, 0.0f}, "", 0.28f);
+    text.GetComponent<engine::Sprite>()->boldText = true;
+    return {text.GetComponent<engine::Sprite>(), &icon};
+}
+
+// A panel over the board, hidden until its moment, whose restart bar holds the board while it shows.
+engine::GameObject& MakePanel(engine::World& world, const char* name, const std::string& message, Vec3 size,
+                              GameRestartBar*& bar) {
+    auto& panel = ui::MakeBox(world, name, nullptr, {0.0f, 0.4f, 0.0f}, size, ui::kPanel);
+    panel.AddComponent<engine::SortingGroup>().sortingOrder = kPanelSorting;
+    ui::MakeLabel(world, "Message", &panel, {0.0f, size.y * 0.5f - 0.7f, 0.0f}, {size.x - 0.4f, 0.9f, 0.0f},
+                  message, 0.32f)
+        .GetComponent<engine::Sprite>()
+        ->wrapText = true;
+    auto& controls = world.CreateObject("Controls", &panel);
+    bar = &controls.AddComponent<GameRestartBar>();
+    return panel;
+}
+
+engine::GameObject& AddRestartButton(engine::World& world, engine::GameObject& panel, GameRestartBar& bar,
+                                     const UiTexts& texts, float x) {
+    engine::Ref<GameRestartBar> target(&bar);
+    return ui::MakeButton(world, "Restart", panel.FindChild("Controls"), {x, -0.7f, 0.0f}, {1.8f, 0.6f, 0.0f},
+                          texts.Get("restart"), [target] {
+                              if (target) target->GameReset();
+                          });
+}
+
+void BuildEraBanners(engine::World& world, NewEraShower& shower, const UiTexts& texts) {
+    const std::vector<std::string> lines = texts.List("eraBanners", kEraCount - 1);
+    for (std::size_t i = 0; i + 1 < kEraCount; ++i) {
+        auto& banner = ui::MakeBox(world, "EraBanner", nullptr, {0.0f, 0.6f, 0.0f}, {4.8f, 1.3f, 0.0f},
+                                   ui::kButton, lines[i], 0.34f);
+        banner.GetComponent<engine::Sprite>()->boldText = true;
+        banner.GetComponent<engine::Sprite>()->wrapText = true;
+        banner.AddComponent<engine::SortingGroup>().sortingOrder = kBannerSorting;
+        auto& animator = banner.AddComponent<engine::Animator>();
+        animator.states["EraBannerShow"] = Keys(kBannerTime, false,
+                                                {{0.0f, {}},
+                                                 {0.25f, Vec3::One() * 1.1f},
+                                                 {0.4f, Vec3::One()},
+                                                 {2.6f, Vec3::One()},
+                                                 {kBannerTime, {}}},
+                                                EraBanner::kEndEvent);
+        animator.defaultState = "EraBannerShow";
+        auto& collider = banner.AddComponent<engine::Collider>();
+        collider.size = {4.8f, 1.3f, 0.0f};
+        collider.order = ui::kButtonColliderOrder + 10;
+        banner.AddComponent<engine::Button>();
+        banner.AddComponent<EraBanner>();
+        banner.SetActive(false);
+        shower.erasList.emplace_back(&banner);
+    }
+}
+
+void BuildEraDisplays(engine::World& world, const UiTexts& texts) {
+    auto& eras = world.CreateObject("NewEraShower");
+    auto& shower = eras.AddComponent<NewEraShower>();
+    auto& eraText =
+        ui::MakeLabel(world, "EraText", nullptr, {-0.55f, kSecondRowY, 0.0f}, {2.5f, 0.4f, 0.0f}, "", 0.28f);
+    eraText.GetComponent<engine::Sprite>()->boldText = true;
+    shower.eraText = eraText.GetComponent<engine::Sprite>();
+    BuildEraBanners(world, shower, texts);
+
+    ui::MakeBox(world, "EraProgressTrack", nullptr, {-0.55f, kBarY, 0.0f}, {2.5f, 0.12f, 0.0f},
+                {70, 76, 96, 255});
+    auto& fill = ui::MakeBox(world, "EraProgress", nullptr, {-0.55f, kBarY, 0.0f}, {2.5f, 0.12f, 0.0f},
+                             {120, 200, 120, 255});
+    fill.GetComponent<engine::Sprite>()->fill = 0.0f;
+    fill.GetComponent<engine::Sprite>()->order = 1;
+    world.CreateObject("NextEraProgressBar").AddComponent<NextEraProgressBar>().fillImg =
+        fill.GetComponent<engine::Sprite>();
+
+    auto& badge = ui::MakeBox(world, "LevelBadge", nullptr, {-2.3f, kSecondRowY, 0.0f}, {0.5f, 0.5f, 0.0f},
+                              ui::kButton);
+    badge.GetComponent<engine::Sprite>()->shape = engine::Sprite::Shape::Circle;
+    auto& level = ui::MakeLabel(world, "LevelText", &badge, {}, {0.5f, 0.5f, 0.0f}, "", 0.26f, ui::kInk);
+    level.GetComponent<engine::Sprite>()->boldText = true;
+    world.CreateObject("LevelSystem").AddComponent<LevelSystem>().lvlText =
+        level.GetComponent<engine::Sprite>();
+}
+
+}  // namespace
+
+void BuildEconomyObjects(engine::World& world) {
+    std::vector<std::string> problems;
+    const UiTexts texts(problems);
+
+    auto& sources = world.CreateObject("SourceManager").AddComponent<SourceManager>();
+    const Counter food = MakeCounter(world, "Food", CardType::food, -kCounterX);
+    const Counter industry = MakeCounter(world, "Industry", CardType::industry, 0.0f);
+    const Counter human = MakeCounter(world, "Human", CardType::human, kCounterX);
+    sources.sourceFoodText = food.text;
+    sources.sourceIndustryText = industry.text;
+    sources.sourceHumanText = human.text;
+
+    auto& shortage = industry.icon->AddComponent<engine::Animator>();
+    shortage.states["idle"] = Still(Vec3::One());
+    shortage.states["insufficientSource"] = Keys(0.45f, false,
+                                                 {{0.0f, Vec3::One()},
+                                                  {0.12f, Vec3::One() * 1.35f},
+                                                  {0.3f, Vec3::One() * 0.9f},
+                                                  {0.45f, Vec3::One()}});
+    shortage.defaultState = "idle";
+    sources.industryImageAnimator = &shortage;
+
+    auto& hunger = ui::MakeBox(world, "HungerWarning", nullptr, {-kCounterX, 4.02f, 0.0f},
+                               {1.2f, 0.26f, 0.0f}, {214, 60, 52, 255}, texts.Get("hungerWarning"), 0.18f);
+    hunger.GetComponent<engine::Sprite>()->textColor = ui::kPaper;
+    auto& hungry = hunger.AddComponent<engine::Animator>();
+    hungry.states["empty"] = Still({});
+    hungry.states["hungaryAnim"] =
+        Keys(0.6f, true, {{0.0f, Vec3::One()}, {0.3f, Vec3::One() * 1.12f}, {0.6f, Vec3::One()}});
+    hungry.defaultState = "empty";
+    sources.foodHungryAnimator = &hungry;
+
+    BuildEraDisplays(world, texts);
+    sources.newTechAnimator = &BuildSkillObjects(world, texts, problems);
+
+    GameRestartBar* loseBar = nullptr;
+    auto& lose = MakePanel(world, "LosePanel", texts.Get("losePanel"), {4.6f, 3.0f, 0.0f}, loseBar);
+    AddRestartButton(world, lose, *loseBar, texts, 0.0f);
+    lose.SetActive(false);
+    sources.gameLosePanel = &lose;
+
+    GameRestartBar* winBar = nullptr;
+    auto& win = MakePanel(world, "WinPanel", texts.Get("winPanel"), {4.6f, 3.0f, 0.0f}, winBar);
+    AddRestartButton(world, win, *winBar, texts, 0.0f);
+    win.SetActive(false);
+    sources.gameWinPanel = &win;
+
+    GameRestartBar* restartBar = nullptr;
+    auto& restart = MakePanel(world, "RestartBar", texts.Get("restartBar"), {4.6f, 3.0f, 0.0f}, restartBar);
+    AddRestartButton(world, restart, *restartBar, texts, -1.05f);
+    const engine::Ref<GameRestartBar> keepPlaying(restartBar);
+    ui::MakeButton(world, "ContinueEra", restart.FindChild("Controls"), {1.05f, -0.7f, 0.0f},
+                   {1.8f, 0.6f, 0.0f}, texts.Get("continue"), [keepPlaying] {
+                       if (keepPlaying) keepPlaying->ContinueEra();
+                   });
+    restart.SetActive(false);
+
+    // The way to the restart bar; it opens only over a board in play, never over another panel.
+    const engine::Ref<engine::GameObject> restartPanel(&restart);
+    auto& menu = ui::MakeButton(world, "RestartMenu", nullptr, {2.35f, kSecondRowY, 0.0f},
+                                {0.44f, 0.44f, 0.0f}, "", [restartPanel] {
+                                    if (restartPanel && GameStates::gameState == GameStatesEnum::game) {
+                                        restartPanel->SetActive(true);
+                                    }
+                                });
+    auto& menuLook = *menu.GetComponent<engine::Sprite>();
+    menuLook.shape = engine::Sprite::Shape::Circle;
+    menuLook.icon = "restart";
+
+    for (const std::string& problem : problems) world.LogLine(problem);
+}
+
+}  // namespace epochs

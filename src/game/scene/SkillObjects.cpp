@@ -1,0 +1,170 @@
+#include "game/scene/SkillObjects.hpp"
+
+#include <string>
+#include <vector>
+
+#include "engine/Button.hpp"
+#include "engine/Collider.hpp"
+#include "game/scene/UiPieces.hpp"
+#include "game/skills/SkillActiveControl.hpp"
+#include "game/skills/SkillButton.hpp"
+#include "game/skills/SkillCard.hpp"
+#include "game/skills/SkillManager.hpp"
+#include "game/skills/SkillOpener.hpp"
+#include "game/skills/TechnologyData.hpp"
+#include "game/skills/UnlockSpear.hpp"
+
+namespace epochs {
+
+namespace {
+
+using engine::Vec3;
+
+constexpr int kTechPanelSorting = 20;
+constexpr Vec3 kTechButtonSize{4.6f, 0.95f, 0.0f};
+constexpr float kHandY = -3.62f;
+constexpr float kHandFirstX = -2.31f;
+constexpr float kHandPitch = 0.66f;
+constexpr Vec3 kHandCardSize{0.6f, 0.78f, 0.0f};
+
+engine::AnimationClip ScaleClip(float duration, std::vector<engine::Keyframe> scale) {
+    engine::AnimationClip clip;
+    clip.duration = duration;
+    clip.scale = std::move(scale);
+    return clip;
+}
+
+// Shown at scale 1 from "NewTechOpen" until "NewTechClose" shrinks it away; at rest it is hidden.
+engine::Animator& AddPanelAnimator(engine::GameObject& panel) {
+    auto& animator = panel.AddComponent<engine::Animator>();
+    animator.states["Hidden"] = ScaleClip(0.0f, {{0.0f, {}}});
+    animator.states["NewTechOpen"] =
+        ScaleClip(0.3f, {{0.0f, {}}, {0.2f, Vec3::One() * 1.05f}, {0.3f, Vec3::One()}});
+    animator.states["NewTechClose"] = ScaleClip(0.25f, {{0.0f, Vec3::One()}, {0.25f, {}}});
+    animator.defaultState = "Hidden";
+    return animator;
+}
+
+std::vector<engine::Ref<engine::GameObject>>& EraList(SkillOpener& opener, std::size_t era) {
+    std::vector<engine::Ref<engine::GameObject>>* lists[] = {
+        &opener.ancientEraTechs,  &opener.classicEraTechs,    &opener.medievalEraTechs,
+        &opener.discoverEraTechs, &opener.industrialEraTechs, &opener.warEraTechs,
+        &opener.modernEraTechs};
+    return *lists[era];
+}
+
+std::string IconOf(const TechnologyEntry& entry) {
+    switch (entry.kind) {
+        case TechnologyEntry::Kind::skill:
+            return std::string(ToString(entry.skillname));
+        case TechnologyEntry::Kind::resource:
+            return std::string(ToString(entry.resoType));
+        case TechnologyEntry::Kind::other:
+            break;
+    }
+    return {};
+}
+
+void BuildTechButton(engine::World& world, engine::GameObject& parent, const TechnologyEntry& entry,
+                     SkillOpener& opener, std::size_t era) {
+    auto& object = ui::MakeButton(world, entry.name, &parent, {}, kTechButtonSize, "", {});
+    auto& button = object.AddComponent<SkillButton>();
+    button.skill = entry.kind == TechnologyEntry::Kind::skill;
+    button.skillname = entry.skillname;
+    button.resource = entry.kind == TechnologyEntry::Kind::resource;
+    button.resoType = entry.resoType;
+    button.skillLevel = entry.skillLevel;
+    button.other = entry.kind == TechnologyEntry::Kind::other;
+    button.otherUpgrade = entry.otherUpgrade;
+    const engine::Ref<SkillButton> target(&button);
+    object.GetComponent<engine::Button>()->onClick.Subscribe([target] {
+        if (target) target->ClickFunc();
+    });
+
+    auto& icon = world.CreateObject("Icon", &object);
+    icon.setLocalPosition({-1.9f, 0.0f, 0.0f});
+    ui::AddBox(icon, {0.64f, 0.64f, 0.0f}, ui::kPaper).icon = IconOf(entry);
+    auto& title = ui::MakeLabel(world, "Title", &object, {0.35f, 0.2f, 0.0f}, {3.7f, 0.34f, 0.0f}, entry.name,
+                                0.28f, ui::kInk);
+    title.GetComponent<engine::Sprite>()->boldText = true;
+    title.GetComponent<engine::Sprite>()->textAlign = engine::Sprite::Align::Left;
+    auto& line = ui::MakeLabel(world, "Text", &object, {0.35f, -0.18f, 0.0f}, {3.7f, 0.4f, 0.0f}, entry.text,
+                               0.17f, ui::kInk);
+    line.GetComponent<engine::Sprite>()->textAlign = engine::Sprite::Align::Left;
+    line.GetComponent<engine::Sprite>()->wrapText = true;
+
+    // The panel shows no technology until it is filled.
+    object.SetActive(false);
+    EraList(opener, era).emplace_back(&object);
+}
+
+engine::Animator& BuildTechPanel(engine::World& world, const UiTexts& texts,
+                                 std::vector<std::string>& problems) {
+    auto& panel =
+        ui::MakeBox(world, "TechPanel", nullptr, {0.0f, 0.1f, 0.0f}, {5.0f, 4.6f, 0.0f}, ui::kPanel);
+    panel.AddComponent<engine::SortingGroup>().sortingOrder = kTechPanelSorting;
+    auto& animator = AddPanelAnimator(panel);
+    ui::MakeLabel(world, "TechTitle", &panel, {0.0f, 1.9f, 0.0f}, {4.6f, 0.5f, 0.0f},
+                  texts.Get("techPanelTitle"), 0.34f)
+        .GetComponent<engine::Sprite>()
+        ->boldText = true;
+
+    auto& buttons = world.CreateObject("TechButtons", &panel);
+    auto& opener = buttons.AddComponent<SkillOpener>();
+    opener.offerSlots = {{0.0f, 1.0f, 0.0f}, {0.0f, -0.1f, 0.0f}, {0.0f, -1.2f, 0.0f}};
+    const TechnologyCatalog catalog = LoadTechnologies(problems);
+    for (std::size_t era = 0; era < catalog.eras.size(); ++era) {
+        for (const TechnologyEntry& entry : catalog.eras[era])
+            BuildTechButton(world, buttons, entry, opener, era);
+    }
+    return animator;
+}
+
+void BuildHand(engine::World& world, SkillManager& manager, std::vector<std::string>& problems) {
+    auto& hand = world.CreateObject("SkillHand");
+    for (const HandCardEntry& entry : LoadHandCards(problems)) {
+        const std::string skill(ToString(entry.skill));
+        auto& card = ui::MakeBox(world, skill + "Card", &hand,
+                                 {kHandFirstX + kHandPitch * static_cast<float>(entry.slot), kHandY, 0.0f},
+                                 kHandCardSize, ui::kPaper);
+        card.GetComponent<engine::Sprite>()->icon = skill;
+        card.GetComponent<engine::Sprite>()->iconSize = 0.8f;
+        card.AddComponent<engine::SortingGroup>();
+        ui::MakeLabel(world, "Title", &card, {0.0f, -0.5f, 0.0f}, {0.66f, 0.2f, 0.0f}, entry.title, 0.14f);
+        auto& cost = ui::MakeBox(world, "Cost", &card, {0.22f, 0.32f, 0.0f}, {0.26f, 0.26f, 0.0f},
+                                 ui::kButton, "", 0.15f);
+        cost.GetComponent<engine::Sprite>()->shape = engine::Sprite::Shape::Circle;
+        cost.GetComponent<engine::Sprite>()->order = 1;
+
+        auto& price = card.AddComponent<SkillCard>();
+        price.skillName = entry.skill;
+        price.baseValue = entry.cost;
+        price.valueText = cost.GetComponent<engine::Sprite>();
+        auto& control = card.AddComponent<SkillActiveControl>();
+        control.skillName = entry.skill;
+        manager.activeControlList.emplace_back(&control);
+    }
+}
+
+}  // namespace
+
+engine::Animator& BuildSkillObjects(engine::World& world, const UiTexts& texts,
+                                    std::vector<std::string>& problems) {
+    engine::Animator& panelAnimator = BuildTechPanel(world, texts, problems);
+
+    auto& manager = world.CreateObject("SkillManager").AddComponent<SkillManager>();
+    manager.newTechAnimator = &panelAnimator;
+    BuildHand(world, manager, problems);
+
+    auto& unlock = ui::MakeButton(world, "UnlockSpear", nullptr, {1.5f, 3.66f, 0.0f}, {1.1f, 0.4f, 0.0f},
+                                  texts.Get("unlockSpear"), {});
+    auto& spearButton = unlock.AddComponent<UnlockSpear>();
+    unlock.GetComponent<engine::Sprite>()->textSize = 0.17f;
+    const engine::Ref<UnlockSpear> spear(&spearButton);
+    unlock.GetComponent<engine::Button>()->onClick.Subscribe([spear] {
+        if (spear) spear->ClickFunc();
+    });
+    return panelAnimator;
+}
+
+}  // namespace epochs

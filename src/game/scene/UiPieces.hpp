@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Drawing.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Math.hpp"
+#include "engine/World.hpp"
+
+namespace epochs {
+
+// The look of the screen's controls: boxes, labels and buttons in the fixed portrait frame, laid out
+// in world units around the board.
+namespace ui {
+
+inline constexpr engine::Color kPanel{28, 34, 52, 235};
+inline constexpr engine::Color kCounter{58, 66, 92, 255};
+inline constexpr engine::Color kButton{246, 196, 84, 255};
+inline constexpr engine::Color kInk{30, 30, 36, 255};
+inline constexpr engine::Color kPaper{250, 248, 240, 255};
+inline constexpr engine::Color kClear{0, 0, 0, 0};
+inline constexpr int kButtonColliderOrder = 100;
+
+// A screen-space box on the object; `text` is drawn on it.
+engine::Sprite& AddBox(engine::GameObject& object, engine::Vec3 size, engine::Color color,
+                       std::string text = {}, float textSize = 0.26f);
+// A new object at `local` under `parent` carrying a box.
+engine::GameObject& MakeBox(engine::World& world, std::string name, engine::GameObject* parent,
+                            engine::Vec3 local, engine::Vec3 size, engine::Color color, std::string text = {},
+                            float textSize = 0.26f);
+// A text on nothing: a box without fill.
+engine::GameObject& MakeLabel(engine::World& world, std::string name, engine::GameObject* parent,
+                              engine::Vec3 local, engine::Vec3 size, std::string text, float textSize,
+                              engine::Color textColor = kPaper);
+// A pressable box whose release runs `onClick`; without one the caller wires its Button itself.
+engine::GameObject& MakeButton(engine::World& world, std::string name, engine::GameObject* parent,
+                               engine::Vec3 local, engine::Vec3 size, std::string text,
+                               std::function<void()> onClick, engine::Color color = kButton);
+
+}  // namespace ui
+}  // namespace epochs

@@ -1,0 +1,77 @@
+#include "game/skills/SkillManager.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/GameObject.hpp"
+#include "game/economy/NextEraProgressBar.hpp"
+#include "game/model/GameDatas.hpp"
+#include "game/skills/SkillActiveControl.hpp"
+
+namespace epochs {
+
+namespace {
+constexpr float kCloseDelay = 0.15f;
+}  // namespace
+
+std::optional<SkillName> SkillManager::Replaces(SkillName added) {
+    switch (added) {
+        case SkillName::currency:
+            return SkillName::craft;
+        case SkillName::gunpower:
+            return SkillName::spear;
+        case SkillName::train:
+            return SkillName::wheel;
+        case SkillName::fertilizer:
+            return SkillName::seed;
+        case SkillName::plane:
+            return SkillName::train;
+        case SkillName::mechanization:
+            return SkillName::currency;
+        default:
+            return std::nullopt;
+    }
+}
+
+void SkillManager::OnEnable() {
+    Listen(SpearSkillAddAction, [this] { SpearSkillAdd(); });
+}
+
+void SkillManager::ShowFirstCard(SkillName skillName, bool shown) {
+    for (const auto& control : activeControlList) {
+        if (control && control->skillName == skillName) {
+            control->gameObject().SetActive(shown);
+            return;
+        }
+    }
+}
+
+void SkillManager::SkillAdd(SkillName skillName) {
+    GameDatas::gameDataReso().activeSkills.emplace_back(ToString(skillName));
+    ShowFirstCard(skillName, true);
+    if (const auto replaced = Replaces(skillName)) SkillRemove(*replaced);
+}
+
+void SkillManager::SkillRemove(SkillName skillName) {
+    auto& held = GameDatas::gameDataReso().activeSkills;
+    const auto it = std::find(held.begin(), held.end(), ToString(skillName));
+    if (it != held.end()) held.erase(it);
+    ShowFirstCard(skillName, false);
+}
+
+void SkillManager::SpearSkillAdd() {
+    GameDatas::gameDataReso().activeSkills.emplace_back(ToString(SkillName::spear));
+    ShowFirstCard(SkillName::spear, true);
+}
+
+void SkillManager::NewTechPanelClose() {
+    StartCoroutine(PanelClose());
+}
+
+engine::Co SkillManager::PanelClose() {
+    co_await engine::Seconds{kCloseDelay};
+    if (newTechAnimator) newTechAnimator->Play("NewTechClose");
+    if (NextEraProgressBar::Instance != nullptr) NextEraProgressBar::Instance->BarUpdate();
+}
+
+}  // namespace epochs

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/economy/EconomyScenario.hpp"
+
+namespace epochs::testing {
+namespace {
+
+class Restart : public EconomyScenario {
+  protected:
+    // A game some way in: an era, technologies, counters and a few cards.
+    void PlaySomeWay() {
+        data().activeUpgradeLevel = 6;
+        data().activeEra = Eras::classicEra;
+        data().activeSkills = {"seed", "Hunting", "spear", "Farming"};
+        data().resourceCounter = 40;
+        data().eraComplete = true;
+        SetCounters(3, 50, 7);
+        Place(0, 0, CardType::food, 1);
+        Settle();
+    }
+    bool SaveOnDisk() { return std::filesystem::exists(folder.path() / "saveData.json"); }
+
+    void ExpectANewGame() {
+        EXPECT_EQ(data().activeUpgradeLevel, 0);
+        EXPECT_EQ(data().activeEra, Eras::ancientEra);
+        EXPECT_EQ(data().activeSkills, std::vector<std::string>{"seed"});
+        EXPECT_FALSE(data().eraComplete);
+        EXPECT_TRUE(data().tutorialComplete) << "a restarted game skips the lesson";
+        EXPECT_EQ(data().sourceFood, data().startFood);
+        EXPECT_EQ(data().sourceHuman, 0);
+        EXPECT_EQ(CardCount(), 9) << "the starting layout";
+        EXPECT_EQ(Text("level"), "1");
+        EXPECT_EQ(Text("era"), "Ancient Era");
+        EXPECT_EQ(Text("food"), "15 <color=#FF0000>(-1)");
+        EXPECT_EQ(Hand(), std::vector<std::string>{"seed"});
+        EXPECT_EQ(GameStates::gameState, GameStatesEnum::game);
+    }
+};
+
+TEST_F(Restart, WithoutASaveFileStartsANewGameFromTheStartingLayout) {
+    PlaySomeWay();
+    std::filesystem::remove(folder.path() / "saveData.json");
+    Run("click RestartMenu");
+    EXPECT_TRUE(PanelShown("RestartBar"));
+    EXPECT_EQ(GameStates::gameState, GameStatesEnum::upgrade);
+    Run("click Restart");
+    game->Wait(1.0);
+    EXPECT_EQ(Dump().find("scene")->asString(), "game");
+    ExpectANewGame();
+    EXPECT_FALSE(SaveOnDisk()) << "the next save writes the new game";
+    for (const auto& line : game->log.lines) EXPECT_EQ(line.find("Restart:"), std::string::npos) << line;
+}
+
+TEST_F(Restart, DeletesTheSaveFile) {
+    PlaySomeWay();
+    Run("focus lost");
+    ASSERT_TRUE(SaveOnDisk());
+    Run("click RestartMenu");
+    Run("click Restart");
+    EXPECT_FALSE(SaveOnDisk());
+    game->Wait(1.0);
+    ExpectANewGame();
+}
+
+TEST_F(Restart, ContinueClosesTheBarAndGivesTheBoardBack) {
+    Run("click RestartMenu");
+    Run("click ContinueEra");
+    EXPECT_FALSE(PanelShown("RestartBar"));
+    EXPECT_EQ(GameStates::gameState, GameStatesEnum::game);
+}
+
+TEST_F(Restart, TheMenuDoesNotOpenOverAnotherPanel) {
+    OpenPanel();
+    Run("click RestartMenu");
+    EXPECT_FALSE(PanelShown("RestartBar"));
+}
+
+TEST_F(Restart, TheLosePanelOffersARestart) {
+    SetCounters(0, 0, 0);
+    SourceManager::NextRoundAction.Raise();
+    game->Wait(0.8);
+    ASSERT_TRUE(PanelShown("LosePanel"));
+    Run("click Restart");
+    game->Wait(1.0);
+    ExpectANewGame();
+    EXPECT_FALSE(PanelShown("LosePanel"));
+}
+
+}  // namespace
+}  // namespace epochs::testing
