@@ -19,19 +19,20 @@ struct Color {
 // The draw order of an object's whole tree among others: higher is drawn on top. Cards raise it while
 // lifted or absorbing a merge.
 class SortingGroup : public Component {
-public:
+  public:
     int sortingOrder = 0;
 };
 
 // What is drawn for an object: a shape of the object's size, filled with a colour, with an optional
-// named icon and a text on it. The runtime only describes; a backend draws.
+// named icon and a text on it. The runtime only describes; a backend draws. A fully transparent
+// colour draws no shape, so a sprite may be just an icon or just a text.
 //
 // A backend draws every shown, enabled sprite at its object's world position, sized by `size` times
 // the object's lossy scale. Sprites are ordered by the sorting order of the nearest SortingGroup on
 // the object or an ancestor (0 without one), then by `order`, then by their place in the scene tree
 // (depth first, parents before children), later ones on top.
 class Sprite : public Component {
-public:
+  public:
     enum class Shape { Rectangle, RoundedRectangle, Circle };
     enum class Align { Left, Center, Right };
 
@@ -40,15 +41,17 @@ public:
     Vec3 size{1.0f, 1.0f, 0.0f};  // world units, before the object's scale
     int order = 0;                // within its sorting group
     std::string icon;             // a picture the backend knows by name; empty for none
-    std::string text;             // drawn centred; empty for none
+    std::string text;             // centred on the shape, aligned by textAlign; empty for none
     Color textColor{20, 20, 20, 255};
-    float fill = 1.0f;            // the shown fraction, left to right, for bars
+    float fill = 1.0f;  // the shown fraction of the filling, left to right, for bars
 
-    float cornerRadius = 0.12f;   // world units, for RoundedRectangle; clamped to half the shorter side
-    Color outline{0, 0, 0, 0};    // drawn inside the shape's edge; fully transparent for none
-    float outlineWidth = 0.0f;    // world units
-    float iconSize = 0.7f;        // the icon's side as a fraction of the shape's shorter side
-    // The height of a line of text in world units. Text may carry colour tags, "<color=#FF0000>red</color>".
+    float cornerRadius = 0.12f;  // world units, for RoundedRectangle; clamped to half the shorter side
+    Color outline{0, 0, 0, 0};   // drawn inside the shape's edge; fully transparent for none
+    float outlineWidth = 0.0f;   // world units
+    float iconSize = 0.7f;       // the icon's side as a fraction of the shape's shorter side
+    Color iconTint;              // multiplies the icon's own colours, alpha included
+    // The size of the letters (the font's em) in world units, before the object's scale. Text may carry
+    // colour tags: "15 <color=#FF0000>(-1)</color>".
     float textSize = 0.3f;
     Align textAlign = Align::Center;
     bool boldText = false;
@@ -62,7 +65,7 @@ public:
 // Moving the object (a camera shake) moves everything but screen-space sprites. Without a shown
 // camera the view is centred on 0, 0.
 class Camera : public Component {
-public:
+  public:
     Color backgroundColor{40, 44, 58, 255};
 };
 

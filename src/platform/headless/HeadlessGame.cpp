@@ -7,6 +7,7 @@
 #include "game/model/GameDatas.hpp"
 #include "game/scene/Scenes.hpp"
 #include "platform/headless/StateDump.hpp"
+#include "platform/render/Screenshot.hpp"
 
 namespace epochs::headless {
 
@@ -132,7 +133,7 @@ std::string HeadlessGame::Execute(const ScriptCommand& command, std::ostream& ou
             }
             break;
         case Kind::Screenshot:
-            return "screenshots need the window build";
+            return render::SaveScreenshot(*world_, command.text, &log);
     }
     return {};
 }

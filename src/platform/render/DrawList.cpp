@@ -1,0 +1,54 @@
+#include "platform/render/DrawList.hpp"
+
+#include <algorithm>
+
+#include "engine/World.hpp"
+
+namespace epochs::render {
+
+namespace {
+
+struct Walker {
+    FrameDescription& frame;
+    bool cameraFound = false;
+
+    void Visit(const engine::GameObject& object, int inheritedOrder) {
+        if (object.destroyed() || !object.activeSelf()) return;
+        int sortingOrder = inheritedOrder;
+        if (const auto* group = object.GetComponent<engine::SortingGroup>();
+            group != nullptr && group->enabled()) {
+            sortingOrder = group->sortingOrder;
+        }
+        if (!cameraFound) {
+            if (const auto* camera = object.GetComponent<engine::Camera>();
+                camera != nullptr && camera->enabled()) {
+                cameraFound = true;
+                frame.cameraCentre = object.position();
+                frame.background = camera->backgroundColor;
+            }
+        }
+        for (const auto& component : object.components()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(component.get());
+            if (sprite == nullptr || !sprite->enabled()) continue;
+            frame.items.push_back({sprite, object.position(), object.lossyScale(), sortingOrder});
+        }
+        for (const engine::GameObject* child : object.children()) Visit(*child, sortingOrder);
+    }
+};
+
+}  // namespace
+
+FrameDescription DescribeFrame(const engine::World& world) {
+    FrameDescription frame;
+    frame.background = engine::Camera().backgroundColor;
+    Walker walker{frame};
+    for (const engine::GameObject* root : world.Roots()) walker.Visit(*root, 0);
+    // Stable, so that equal keys keep the tree order in which they were collected.
+    std::stable_sort(frame.items.begin(), frame.items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.sprite->order < b.sprite->order;
+    });
+    return frame;
+}
+
+}  // namespace epochs::render

@@ -1,0 +1,58 @@
+#include "platform/render/PictureCache.hpp"
+
+#include <algorithm>
+#include <vector>
+
+namespace epochs::render {
+
+namespace {
+constexpr std::size_t kMostKept = 768;
+constexpr std::size_t kKeptAfterSweep = 512;
+}  // namespace
+
+PictureCache::~PictureCache() {
+    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.picture.texture);
+}
+
+const PictureCache::Picture* PictureCache::Find(const std::string& key) {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return nullptr;
+    found->second.lastUsed = frame_;
+    return &found->second.picture;
+}
+
+const PictureCache::Picture* PictureCache::Keep(const std::string& key, const Canvas& canvas) {
+    const std::vector<std::uint32_t> pixels = canvas.Argb();
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             canvas.width(), canvas.height());
+    if (texture == nullptr) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, pixels.data(),
+                      canvas.width() * static_cast<int>(sizeof(std::uint32_t)));
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    Entry& entry = entries_[key];
+    entry.picture = {texture, canvas.width(), canvas.height()};
+    entry.lastUsed = frame_;
+    return &entry.picture;
+}
+
+void PictureCache::EndFrame() {
+    ++frame_;
+    if (entries_.size() <= kMostKept) return;
+    // Too many: keep the ones drawn most lately. A still frame never gets here, however long it stays.
+    std::vector<std::int64_t> uses;
+    uses.reserve(entries_.size());
+    for (const auto& [key, entry] : entries_) uses.push_back(entry.lastUsed);
+    const auto cut = uses.begin() + static_cast<std::ptrdiff_t>(uses.size() - kKeptAfterSweep);
+    std::nth_element(uses.begin(), cut, uses.end());
+    const std::int64_t oldestKept = *cut;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.lastUsed < oldestKept) {
+            SDL_DestroyTexture(it->second.picture.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace epochs::render

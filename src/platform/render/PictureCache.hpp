@@ -1,0 +1,51 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/Canvas.hpp"
+
+namespace epochs::render {
+
+// Pictures painted on the CPU once and kept as textures, so that drawing them again costs only a copy.
+class PictureCache {
+  public:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int w = 0;
+        int h = 0;
+    };
+
+    explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+    ~PictureCache();
+
+    // The picture kept under `key`; the first time, `paint` paints it on a `w` × `h` canvas.
+    template <typename Paint>
+    const Picture* Get(const std::string& key, int w, int h, Paint&& paint) {
+        if (const Picture* kept = Find(key)) return kept;
+        Canvas canvas(w, h);
+        paint(canvas);
+        return Keep(key, canvas);
+    }
+    // Lets go of the pictures drawn least lately once there are too many.
+    void EndFrame();
+
+  private:
+    struct Entry {
+        Picture picture;
+        std::int64_t lastUsed = 0;
+    };
+    const Picture* Find(const std::string& key);
+    const Picture* Keep(const std::string& key, const Canvas& canvas);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, Entry> entries_;
+    std::int64_t frame_ = 0;
+};
+
+}  // namespace epochs::render

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/render/ItemLook.hpp"
+#include "platform/render/PictureCache.hpp"
+#include "platform/render/TextPainter.hpp"
+#include "platform/render/View.hpp"
+
+namespace engine {
+class Log;
+class World;
+}  // namespace engine
+
+namespace epochs::render {
+
+struct DrawItem;
+
+// What a frame changed in the renderer's output, so that only that needs presenting.
+struct FrameUpdate {
+    enum class Kind { Nothing, Areas, Whole };
+    Kind kind = Kind::Whole;
+    std::vector<SDL_Rect> areas;  // for Areas: the only pixels drawn again
+};
+
+// Draws a world's sprites with an SDL renderer (a window's, or a software one on a picture): the
+// portrait frame letterboxed into the renderer's whole output, then every sprite back to front with
+// its shape, picture and text. A frame that looks like the last draws nothing; on a renderer whose
+// output keeps its pixels between frames, only the places that changed are drawn again.
+class SceneRenderer {
+  public:
+    // `log` hears once when there is no font to draw text with; it may be null. `keepsPicture`: the
+    // output holds what was drawn into it until it is drawn over (SDL's software renderer does).
+    SceneRenderer(SDL_Renderer* renderer, engine::Log* log, bool keepsPicture = false);
+
+    FrameUpdate Draw(const engine::World& world);
+    // The next frame is drawn whole, as after the window was uncovered.
+    void Invalidate() { whole_ = true; }
+    // Where the last frame put the world, for turning pointer pixels into world positions.
+    const View& worldView() const { return worldView_; }
+    bool drawsText() const { return text_.available(); }
+
+  private:
+    ItemLook LookOf(const DrawItem& item);
+    void Paint(const ItemLook& look, const SDL_Rect& clip);
+    void PaintAll(const SDL_Rect& clip, engine::Color background);
+
+    SDL_Renderer* renderer_;
+    bool keepsPicture_;
+    PictureCache pictures_;
+    TextPainter text_;
+    View worldView_;
+    View screenView_;
+    std::vector<ItemLook> shown_;
+    engine::Color background_;
+    int width_ = 0;
+    int height_ = 0;
+    bool whole_ = true;
+};
+
+}  // namespace epochs::render

@@ -1,0 +1,118 @@
+#include "platform/sdl/Display.hpp"
+
+#include <string_view>
+
+namespace epochs::sdl {
+
+namespace {
+
+// A phone's portrait shape at a size that fits most desktop screens.
+constexpr int kStartWidth = 450;
+constexpr int kStartHeight = 800;
+constexpr int kLeastWidth = 180;
+constexpr int kLeastHeight = 320;
+
+// OpenGL without a graphics card is Mesa's rasteriser on the CPU, which spends far more of it (on
+// many threads) than SDL's own software renderer needs for a 2D board.
+bool OnlyCpuOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::string_view(info.name).find("opengl") == std::string_view::npos) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr) return false;
+    const std::string_view rendererName(reinterpret_cast<const char*>(name));
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+        if (rendererName.find(cpu) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // A renderer asked for by name (SDL_RENDER_DRIVER) is kept whatever it is.
+    if (renderer != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && OnlyCpuOpenGl(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return renderer;
+}
+
+}  // namespace
+
+std::unique_ptr<Display> Display::Open(std::string& error) {
+    SDL_Window* window =
+        SDL_CreateWindow("Epochs", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth, kStartHeight,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
+    SDL_Renderer* renderer = CreateRenderer(window);
+    if (renderer == nullptr) {
+        error = SDL_GetError();
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    return std::unique_ptr<Display>(new Display(window, renderer));
+}
+
+Display::Display(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+}
+
+Display::~Display() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+}
+
+bool Display::hidden() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
+OutputGeometry Display::Geometry(engine::Vec3 cameraCentre) const {
+    OutputGeometry output;
+    SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
+    int points = 0;
+    int pointsHigh = 0;
+    SDL_GetWindowSize(window_, &points, &pointsHigh);
+    if (points > 0) output.pixelsPerPointX = static_cast<float>(output.width) / static_cast<float>(points);
+    if (pointsHigh > 0)
+        output.pixelsPerPointY = static_cast<float>(output.height) / static_cast<float>(pointsHigh);
+    output.view = render::View::Fit(output.width, output.height, cameraCentre);
+    return output;
+}
+
+bool Display::Present(const render::FrameUpdate& update) {
+    switch (update.kind) {
+        case render::FrameUpdate::Kind::Nothing:
+            return false;
+        case render::FrameUpdate::Kind::Areas:
+            if (software_) {
+                // The software renderer draws into the window's pixels; only the changed ones go to the
+                // screen.
+                SDL_RenderFlush(renderer_);
+                SDL_UpdateWindowSurfaceRects(window_, update.areas.data(),
+                                             static_cast<int>(update.areas.size()));
+                return true;
+            }
+            break;
+        case render::FrameUpdate::Kind::Whole:
+            break;
+    }
+    SDL_RenderPresent(renderer_);
+    return true;
+}
+
+}  // namespace epochs::sdl

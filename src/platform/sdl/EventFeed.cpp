@@ -1,0 +1,93 @@
+#include "platform/sdl/EventFeed.hpp"
+
+#include <string>
+
+#include "engine/World.hpp"
+
+namespace epochs::sdl {
+
+namespace {
+
+engine::Vec3 FromPoints(const OutputGeometry& output, Sint32 x, Sint32 y) {
+    return output.view.ToWorld(static_cast<float>(x) * output.pixelsPerPointX,
+                               static_cast<float>(y) * output.pixelsPerPointY);
+}
+
+// Touch positions come as fractions of the window.
+engine::Vec3 FromFraction(const OutputGeometry& output, float x, float y) {
+    return output.view.ToWorld(x * static_cast<float>(output.width), y * static_cast<float>(output.height));
+}
+
+// The key names the game and the driver's scripts use.
+std::optional<std::string> KeyName(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>('A' + (key - SDLK_a)));
+    if (key == SDLK_KP_PLUS) return std::string("KP_PLUS");
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool EventFeed::Handle(const SDL_Event& event, engine::World& world, const OutputGeometry& output) {
+    engine::Input& input = world.input();
+    switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.SetFocus(false);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.SetFocus(true);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            world.SetFocus(false);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            world.SetFocus(true);
+            break;
+        // SDL also reports a finger as a mouse; those copies are left out, the finger itself counts.
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
+                !finger_) {
+                input.PressPointer(FromPoints(output, event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID && !finger_)
+                input.MovePointer(FromPoints(output, event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
+                !finger_) {
+                input.ReleasePointer();
+            }
+            break;
+        case SDL_FINGERDOWN:
+            if (!finger_ && !input.pointerHeld()) {
+                finger_ = event.tfinger.fingerId;
+                input.PressPointer(FromFraction(output, event.tfinger.x, event.tfinger.y));
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (finger_ == event.tfinger.fingerId)
+                input.MovePointer(FromFraction(output, event.tfinger.x, event.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            if (finger_ == event.tfinger.fingerId) {
+                input.MovePointer(FromFraction(output, event.tfinger.x, event.tfinger.y));
+                input.ReleasePointer();
+                finger_.reset();
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat == 0) {
+                if (const auto name = KeyName(event.key.keysym.sym)) input.PressKey(*name);
+            }
+            break;
+        case SDL_KEYUP:
+            if (const auto name = KeyName(event.key.keysym.sym)) input.ReleaseKey(*name);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+}  // namespace epochs::sdl

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "platform/render/View.hpp"
+
+namespace engine {
+class World;
+}
+
+namespace epochs::sdl {
+
+// Where the window's pixels lie: its drawable size and how many of those pixels make one of the
+// points in which the mouse is reported (more than 1 on high-DPI screens).
+struct OutputGeometry {
+    render::View view;
+    int width = 0;
+    int height = 0;
+    float pixelsPerPointX = 1.0f;
+    float pixelsPerPointY = 1.0f;
+};
+
+// Turns SDL's events into the world's input and focus: the left mouse button and the first finger on
+// a touch screen both drive the one pointer; letter keys and the keypad's plus are keys by name;
+// focus loss, going to the background and closing all count as losing focus.
+class EventFeed {
+  public:
+    // Returns false when the app should quit.
+    bool Handle(const SDL_Event& event, engine::World& world, const OutputGeometry& output);
+
+  private:
+    std::optional<SDL_FingerID> finger_;
+};
+
+}  // namespace epochs::sdl

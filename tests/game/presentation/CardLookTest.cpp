@@ -1,0 +1,124 @@
+#include "game/presentation/CardLook.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "engine/World.hpp"
+#include "platform/render/PictureProbe.hpp"
+#include "platform/render/Screenshot.hpp"
+
+namespace epochs {
+namespace {
+
+constexpr CardType kKinds[] = {CardType::food,    CardType::industry,   CardType::human,   CardType::beast,
+                               CardType::wonders, CardType::rocketCard, CardType::warBlock};
+
+const engine::Sprite* SpriteOf(const engine::GameObject& root, const char* child) {
+    const engine::GameObject* found = root.FindChild(child);
+    return found != nullptr ? found->GetComponent<engine::Sprite>() : nullptr;
+}
+
+TEST(CardLook, EveryKindHasItsOwnColourAndPicture) {
+    engine::World world;
+    std::set<std::tuple<int, int, int>> colours;
+    for (CardType kind : kKinds) {
+        auto& root = world.CreateObject("card");
+        DecorateCard(root, kind, 1);
+        const auto* body = root.GetComponent<engine::Sprite>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_FLOAT_EQ(body->size.x, kCardFace);
+        EXPECT_EQ(body->color, CardColor(kind, 1));
+        colours.insert({body->color.r, body->color.g, body->color.b});
+        const auto* icon = SpriteOf(root, "Icon");
+        ASSERT_NE(icon, nullptr) << ToString(kind);
+        EXPECT_EQ(icon->icon, ToString(kind));
+    }
+    EXPECT_EQ(colours.size(), std::size(kKinds));
+}
+
+TEST(CardLook, ResourceCardsShowTheirLevelAndOthersShowNone) {
+    engine::World world;
+    for (CardType kind : kKinds) {
+        for (int level : {1, 4, 12}) {
+            auto& root = world.CreateObject("card");
+            DecorateCard(root, kind, level);
+            const auto* badge = SpriteOf(root, "Level");
+            if (IsResource(kind)) {
+                ASSERT_NE(badge, nullptr) << ToString(kind);
+                EXPECT_EQ(badge->text, std::to_string(level));
+            } else {
+                EXPECT_EQ(badge, nullptr) << ToString(kind);
+            }
+        }
+    }
+}
+
+TEST(CardLook, HigherLevelsAreADeeperShadeOfTheirKind) {
+    for (CardType kind : {CardType::food, CardType::industry, CardType::human}) {
+        const engine::Color first = CardColor(kind, 1);
+        const engine::Color third = CardColor(kind, 3);
+        EXPECT_LT(third.r + third.g + third.b, first.r + first.g + first.b) << ToString(kind);
+    }
+}
+
+TEST(CardLook, OnlyARocketHasACountdownWhoseTextOthersSet) {
+    engine::World world;
+    for (CardType kind : kKinds) {
+        auto& root = world.CreateObject("card");
+        DecorateCard(root, kind, 0);
+        const auto* countdown = SpriteOf(root, "Countdown");
+        if (kind != CardType::rocketCard) {
+            EXPECT_EQ(countdown, nullptr) << ToString(kind);
+            continue;
+        }
+        ASSERT_NE(countdown, nullptr);
+        EXPECT_EQ(countdown->text, "");
+        EXPECT_GT(countdown->order, root.GetComponent<engine::Sprite>()->order);
+    }
+}
+
+TEST(CardLook, DecoratingAgainRedrawsTheSameObjects) {
+    engine::World world;
+    auto& root = world.CreateObject("card");
+    DecorateCard(root, CardType::food, 1);
+    const std::size_t children = root.children().size();
+    DecorateCard(root, CardType::food, 2);
+    EXPECT_EQ(root.children().size(), children);
+    EXPECT_EQ(SpriteOf(root, "Level")->text, "2");
+    int sprites = 0;
+    for (const auto& component : root.components())
+        sprites += dynamic_cast<engine::Sprite*>(component.get()) ? 1 : 0;
+    EXPECT_EQ(sprites, 1);
+}
+
+// On screen the face's colour shows round the picture, and a lifted card's sorting group puts its
+// whole look over a resting neighbour's, badge included, whatever their order in the scene.
+TEST(CardLook, TheCardIsDrawnInItsColourAndLiftsAsOne) {
+    engine::World world;
+    auto& lifted = world.CreateObject("lifted");
+    lifted.AddComponent<engine::SortingGroup>().sortingOrder = 18;
+    lifted.setPosition({0.375f, 0.0f, 0.0f});
+    DecorateCard(lifted, CardType::food, 1);
+    auto& resting = world.CreateObject("resting");
+    resting.AddComponent<engine::SortingGroup>();
+    resting.setPosition({0.75f, 0.0f, 0.0f});
+    DecorateCard(resting, CardType::human, 2);
+
+    render::testing::PictureFolder folder;
+    const auto file = folder.File("cards.png");
+    ASSERT_EQ(render::SaveScreenshot(world, file, nullptr), "");
+    const render::testing::PictureProbe shot(file);
+    const engine::Color food = CardColor(CardType::food, 1);
+    const engine::Color human = CardColor(CardType::human, 2);
+    EXPECT_TRUE(shot.Near(shot.AtWorld({0.65f, -0.28f, 0.0f}), food, 2));
+    EXPECT_TRUE(shot.Near(shot.AtWorld({1.0f, -0.28f, 0.0f}), human, 2));
+    // The resting card's level badge lies under the lifted card.
+    EXPECT_TRUE(shot.Near(shot.AtWorld({0.525f, 0.225f, 0.0f}), food, 2));
+    EXPECT_TRUE(shot.Near(shot.AtWorld({0.06f, 0.225f, 0.0f}), {255, 255, 255, 255}, 2));
+}
+
+}  // namespace
+}  // namespace epochs

@@ -1,0 +1,156 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/World.hpp"
+#include "platform/render/SceneRenderer.hpp"
+
+namespace epochs::render {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Renderer = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
+
+constexpr int kWidth = 270;
+constexpr int kHeight = 480;
+
+Surface NewSurface() {
+    return Surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888),
+                   &SDL_FreeSurface);
+}
+
+bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
+    for (int y = 0; y < kHeight; ++y) {
+        if (std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
+                        static_cast<const char*>(b->pixels) + y * b->pitch,
+                        static_cast<std::size_t>(kWidth) * 4) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A scene of overlapping cards with text, drawn once; then a change; the picture drawn again on the
+// kept pixels must be exactly the picture drawn from scratch.
+class IncrementalDraw : public ::testing::Test {
+  public:
+    void SetUp() override {
+        for (int i = 0; i < 6; ++i) {
+            auto& card = world.CreateObject("card" + std::to_string(i));
+            card.setPosition({-1.5f + 0.55f * static_cast<float>(i), 0.3f * static_cast<float>(i % 2), 0.0f});
+            card.AddComponent<engine::SortingGroup>();
+            auto& body = card.AddComponent<engine::Sprite>();
+            body.size = {0.7f, 0.7f, 0.0f};
+            body.color = {static_cast<std::uint8_t>(60 + 30 * i), 120, 200, 255};
+            body.outline = {20, 20, 20, 255};
+            body.outlineWidth = 0.04f;
+            body.icon = i % 2 == 0 ? "food" : "industry";
+            auto& badge = world.CreateObject("badge", &card);
+            badge.setLocalPosition({-0.22f, 0.22f, 0.0f});
+            auto& number = badge.AddComponent<engine::Sprite>();
+            number.shape = engine::Sprite::Shape::Circle;
+            number.size = {0.26f, 0.26f, 0.0f};
+            number.text = std::to_string(i + 1);
+            number.textSize = 0.18f;
+            cards.push_back(&card);
+        }
+        auto& panel = world.CreateObject("panel");
+        panel.setPosition({0.0f, 3.0f, 0.0f});
+        label = &panel.AddComponent<engine::Sprite>();
+        label->screenSpace = true;
+        label->size = {4.0f, 0.8f, 0.0f};
+        label->color = {30, 30, 40, 200};
+        label->text = "15 <color=#FF0000>(-1)</color>";
+        label->textColor = {255, 255, 255, 255};
+    }
+
+    // Draws the scene, applies the change, draws again on the same pixels; returns how that frame drew.
+    FrameUpdate::Kind DrawAfter(const std::function<void()>& change) {
+        Surface kept = NewSurface();
+        Renderer keeper(SDL_CreateSoftwareRenderer(kept.get()), &SDL_DestroyRenderer);
+        SceneRenderer incremental(keeper.get(), nullptr, true);
+        EXPECT_EQ(incremental.Draw(world).kind, FrameUpdate::Kind::Whole);
+        change();
+        const FrameUpdate update = incremental.Draw(world);
+        SDL_RenderFlush(keeper.get());
+
+        Surface fresh = NewSurface();
+        Renderer painter(SDL_CreateSoftwareRenderer(fresh.get()), &SDL_DestroyRenderer);
+        SceneRenderer whole(painter.get(), nullptr);
+        whole.Draw(world);
+        SDL_RenderFlush(painter.get());
+        EXPECT_TRUE(SamePixels(kept.get(), fresh.get()));
+        return update.kind;
+    }
+
+    engine::World world;
+    std::vector<engine::GameObject*> cards;
+    engine::Sprite* label = nullptr;
+};
+
+TEST_F(IncrementalDraw, NothingChangedDrawsNothing) {
+    EXPECT_EQ(DrawAfter([] {}), FrameUpdate::Kind::Nothing);
+}
+
+TEST_F(IncrementalDraw, ChangesAreDrawnInPlaceAndMatchAWholeDrawing) {
+    struct Case {
+        const char* what;
+        std::function<void(IncrementalDraw&)> change;
+    };
+    const Case cases[] = {
+        {"a card moves under its neighbours",
+         [](IncrementalDraw& t) {
+             t.cards[2]->setPosition(t.cards[2]->position() + engine::Vec3{0.1f, -0.05f, 0.0f});
+         }},
+        {"a card is lifted above the others",
+         [](IncrementalDraw& t) {
+             t.cards[1]->GetComponent<engine::SortingGroup>()->sortingOrder = 18;
+             t.cards[1]->setLocalScale({1.2f, 1.2f, 1.0f});
+         }},
+        {"a card under others changes colour",
+         [](IncrementalDraw& t) {
+             t.cards[3]->GetComponent<engine::Sprite>()->color = {250, 250, 0, 255};
+         }},
+        {"a card goes", [](IncrementalDraw& t) { t.cards[4]->SetActive(false); }},
+        {"a text changes", [](IncrementalDraw& t) { t.label->text = "14 <color=#FF0000>(-1)</color>"; }},
+        {"a card pops in",
+         [](IncrementalDraw& t) {
+             auto& card = t.world.CreateObject("new");
+             card.setPosition({1.0f, -2.0f, 0.0f});
+             card.setLocalScale({0.4f, 0.4f, 1.0f});
+             card.AddComponent<engine::Sprite>().icon = "beast";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(DrawAfter([&] { c.change(*this); }), FrameUpdate::Kind::Areas);
+    }
+}
+
+// Two equal sprites that trade places in the order look the same to a comparison of looks; the
+// frame is drawn whole rather than wrongly.
+TEST_F(IncrementalDraw, UnchangedSpritesInANewOrderAreDrawnWhole) {
+    for (engine::GameObject* card : cards) card->GetComponent<engine::Sprite>()->color = {100, 100, 100, 255};
+    const auto kind = DrawAfter([this] { cards[0]->GetComponent<engine::SortingGroup>()->sortingOrder = 5; });
+    EXPECT_EQ(kind, FrameUpdate::Kind::Whole);
+}
+
+TEST_F(IncrementalDraw, ARendererThatDoesNotKeepItsPictureRedrawsWhole) {
+    Surface surface = NewSurface();
+    Renderer renderer(SDL_CreateSoftwareRenderer(surface.get()), &SDL_DestroyRenderer);
+    SceneRenderer scene(renderer.get(), nullptr);
+    EXPECT_EQ(scene.Draw(world).kind, FrameUpdate::Kind::Whole);
+    EXPECT_EQ(scene.Draw(world).kind, FrameUpdate::Kind::Nothing);
+    cards[0]->setPosition({0.0f, -3.0f, 0.0f});
+    EXPECT_EQ(scene.Draw(world).kind, FrameUpdate::Kind::Whole);
+    scene.Invalidate();
+    EXPECT_EQ(scene.Draw(world).kind, FrameUpdate::Kind::Whole);
+}
+
+}  // namespace
+}  // namespace epochs::render

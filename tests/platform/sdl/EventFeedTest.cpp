@@ -1,0 +1,132 @@
+#include "platform/sdl/EventFeed.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/World.hpp"
+
+namespace epochs::sdl {
+namespace {
+
+class EventFeedTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // A high-DPI window of 540 × 960 points whose drawable has twice as many pixels each way.
+        output.width = 1080;
+        output.height = 1920;
+        output.pixelsPerPointX = 2.0f;
+        output.pixelsPerPointY = 2.0f;
+        output.view = render::View::Fit(output.width, output.height);
+        connection = engine::ScopedConnection(
+            world.focusChanged,
+            world.focusChanged.Subscribe([this](bool focused) { focus.push_back(focused); }));
+    }
+
+    bool Feed(SDL_Event event) { return feed.Handle(event, world, output); }
+
+    static SDL_Event Mouse(Uint32 type, Sint32 x, Sint32 y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.which = which;
+        } else {
+            e.button.x = x;
+            e.button.y = y;
+            e.button.which = which;
+            e.button.button = SDL_BUTTON_LEFT;
+        }
+        return e;
+    }
+    static SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        return e;
+    }
+    static SDL_Event Window(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    }
+    static SDL_Event Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = key;
+        e.key.repeat = repeat;
+        return e;
+    }
+
+    engine::World world;
+    OutputGeometry output;
+    EventFeed feed;
+    std::vector<bool> focus;
+    engine::ScopedConnection connection;
+};
+
+TEST_F(EventFeedTest, TheMouseInWindowPointsDrivesThePointerInWorldUnits) {
+    Feed(Mouse(SDL_MOUSEBUTTONDOWN, 270, 480));  // the middle of the window
+    EXPECT_TRUE(world.input().pointerHeld());
+    EXPECT_NEAR(world.input().pointerPosition().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(world.input().pointerPosition().y, 0.0f, 1e-4f);
+    Feed(Mouse(SDL_MOUSEMOTION, 270 + 75, 480 - 75));  // 150 pixels, 0.75 units, right and up
+    EXPECT_NEAR(world.input().pointerPosition().x, 0.75f, 1e-4f);
+    EXPECT_NEAR(world.input().pointerPosition().y, 0.75f, 1e-4f);
+    Feed(Mouse(SDL_MOUSEBUTTONUP, 345, 405));
+    EXPECT_FALSE(world.input().pointerHeld());
+    EXPECT_TRUE(world.input().pointerReleasedThisFrame());
+}
+
+TEST_F(EventFeedTest, TheFirstFingerDrivesThePointerAndOthersAndTheirMouseCopiesAreLeftOut) {
+    Feed(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
+    EXPECT_TRUE(world.input().pointerHeld());
+    Feed(Mouse(SDL_MOUSEBUTTONDOWN, 0, 0, SDL_TOUCH_MOUSEID));
+    Feed(Finger(SDL_FINGERDOWN, 8, 0.0f, 0.0f));
+    Feed(Finger(SDL_FINGERMOTION, 8, 0.1f, 0.1f));
+    EXPECT_NEAR(world.input().pointerPosition().x, 0.0f, 1e-4f);
+    Feed(Finger(SDL_FINGERMOTION, 7, 0.5f + 150.0f / 1080.0f, 0.5f));
+    EXPECT_NEAR(world.input().pointerPosition().x, 0.75f, 1e-4f);
+    Feed(Finger(SDL_FINGERUP, 8, 0.1f, 0.1f));
+    EXPECT_TRUE(world.input().pointerHeld());
+    Feed(Mouse(SDL_MOUSEBUTTONUP, 0, 0, SDL_TOUCH_MOUSEID));
+    EXPECT_TRUE(world.input().pointerHeld());
+    Feed(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+    EXPECT_FALSE(world.input().pointerHeld());
+    // Once it is lifted, another finger may take over.
+    Feed(Finger(SDL_FINGERDOWN, 8, 0.5f, 0.5f));
+    EXPECT_TRUE(world.input().pointerHeld());
+}
+
+TEST_F(EventFeedTest, LosingFocusGoingToTheBackgroundAndQuittingAreReported) {
+    EXPECT_TRUE(Feed(Window(SDL_WINDOWEVENT_FOCUS_LOST)));
+    EXPECT_TRUE(Feed(Window(SDL_WINDOWEVENT_FOCUS_GAINED)));
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    EXPECT_TRUE(Feed(background));
+    EXPECT_EQ(focus, (std::vector<bool>{false, true, false}));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_FALSE(Feed(quit));
+}
+
+TEST_F(EventFeedTest, LettersAndTheKeypadPlusAreKeysByName) {
+    Feed(Key(SDL_KEYDOWN, SDLK_f));
+    Feed(Key(SDL_KEYDOWN, SDLK_KP_PLUS));
+    Feed(Key(SDL_KEYDOWN, SDLK_1));
+    EXPECT_TRUE(world.input().KeyDown("F"));
+    EXPECT_TRUE(world.input().KeyHeld("KP_PLUS"));
+    world.input().EndFrame();
+    Feed(Key(SDL_KEYDOWN, SDLK_f, 1));  // held down: repeats are not new presses
+    EXPECT_FALSE(world.input().KeyDown("F"));
+    Feed(Key(SDL_KEYUP, SDLK_f));
+    EXPECT_FALSE(world.input().KeyHeld("F"));
+    EXPECT_TRUE(world.input().KeyHeld("KP_PLUS"));
+}
+
+}  // namespace
+}  // namespace epochs::sdl
