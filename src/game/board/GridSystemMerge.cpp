@@ -28,6 +28,10 @@ void GridSystem::ScanGrid(const GridObjPtr& gridObject) {
     scan->activeCardType = gridObject->cardType;
     scan->activeCardLevel = gridObject->cardLevel;
     SideGridControl(*gridObject, *scan);
+    // The group is fixed now, so a scan that cannot merge has nothing to wait for. Its sequence would
+    // only pulse the busy flag, and the pulses of a restored board's cards would follow one another
+    // for a quarter second each: a full board would refuse the player for twelve seconds.
+    if (scan->sameGrids.size() < kMergeSize) return;
     StartCoroutine(MatchCard(std::move(scan)));
 }
 
@@ -67,7 +71,6 @@ engine::Co GridSystem::MatchCard(std::shared_ptr<MatchScan> scan) {
     co_await engine::Until{[] { return !MatchActive; }};
     BusyPulse();
     scan->sameGridCount = static_cast<int>(scan->sameGrids.size());
-    if (scan->sameGridCount < kMergeSize) co_return;
 
     // The accepted group holds the board until its cards have started to move.
     CancelInvoke(&GridSystem::MatchBoolFixer);

@@ -142,3 +142,20 @@ TEST_F(MergeTest, WaitingSequenceWhoseMainCardWasAbsorbedDoesNothing) {
 
 }  // namespace
 }  // namespace epochs::testing
+
+namespace epochs::testing {
+namespace {
+
+TEST_F(MergeTest, CardsThatCompleteNoGroupLeaveTheBoardFree) {
+    // A restored full board: none of its cards completes a group, so the player may move at once.
+    for (int x = 0; x < GridSystem::kColumns; ++x) {
+        for (int y = 0; y < GridSystem::kRows; ++y)
+            Place(x, y, (x + y) % 2 == 0 ? CardType::food : CardType::human);
+    }
+    game->Frames(1);
+    EXPECT_FALSE(GridSystem::MatchActive);
+    EXPECT_TRUE(credited.empty());
+}
+
+}  // namespace
+}  // namespace epochs::testing
