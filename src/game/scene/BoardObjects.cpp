@@ -1,5 +1,6 @@
 #include "game/scene/BoardObjects.hpp"
 
+#include "engine/Drawing.hpp"
 #include "engine/Json.hpp"
 #include "engine/Resources.hpp"
 #include "game/board/GridAreaSystem.hpp"
@@ -30,12 +31,50 @@ void LoadBlockerCells(LockArea& lock) {
     }
 }
 
+// The board's frame and its 48 cell tiles, under everything else on the board, so that the empty board
+// reads as a board and an empty cell as a place a card may go.
+constexpr int kBackgroundSorting = -100;
+constexpr engine::Color kFrameColor{30, 33, 45, 255};
+constexpr engine::Color kFrameRim{58, 64, 86, 255};
+constexpr engine::Color kTileColor{50, 55, 73, 255};
+constexpr float kFrameMargin = 0.12f;
+constexpr float kTileSide = 0.68f;
+
+void BuildBoardBackground(engine::World& world) {
+    auto& background = world.CreateObject("BoardBackground");
+    const float pitch = GridSystem::gridPadd;
+    const float width = pitch * GridSystem::kColumns;
+    const float height = pitch * GridSystem::kRows;
+    background.setPosition({0.0f, kBoardTopRowY + pitch * 0.5f - height * 0.5f, 0.0f});
+    background.AddComponent<engine::SortingGroup>().sortingOrder = kBackgroundSorting;
+    auto& frame = background.AddComponent<engine::Sprite>();
+    frame.size = {width + 2.0f * kFrameMargin, height + 2.0f * kFrameMargin, 0.0f};
+    frame.color = kFrameColor;
+    frame.cornerRadius = 0.22f;
+    frame.outline = kFrameRim;
+    frame.outlineWidth = 0.03f;
+    for (int x = 0; x < GridSystem::kColumns; ++x) {
+        for (int y = 0; y < GridSystem::kRows; ++y) {
+            auto& cell = world.CreateObject("BoardCell", &background);
+            // Where the board puts the cell once it has taken its row-0 height.
+            cell.setPosition({pitch * (static_cast<float>(x) - 2.5f),
+                              kBoardTopRowY - pitch * static_cast<float>(y), 0.0f});
+            auto& tile = cell.AddComponent<engine::Sprite>();
+            tile.size = {kTileSide, kTileSide, 0.0f};
+            tile.color = kTileColor;
+            tile.cornerRadius = 0.1f;
+            tile.order = 1;
+        }
+    }
+}
+
 }  // namespace
 
 void BuildBoardObjects(engine::World& world) {
     auto& board = world.CreateObject("GridSystem");
     board.setPosition({0.0f, kBoardTopRowY, 0.0f});
     board.AddComponent<GridSystem>();
+    BuildBoardBackground(world);
 
     auto& cards = world.CreateObject("Cards");
     world.CreateObject("ResourceSystem").AddComponent<ResourceSystem>().resourceParent = &cards;

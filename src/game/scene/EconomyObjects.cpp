@@ -64,15 +64,20 @@ Counter MakeCounter(engine::World& world, const char* name, CardType kind, float
     return {text.GetComponent<engine::Sprite>(), &icon};
 }
 
-// A panel over the board, hidden until its moment, whose restart bar holds the board while it shows.
+// A panel over the board, hidden until its moment, whose restart bar holds the board while it shows. Its
+// message is its title, under a medal that says at a glance what happened.
 engine::GameObject& MakePanel(engine::World& world, const char* name, const std::string& message, Vec3 size,
-                              GameRestartBar*& bar) {
+                              const char* emblem, engine::Color emblemColor, GameRestartBar*& bar) {
     auto& panel = ui::MakeBox(world, name, nullptr, {0.0f, 0.4f, 0.0f}, size, ui::kPanel);
+    ui::FramePanel(*panel.GetComponent<engine::Sprite>());
     panel.AddComponent<engine::SortingGroup>().sortingOrder = kPanelSorting;
-    ui::MakeLabel(world, "Message", &panel, {0.0f, size.y * 0.5f - 0.7f, 0.0f}, {size.x - 0.4f, 0.9f, 0.0f},
-                  message, 0.32f)
-        .GetComponent<engine::Sprite>()
-        ->wrapText = true;
+    ui::AddScrim(world, panel);
+    ui::AddEmblem(world, panel, size.y, emblem, emblemColor);
+    auto& title = *ui::MakeLabel(world, "Message", &panel, {0.0f, 0.3f, 0.0f}, {size.x - 0.5f, 1.1f, 0.0f},
+                                 message, 0.36f, ui::kTitle)
+                       .GetComponent<engine::Sprite>();
+    title.wrapText = true;
+    title.boldText = true;
     auto& controls = world.CreateObject("Controls", &panel);
     bar = &controls.AddComponent<GameRestartBar>();
     return panel;
@@ -81,8 +86,8 @@ engine::GameObject& MakePanel(engine::World& world, const char* name, const std:
 engine::GameObject& AddRestartButton(engine::World& world, engine::GameObject& panel, GameRestartBar& bar,
                                      const UiTexts& texts, float x) {
     engine::Ref<GameRestartBar> target(&bar);
-    return ui::MakeButton(world, "Restart", panel.FindChild("Controls"), {x, -0.7f, 0.0f}, {1.8f, 0.6f, 0.0f},
-                          texts.Get("restart"), [target] {
+    return ui::MakeButton(world, "Restart", panel.FindChild("Controls"), {x, -0.75f, 0.0f},
+                          {1.8f, 0.64f, 0.0f}, texts.Get("restart"), [target] {
                               if (target) target->GameReset();
                           });
 }
@@ -91,9 +96,16 @@ void BuildEraBanners(engine::World& world, NewEraShower& shower, const UiTexts& 
     const std::vector<std::string> lines = texts.List("eraBanners", kEraCount - 1);
     for (std::size_t i = 0; i + 1 < kEraCount; ++i) {
         auto& banner = ui::MakeBox(world, "EraBanner", nullptr, {0.0f, 0.6f, 0.0f}, {4.8f, 1.3f, 0.0f},
-                                   ui::kButton, lines[i], 0.34f);
-        banner.GetComponent<engine::Sprite>()->boldText = true;
-        banner.GetComponent<engine::Sprite>()->wrapText = true;
+                                   ui::kPanel, lines[i], 0.34f);
+        auto& look = *banner.GetComponent<engine::Sprite>();
+        ui::FramePanel(look);
+        look.textColor = ui::kTitle;
+        look.boldText = true;
+        look.wrapText = true;
+        // A ribbon behind the banner, reaching past its ends.
+        auto& ribbon = ui::MakeBox(world, "Ribbon", &banner, {}, {5.3f, 0.7f, 0.0f}, ui::kButtonRim);
+        ribbon.GetComponent<engine::Sprite>()->order = -1;
+        ribbon.GetComponent<engine::Sprite>()->cornerRadius = 0.08f;
         banner.AddComponent<engine::SortingGroup>().sortingOrder = kBannerSorting;
         auto& animator = banner.AddComponent<engine::Animator>();
         animator.states["EraBannerShow"] = Keys(kBannerTime, false,
@@ -165,9 +177,11 @@ void BuildEconomyObjects(engine::World& world) {
     shortage.defaultState = "idle";
     sources.industryImageAnimator = &shortage;
 
-    auto& hunger = ui::MakeBox(world, "HungerWarning", nullptr, {-kCounterX, 4.02f, 0.0f},
-                               {1.2f, 0.26f, 0.0f}, {214, 60, 52, 255}, texts.Get("hungerWarning"), 0.18f);
+    // A tag hanging from the food counter, clear of the level badge below it.
+    auto& hunger = ui::MakeBox(world, "HungerWarning", nullptr, {-kCounterX, 4.07f, 0.0f},
+                               {1.2f, 0.24f, 0.0f}, {214, 60, 52, 255}, texts.Get("hungerWarning"), 0.17f);
     hunger.GetComponent<engine::Sprite>()->textColor = ui::kPaper;
+    hunger.GetComponent<engine::Sprite>()->boldText = true;
     auto& hungry = hunger.AddComponent<engine::Animator>();
     hungry.states["empty"] = Still({});
     hungry.states["hungaryAnim"] =
@@ -179,23 +193,26 @@ void BuildEconomyObjects(engine::World& world) {
     sources.newTechAnimator = &BuildSkillObjects(world, texts, problems);
 
     GameRestartBar* loseBar = nullptr;
-    auto& lose = MakePanel(world, "LosePanel", texts.Get("losePanel"), {4.6f, 3.0f, 0.0f}, loseBar);
+    auto& lose = MakePanel(world, "LosePanel", texts.Get("losePanel"), {4.6f, 3.0f, 0.0f}, "food",
+                           {176, 52, 48, 255}, loseBar);
     AddRestartButton(world, lose, *loseBar, texts, 0.0f);
     lose.SetActive(false);
     sources.gameLosePanel = &lose;
 
     GameRestartBar* winBar = nullptr;
-    auto& win = MakePanel(world, "WinPanel", texts.Get("winPanel"), {4.6f, 3.0f, 0.0f}, winBar);
+    auto& win = MakePanel(world, "WinPanel", texts.Get("winPanel"), {4.6f, 3.0f, 0.0f}, "gameComplete",
+                          {38, 52, 98, 255}, winBar);
     AddRestartButton(world, win, *winBar, texts, 0.0f);
     win.SetActive(false);
     sources.gameWinPanel = &win;
 
     GameRestartBar* restartBar = nullptr;
-    auto& restart = MakePanel(world, "RestartBar", texts.Get("restartBar"), {4.6f, 3.0f, 0.0f}, restartBar);
+    auto& restart = MakePanel(world, "RestartBar", texts.Get("restartBar"), {4.6f, 3.0f, 0.0f}, "restart",
+                              {58, 66, 92, 255}, restartBar);
     AddRestartButton(world, restart, *restartBar, texts, -1.05f);
     const engine::Ref<GameRestartBar> keepPlaying(restartBar);
-    ui::MakeButton(world, "ContinueEra", restart.FindChild("Controls"), {1.05f, -0.7f, 0.0f},
-                   {1.8f, 0.6f, 0.0f}, texts.Get("continue"), [keepPlaying] {
+    ui::MakeButton(world, "ContinueEra", restart.FindChild("Controls"), {1.05f, -0.75f, 0.0f},
+                   {1.8f, 0.64f, 0.0f}, texts.Get("continue"), [keepPlaying] {
                        if (keepPlaying) keepPlaying->ContinueEra();
                    });
     restart.SetActive(false);

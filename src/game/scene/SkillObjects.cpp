@@ -1,10 +1,12 @@
 #include "game/scene/SkillObjects.hpp"
 
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "engine/Button.hpp"
 #include "engine/Collider.hpp"
+#include "game/presentation/CardLook.hpp"
 #include "game/scene/UiPieces.hpp"
 #include "game/skills/SkillActiveControl.hpp"
 #include "game/skills/SkillButton.hpp"
@@ -22,6 +24,9 @@ using engine::Vec3;
 
 constexpr int kTechPanelSorting = 20;
 constexpr Vec3 kTechButtonSize{4.6f, 0.95f, 0.0f};
+constexpr Vec3 kTechPanelSize{5.0f, 4.2f, 0.0f};
+constexpr engine::Color kSlotColor{255, 255, 255, 10};
+constexpr engine::Color kSlotRim{255, 255, 255, 34};
 constexpr float kHandY = -3.62f;
 constexpr float kHandFirstX = -2.31f;
 constexpr float kHandPitch = 0.66f;
@@ -60,9 +65,28 @@ std::string IconOf(const TechnologyEntry& entry) {
         case TechnologyEntry::Kind::resource:
             return std::string(ToString(entry.resoType));
         case TechnologyEntry::Kind::other:
-            break;
+            return std::string(ToString(entry.otherUpgrade));
     }
     return {};
+}
+
+// A resource technology shows the card it lets grow, in that card's colour; the others their picture on
+// a light tile.
+engine::Color TileOf(const TechnologyEntry& entry) {
+    return entry.kind == TechnologyEntry::Kind::resource ? CardColor(entry.resoType, entry.skillLevel)
+                                                         : ui::kPaper;
+}
+
+// The technology's name as a player reads it: "CropRotation" becomes "Crop Rotation".
+std::string Spaced(const std::string& name) {
+    std::string shown;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const bool wordStarts = i > 0 && std::isupper(static_cast<unsigned char>(name[i])) != 0 &&
+                                std::islower(static_cast<unsigned char>(name[i - 1])) != 0;
+        if (wordStarts) shown += ' ';
+        shown += name[i];
+    }
+    return shown;
 }
 
 void BuildTechButton(engine::World& world, engine::GameObject& parent, const TechnologyEntry& entry,
@@ -82,13 +106,17 @@ void BuildTechButton(engine::World& world, engine::GameObject& parent, const Tec
     });
 
     auto& icon = world.CreateObject("Icon", &object);
-    icon.setLocalPosition({-1.9f, 0.0f, 0.0f});
-    ui::AddBox(icon, {0.64f, 0.64f, 0.0f}, ui::kPaper).icon = IconOf(entry);
-    auto& title = ui::MakeLabel(world, "Title", &object, {0.35f, 0.2f, 0.0f}, {3.7f, 0.34f, 0.0f}, entry.name,
-                                0.28f, ui::kInk);
+    icon.setLocalPosition({-1.86f, 0.0f, 0.0f});
+    auto& tile = ui::AddBox(icon, {0.7f, 0.7f, 0.0f}, TileOf(entry));
+    tile.icon = IconOf(entry);
+    tile.iconSize = 0.78f;
+    tile.outline = ui::kButtonRim;
+    tile.outlineWidth = 0.025f;
+    auto& title = ui::MakeLabel(world, "Title", &object, {0.45f, 0.2f, 0.0f}, {3.6f, 0.34f, 0.0f},
+                                Spaced(entry.name), 0.28f, ui::kInk);
     title.GetComponent<engine::Sprite>()->boldText = true;
     title.GetComponent<engine::Sprite>()->textAlign = engine::Sprite::Align::Left;
-    auto& line = ui::MakeLabel(world, "Text", &object, {0.35f, -0.18f, 0.0f}, {3.7f, 0.4f, 0.0f}, entry.text,
+    auto& line = ui::MakeLabel(world, "Text", &object, {0.45f, -0.18f, 0.0f}, {3.6f, 0.4f, 0.0f}, entry.text,
                                0.17f, ui::kInk);
     line.GetComponent<engine::Sprite>()->textAlign = engine::Sprite::Align::Left;
     line.GetComponent<engine::Sprite>()->wrapText = true;
@@ -100,18 +128,29 @@ void BuildTechButton(engine::World& world, engine::GameObject& parent, const Tec
 
 engine::Animator& BuildTechPanel(engine::World& world, const UiTexts& texts,
                                  std::vector<std::string>& problems) {
-    auto& panel =
-        ui::MakeBox(world, "TechPanel", nullptr, {0.0f, 0.1f, 0.0f}, {5.0f, 4.6f, 0.0f}, ui::kPanel);
+    auto& panel = ui::MakeBox(world, "TechPanel", nullptr, {0.0f, 0.1f, 0.0f}, kTechPanelSize, ui::kPanel);
+    ui::FramePanel(*panel.GetComponent<engine::Sprite>());
     panel.AddComponent<engine::SortingGroup>().sortingOrder = kTechPanelSorting;
     auto& animator = AddPanelAnimator(panel);
-    ui::MakeLabel(world, "TechTitle", &panel, {0.0f, 1.9f, 0.0f}, {4.6f, 0.5f, 0.0f},
-                  texts.Get("techPanelTitle"), 0.34f)
-        .GetComponent<engine::Sprite>()
-        ->boldText = true;
+    ui::AddScrim(world, panel);
+    auto& title = *ui::MakeLabel(world, "TechTitle", &panel, {0.0f, 1.62f, 0.0f}, {4.6f, 0.6f, 0.0f},
+                                 texts.Get("techPanelTitle"), 0.36f, ui::kTitle)
+                       .GetComponent<engine::Sprite>();
+    title.boldText = true;
+
+    const std::vector<Vec3> slots{{0.0f, 0.82f, 0.0f}, {0.0f, -0.25f, 0.0f}, {0.0f, -1.32f, 0.0f}};
+    // Faint frames where the offers stand, under them, so that a panel offering fewer than three still
+    // looks laid out.
+    for (const Vec3& slot : slots) {
+        auto& frame = *ui::MakeBox(world, "OfferSlot", &panel, slot, kTechButtonSize, kSlotColor)
+                           .GetComponent<engine::Sprite>();
+        frame.outline = kSlotRim;
+        frame.outlineWidth = 0.02f;
+    }
 
     auto& buttons = world.CreateObject("TechButtons", &panel);
     auto& opener = buttons.AddComponent<SkillOpener>();
-    opener.offerSlots = {{0.0f, 1.0f, 0.0f}, {0.0f, -0.1f, 0.0f}, {0.0f, -1.2f, 0.0f}};
+    opener.offerSlots = slots;
     const TechnologyCatalog catalog = LoadTechnologies(problems);
     for (std::size_t era = 0; era < catalog.eras.size(); ++era) {
         for (const TechnologyEntry& entry : catalog.eras[era])

@@ -38,13 +38,48 @@ engine::GameObject& MakeButton(engine::World& world, std::string name, engine::G
                                engine::Vec3 local, engine::Vec3 size, std::string text,
                                std::function<void()> onClick, engine::Color color) {
     auto& object = MakeBox(world, std::move(name), parent, local, size, color, std::move(text));
-    object.GetComponent<engine::Sprite>()->boldText = true;
+    auto& look = *object.GetComponent<engine::Sprite>();
+    look.boldText = true;
+    if (color == kButton) {
+        look.outline = kButtonRim;
+        look.outlineWidth = 0.03f;
+    }
     auto& collider = object.AddComponent<engine::Collider>();
     collider.size = size;
     collider.order = kButtonColliderOrder;
     auto& button = object.AddComponent<engine::Button>();
     if (onClick) button.onClick.Subscribe(std::move(onClick));
     return object;
+}
+
+void FramePanel(engine::Sprite& panel) {
+    panel.color = kPanel;
+    panel.cornerRadius = 0.28f;
+    panel.outline = kPanelRim;
+    panel.outlineWidth = 0.045f;
+}
+
+void AddScrim(engine::World& world, engine::GameObject& panel) {
+    // Centred on the screen wherever the panel stands, and large enough to cover it even while the
+    // panel is still growing in.
+    auto& scrim =
+        MakeBox(world, "Scrim", &panel, engine::Vec3{} - panel.position(), {12.0f, 20.0f, 0.0f}, kScrim);
+    auto& look = *scrim.GetComponent<engine::Sprite>();
+    look.shape = engine::Sprite::Shape::Rectangle;
+    look.order = -10;
+}
+
+engine::GameObject& AddEmblem(engine::World& world, engine::GameObject& panel, float height, std::string icon,
+                              engine::Color color) {
+    auto& emblem = MakeBox(world, "Emblem", &panel, {0.0f, height * 0.5f, 0.0f}, {0.9f, 0.9f, 0.0f}, color);
+    auto& look = *emblem.GetComponent<engine::Sprite>();
+    look.shape = engine::Sprite::Shape::Circle;
+    look.outline = kPanelRim;
+    look.outlineWidth = 0.05f;
+    look.icon = std::move(icon);
+    look.iconSize = 0.66f;
+    look.order = 2;
+    return emblem;
 }
 
 }  // namespace epochs::ui

@@ -14,9 +14,13 @@ namespace epochs {
 // in world units around the board.
 namespace ui {
 
-inline constexpr engine::Color kPanel{28, 34, 52, 235};
+inline constexpr engine::Color kPanel{30, 36, 56, 255};
+inline constexpr engine::Color kPanelRim{246, 196, 84, 255};
+inline constexpr engine::Color kTitle{255, 214, 102, 255};
+inline constexpr engine::Color kScrim{8, 10, 16, 160};
 inline constexpr engine::Color kCounter{58, 66, 92, 255};
 inline constexpr engine::Color kButton{246, 196, 84, 255};
+inline constexpr engine::Color kButtonRim{196, 142, 40, 255};
 inline constexpr engine::Color kInk{30, 30, 36, 255};
 inline constexpr engine::Color kPaper{250, 248, 240, 255};
 inline constexpr engine::Color kClear{0, 0, 0, 0};
@@ -37,6 +41,15 @@ engine::GameObject& MakeLabel(engine::World& world, std::string name, engine::Ga
 engine::GameObject& MakeButton(engine::World& world, std::string name, engine::GameObject* parent,
                                engine::Vec3 local, engine::Vec3 size, std::string text,
                                std::function<void()> onClick, engine::Color color = kButton);
+
+// Gives a panel's box its look: opaque, well rounded, rimmed in gold.
+void FramePanel(engine::Sprite& panel);
+// Dims the whole screen under a panel that asks for the player's attention. A child of the panel, so it
+// comes and goes, and grows and shrinks, with it; it only draws.
+void AddScrim(engine::World& world, engine::GameObject& panel);
+// A round medal carrying a picture, half over the top edge of a panel `height` high.
+engine::GameObject& AddEmblem(engine::World& world, engine::GameObject& panel, float height, std::string icon,
+                              engine::Color color);
 
 }  // namespace ui
 }  // namespace epochs

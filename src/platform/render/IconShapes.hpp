@@ -37,5 +37,6 @@ Icon SpaceRocket();
 void AddCardIcons(Library& library);
 void AddSkillIcons(Library& library);
 void AddControlIcons(Library& library);
+void AddTechnologyIcons(Library& library);
 
 }  // namespace epochs::render::shapes

@@ -11,6 +11,7 @@ const shapes::Library& Pictures() {
         shapes::AddCardIcons(built);
         shapes::AddSkillIcons(built);
         shapes::AddControlIcons(built);
+        shapes::AddTechnologyIcons(built);
         return built;
     }();
     return library;

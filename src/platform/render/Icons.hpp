@@ -36,7 +36,8 @@ struct IconPart {
 // A picture drawn by the program itself: its parts, back to front.
 using Icon = std::vector<IconPart>;
 
-// The picture known by that name (the card kinds, the skill names and a few controls), or none.
+// The picture known by that name (the card kinds, the skill names, the rule-changing upgrades and a few
+// controls), or none.
 const Icon* FindIcon(std::string_view name);
 std::vector<std::string> IconNames();
 

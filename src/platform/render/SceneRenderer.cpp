@@ -8,6 +8,7 @@
 #include "platform/render/DrawList.hpp"
 #include "platform/render/FrameDiff.hpp"
 #include "platform/render/IconPainter.hpp"
+#include "platform/render/ShapeDrawing.hpp"
 
 namespace epochs::render {
 
@@ -115,8 +116,7 @@ void SceneRenderer::Paint(const ItemLook& look, const SDL_Rect& clip) {
 
 void SceneRenderer::PaintAll(const SDL_Rect& clip, engine::Color background) {
     SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
-    SDL_RenderFillRect(renderer_, &clip);
+    FillRect(renderer_, clip, {background.r, background.g, background.b, 255});
     for (const ItemLook& look : shown_) {
         SDL_Rect touched;
         if (SDL_IntersectRect(&look.bounds, &clip, &touched) == SDL_TRUE) Paint(look, clip);

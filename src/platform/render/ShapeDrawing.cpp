@@ -22,8 +22,7 @@ std::string Quarters(float v) {
 
 void Fill(SDL_Renderer* renderer, const SDL_Rect& rect, engine::Color color) {
     if (rect.w <= 0 || rect.h <= 0 || color.a == 0) return;
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(renderer, &rect);
+    FillRect(renderer, rect, color);
 }
 
 bool Framed(const ShapeLook& look) {
@@ -136,6 +135,14 @@ void DrawPieced(SDL_Renderer* renderer, PictureCache& pictures, const ShapeLook&
 }
 
 }  // namespace
+
+void FillRect(SDL_Renderer* renderer, const SDL_Rect& rect, engine::Color color) {
+    // An opaque fill only replaces what is under it, which SDL's software renderer does many times faster
+    // than it blends; the pixels come out the same.
+    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer, &rect);
+}
 
 void DrawShape(SDL_Renderer* renderer, PictureCache& pictures, const ShapeLook& look, const SDL_Rect& clip) {
     if (look.rect.w <= 0 || look.rect.h <= 0 || (look.fill <= 0.0f && !Framed(look))) return;

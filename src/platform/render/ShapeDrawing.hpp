@@ -22,6 +22,9 @@ struct ShapeLook {
     }
 };
 
+// Fills a rectangle in a colour, blended by its alpha.
+void FillRect(SDL_Renderer* renderer, const SDL_Rect& rect, engine::Color color);
+
 // Draws a sprite's shape: rectangles as plain fills, small rounded shapes as one smoothed picture,
 // large rounded rectangles from smoothed corner pictures and plain fills, so that panels of any size
 // stay cheap. `clip` is the clip rectangle in force, which a partial fill narrows for a moment.

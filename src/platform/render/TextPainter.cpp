@@ -85,7 +85,8 @@ std::string CacheKey(const TextLook& request) {
 
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer, engine::Log* log, const char* regularFont, const char* boldFont)
+TextPainter::TextPainter(SDL_Renderer* renderer, engine::Log* log, const char* regularFont,
+                         const char* boldFont)
     : renderer_(renderer) {
     if (TTF_Init() != 0) {
         SayNoText(log, std::string("SDL_ttf did not start: ") + TTF_GetError());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/model/Enums.hpp"
+#include "game/skills/SkillButton.hpp"
 #include "platform/render/Canvas.hpp"
 #include "platform/render/IconPainter.hpp"
 
@@ -23,6 +24,13 @@ TEST(Icons, EveryCardKindAndSkillHasAPicture) {
         EXPECT_NE(FindIcon(name), nullptr) << name;
     }
     EXPECT_EQ(FindIcon("no such picture"), nullptr);
+}
+
+TEST(Icons, EveryRuleChangingUpgradeHasAPicture) {
+    for (int u = 0; u < SkillButton::kOtherUpgradeCount; ++u) {
+        const std::string_view name = ToString(static_cast<OtherUpgrade>(u));
+        EXPECT_NE(FindIcon(name), nullptr) << name;
+    }
 }
 
 // How far from the square's centre a part may reach, along either axis.

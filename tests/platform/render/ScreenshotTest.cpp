@@ -123,6 +123,24 @@ TEST_F(Screenshot, AnOutlineFramesTheFillAndAPartialFillShowsItsShare) {
     EXPECT_EQ(shot.AtWorld({0.5f, -2.0f, 0.0f}), kBackground);
 }
 
+// Opaque fills replace what is under them and translucent ones blend with it, plain rectangles and the
+// filled middles of large panels alike.
+TEST_F(Screenshot, TranslucentFillsBlendAndOpaqueOnesCover) {
+    using Shape = engine::Sprite::Shape;
+    for (const auto& [shape, y] :
+         {std::pair{Shape::Rectangle, 2.0f}, std::pair{Shape::RoundedRectangle, -2.0f}}) {
+        Place({0.0f, y, 0.0f}, {0, 0, 200, 255}, {5.0f, 3.6f, 0.0f}, shape);
+        Place({-1.2f, y, 0.0f}, {200, 0, 0, 128}, {2.6f, 2.6f, 0.0f}, shape);
+        Place({1.8f, y, 0.0f}, {0, 200, 0, 255}, {1.0f, 1.0f, 0.0f}, shape);
+    }
+    const PictureProbe shot = Take();
+    for (float y : {2.0f, -2.0f}) {
+        EXPECT_TRUE(PictureProbe::Near(shot.AtWorld({-1.2f, y, 0.0f}), {100, 0, 100, 255}, 3)) << y;
+        EXPECT_EQ(shot.AtWorld({1.8f, y, 0.0f}), (engine::Color{0, 200, 0, 255})) << y;
+        EXPECT_EQ(shot.AtWorld({0.0f, y + 1.5f, 0.0f}), (engine::Color{0, 0, 200, 255})) << y;
+    }
+}
+
 TEST_F(Screenshot, APictureIsDrawnOverItsShape) {
     auto& card = Place({0.0f, 0.0f, 0.0f}, {40, 100, 200, 255}, {2.0f, 2.0f, 0.0f});
     card.icon = "human";

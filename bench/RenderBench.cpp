@@ -1,0 +1,172 @@
+// What drawing a busy game frame costs with SDL's software renderer onto a surface: the whole frame
+// drawn again, and the frame drawn in place over the last one, as the window does.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+#include "game/board/GridSystem.hpp"
+#include "game/board/ResourceSystem.hpp"
+#include "game/model/GameDatas.hpp"
+#include "platform/headless/HeadlessGame.hpp"
+#include "platform/render/SceneRenderer.hpp"
+
+namespace {
+
+using epochs::CardType;
+using epochs::GridSystem;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Renderer = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
+
+void Lay(epochs::headless::HeadlessGame& game, int x, int y, CardType kind, int level) {
+    engine::Ref<engine::GameObject>& cell = GridSystem::Instance->Cell(x, y);
+    if (cell) game.world().DestroyImmediate(*cell);
+    auto record = std::make_shared<epochs::GridObj>();
+    record->gridX = x;
+    record->gridY = y;
+    record->gridPos = GridSystem::GridPosCalculator(x, y);
+    record->cardType = kind;
+    record->cardLevel = level;
+    epochs::ResourceSystem::Instance->CardLoadThisGrid(record);
+}
+
+// The game scene with every cell holding a card, a player dragging a card every half second and three
+// equal cards laid in a row every second and a half, so that cards lift, slide, merge and pop in while
+// the counters count.
+class BusyGame {
+  public:
+    BusyGame() : folder_(std::filesystem::temp_directory_path() / "epochs-bench-render") {
+        std::filesystem::create_directories(folder_);
+        game_ = std::make_unique<epochs::headless::HeadlessGame>(
+            epochs::headless::HeadlessGame::Options{1, folder_, 60});
+        game_->Wait(2.1);
+        auto& data = epochs::GameDatas::gameDataReso();
+        data.tutorialComplete = true;
+        data.foodMaxCardLevel = data.industryMaxCardLevel = data.humanMaxCardLevel = 8;
+        data.sourceFood = 1'000'000;
+        data.upgradeLevels.assign(data.upgradeLevels.size(), 1'000'000'000);
+        const CardType kinds[] = {CardType::food, CardType::industry, CardType::human};
+        for (int x = 0; x < GridSystem::kColumns; ++x) {
+            for (int y = 0; y < GridSystem::kRows; ++y) {
+                if (GridSystem::Instance->CellObject(x, y) == nullptr)
+                    Lay(*game_, x, y, kinds[Random(3)], 1 + Random(2));
+            }
+        }
+        for (int i = 0; i < 600; ++i) Frame();
+    }
+    ~BusyGame() {
+        game_.reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    const engine::World& world() const { return game_->world(); }
+
+    void Frame() {
+        engine::Input& input = game_->world().input();
+        switch (phase_++) {
+            case 0:
+                from_ = {Random(GridSystem::kColumns), Random(GridSystem::kRows)};
+                input.PressPointer(GridSystem::GridPosCalculator(from_.first, from_.second));
+                break;
+            case 6:
+                input.MovePointer(GridSystem::GridPosCalculator(
+                    from_.first, from_.second + (from_.second < GridSystem::kRows - 1 ? 1 : -1)));
+                break;
+            case 12:
+                input.ReleasePointer();
+                break;
+            case 29:
+                phase_ = 0;
+                break;
+            default:
+                break;
+        }
+        if (game_->world().frame() % 90 == 0) {
+            const int x0 = Random(GridSystem::kColumns - 2);
+            const int y = Random(GridSystem::kRows);
+            for (int x = x0; x < x0 + 3; ++x) Lay(*game_, x, y, CardType::industry, 1);
+        }
+        game_->Frames(1);
+    }
+
+  private:
+    int Random(int below) { return game_->world().random().Range(0, below); }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<epochs::headless::HeadlessGame> game_;
+    int phase_ = 0;
+    std::pair<int, int> from_;
+};
+
+struct Picture {
+    Surface surface;
+    Renderer renderer;
+};
+
+Picture NewPicture(int width, int height) {
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+                    &SDL_FreeSurface);
+    Renderer renderer(SDL_CreateSoftwareRenderer(surface.get()), &SDL_DestroyRenderer);
+    return {std::move(surface), std::move(renderer)};
+}
+
+// The same busy frame drawn whole, again and again: the cost of a frame when nothing can be kept.
+void BM_WholeBusyFrame(benchmark::State& state) {
+    BusyGame game;
+    Picture picture = NewPicture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    epochs::render::SceneRenderer scene(picture.renderer.get(), nullptr, true);
+    scene.Draw(game.world());
+    for (auto _ : state) {
+        scene.Invalidate();
+        scene.Draw(game.world());
+        SDL_RenderFlush(picture.renderer.get());
+    }
+    state.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeBusyFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMicrosecond);
+
+// The game playing on, each frame drawn in place over the last one: only what changed is drawn again.
+// The game's own step is left out of the time.
+void BM_IncrementalBusyFrames(benchmark::State& state) {
+    BusyGame game;
+    Picture picture = NewPicture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    epochs::render::SceneRenderer scene(picture.renderer.get(), nullptr, true);
+    scene.Draw(game.world());
+    long nothing = 0;
+    long areas = 0;
+    long whole = 0;
+    double pixels = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.Frame();
+        state.ResumeTiming();
+        const epochs::render::FrameUpdate update = scene.Draw(game.world());
+        SDL_RenderFlush(picture.renderer.get());
+        switch (update.kind) {
+            case epochs::render::FrameUpdate::Kind::Nothing:
+                ++nothing;
+                break;
+            case epochs::render::FrameUpdate::Kind::Areas:
+                ++areas;
+                for (const SDL_Rect& area : update.areas) pixels += static_cast<double>(area.w) * area.h;
+                break;
+            case epochs::render::FrameUpdate::Kind::Whole:
+                ++whole;
+                break;
+        }
+    }
+    const double frames = static_cast<double>(state.iterations());
+    const double screen = static_cast<double>(state.range(0)) * static_cast<double>(state.range(1));
+    state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["unchanged_pct"] = 100.0 * static_cast<double>(nothing) / frames;
+    state.counters["in_place_pct"] = 100.0 * static_cast<double>(areas) / frames;
+    state.counters["whole_pct"] = 100.0 * static_cast<double>(whole) / frames;
+    state.counters["redrawn_screen_pct"] =
+        areas > 0 ? 100.0 * pixels / static_cast<double>(areas) / screen : 0.0;
+}
+BENCHMARK(BM_IncrementalBusyFrames)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
