@@ -27,7 +27,8 @@ Vec3 SampleTrack(const std::vector<Keyframe>& keys, float t) {
 void Animator::Play(const std::string& state) {
     if (!current_.empty()) {
         const auto previous = states.find(current_);
-        if (previous != states.end() && !previous->second.offset.empty()) gameObject().setLocalPosition(restPosition_);
+        if (previous != states.end() && !previous->second.offset.empty())
+            gameObject().setLocalPosition(restPosition_);
     }
     current_ = state;
     time_ = 0.0;

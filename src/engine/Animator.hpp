@@ -28,7 +28,7 @@ struct AnimationClip {
 // Plays named states, one at a time, and says which one is playing. The default state plays each time
 // the object is shown, and from the first frame when it was set after the component was added.
 class Animator : public Component {
-public:
+  public:
     std::map<std::string, AnimationClip> states;
     std::string defaultState;
     std::function<void(const std::string& event)> onEvent;
@@ -42,7 +42,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void Sample(const AnimationClip& clip);
     std::string current_;
     double time_ = 0.0;  // double, as the world's clock, so a clip ends on the same frame at any frame rate

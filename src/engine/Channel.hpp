@@ -17,7 +17,7 @@ using ConnectionId = std::uint64_t;
 // removed during a raise is not called if it has not been reached yet (its component may be gone).
 template <typename... Args>
 class Channel {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Channel() = default;
@@ -68,7 +68,7 @@ public:
         return n;
     }
 
-private:
+  private:
     friend class ScopedConnection;
     struct Entry {
         ConnectionId id;
@@ -85,7 +85,7 @@ private:
 // Undoes a subscription when it goes out of scope, so a component cannot forget to unsubscribe. It may
 // outlive the channel (a listener kept past the object that owned the channel); then it does nothing.
 class ScopedConnection {
-public:
+  public:
     ScopedConnection() = default;
     template <typename... Args>
     ScopedConnection(Channel<Args...>& channel, ConnectionId id)
@@ -108,7 +108,7 @@ public:
         if (disconnect_) std::exchange(disconnect_, {})();
     }
 
-private:
+  private:
     std::function<void()> disconnect_;
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 // The app's persistent data folder: whole-file read, write and delete. Every failure comes back with a
 // message that names the file and the reason; nothing here throws.
 class DataFolder {
-public:
+  public:
     explicit DataFolder(std::filesystem::path root) : root_(std::move(root)) {}
 
     const std::filesystem::path& root() const { return root_; }
@@ -25,7 +25,7 @@ public:
     bool Delete(std::string_view fileName, std::string* error = nullptr) const;
     bool Rename(std::string_view from, std::string_view to, std::string* error = nullptr) const;
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

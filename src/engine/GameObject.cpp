@@ -59,7 +59,8 @@ Vec3 GameObject::position() const {
 }
 
 void GameObject::setPosition(Vec3 world) {
-    localPosition_ = parent_ == nullptr ? world : Vec3::Divide(world - parent_->position(), parent_->lossyScale());
+    localPosition_ =
+        parent_ == nullptr ? world : Vec3::Divide(world - parent_->position(), parent_->lossyScale());
 }
 
 Vec3 GameObject::lossyScale() const {
@@ -67,6 +68,8 @@ Vec3 GameObject::lossyScale() const {
     return Vec3::Scale(parent_->lossyScale(), localScale_);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) { world_->Attach(*this, std::move(component)); }
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    world_->Attach(*this, std::move(component));
+}
 
 }  // namespace engine

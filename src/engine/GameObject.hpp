@@ -15,7 +15,7 @@ class World;
 // A scene object: a node of the scene tree with a transform (local position and scale; the game needs
 // no rotation), a name, a tag, an active flag and components. The world owns it.
 class GameObject {
-public:
+  public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
@@ -80,7 +80,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class World;
     GameObject(World& world, ObjectHandle handle, std::string name);
     void Attach(std::unique_ptr<Component> component);

@@ -131,7 +131,9 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
     return *this;
 }
 
-bool Tween::IsActive() const { return state_ && state_->active && state_->target; }
+bool Tween::IsActive() const {
+    return state_ && state_->active && state_->target;
+}
 
 void Tween::Complete() {
     if (state_) state_->Finish(true);
@@ -187,7 +189,9 @@ int Tweens::Kill(const GameObject& target, bool complete) {
     return count;
 }
 
-int Tweens::Complete(const GameObject& target) { return Kill(target, true); }
+int Tweens::Complete(const GameObject& target) {
+    return Kill(target, true);
+}
 
 int Tweens::ActiveCount(const GameObject& target) const {
     return static_cast<int>(std::count_if(active_.begin(), active_.end(), [&](const auto& s) {

@@ -21,7 +21,7 @@ struct TweenState;
 // A running animation of an object's world position or local scale. It belongs to its target and ends
 // silently, without its completion callback, when the target is destroyed.
 class Tween {
-public:
+  public:
     Tween() = default;
     explicit Tween(std::shared_ptr<detail::TweenState> state) : state_(std::move(state)) {}
 
@@ -35,16 +35,17 @@ public:
     void Complete();
     void Kill(bool complete = false);  // stops; with `complete`, as Complete() first
 
-private:
+  private:
     std::shared_ptr<detail::TweenState> state_;
 };
 
 class Tweens {
-public:
+  public:
     Tween Move(GameObject& target, Vec3 worldEnd, float duration);
     Tween Scale(GameObject& target, Vec3 end, float duration);
     // Shakes the scale around its current value by `punch`, `vibrato` times, dying out to the start.
-    Tween PunchScale(GameObject& target, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+    Tween PunchScale(GameObject& target, Vec3 punch, float duration, int vibrato = 10,
+                     float elasticity = 1.0f);
 
     // Every tween of the target; returns how many there were.
     int Kill(const GameObject& target, bool complete = false);
@@ -54,7 +55,7 @@ public:
 
     void Step(float dt);
 
-private:
+  private:
     Tween Add(GameObject& target, int property, Vec3 start, Vec3 end, float duration);
     std::vector<std::shared_ptr<detail::TweenState>> active_;
 };

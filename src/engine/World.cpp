@@ -55,8 +55,12 @@ GameObject* ObjectHandle::Get() const {
 }
 
 namespace detail {
-double WorldTime(const World& world) { return world.time(); }
-std::int64_t WorldFrame(const World& world) { return world.frame(); }
+double WorldTime(const World& world) {
+    return world.time();
+}
+std::int64_t WorldFrame(const World& world) {
+    return world.frame();
+}
 }  // namespace detail
 
 World::World(Services services, std::uint64_t seed) : services_(services), random_(seed) {}
@@ -127,7 +131,9 @@ GameObject* World::Instantiate(std::string_view templateName, GameObject* parent
     return Instantiate(FindTemplate(templateName), parent);
 }
 
-void World::Destroy(GameObject& object) { destroyAtEndOfFrame_.push_back(object.handle()); }
+void World::Destroy(GameObject& object) {
+    destroyAtEndOfFrame_.push_back(object.handle());
+}
 
 void World::Destroy(GameObject& object, float delay) {
     if (delay <= 0.0f) {
@@ -137,7 +143,9 @@ void World::Destroy(GameObject& object, float delay) {
     }
 }
 
-void World::DestroyImmediate(GameObject& object) { DestroyNow(object); }
+void World::DestroyImmediate(GameObject& object) {
+    DestroyNow(object);
+}
 
 void World::DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
@@ -254,7 +262,9 @@ void World::DestroyNow(GameObject& object) {
     if (object.destroyed_) return;
     // The hooks may add components to this very object, so the loops index rather than iterate.
     if (object.activeInHierarchy()) {
-        for (std::size_t i = 0; i < object.components_.size(); ++i) NotifyDisabled(*object.components_[i], true);
+        for (std::size_t i = 0; i < object.components_.size(); ++i) {
+            NotifyDisabled(*object.components_[i], true);
+        }
     }
     const std::vector<GameObject*> children = object.children_;
     for (GameObject* child : children) DestroyNow(*child);
@@ -280,9 +290,13 @@ void World::DestroyNow(GameObject& object) {
 
 // ---------------------------------------------------------------- scenes
 
-void World::RegisterScene(int index, SceneBuilder builder) { scenes_[index] = std::move(builder); }
+void World::RegisterScene(int index, SceneBuilder builder) {
+    scenes_[index] = std::move(builder);
+}
 
-void World::LoadScene(int index) { pendingScene_ = index; }
+void World::LoadScene(int index) {
+    pendingScene_ = index;
+}
 
 void World::StartScene(int index) {
     for (GameObject* root : Roots()) {
@@ -377,7 +391,9 @@ void World::RunSequences() {
 
 void World::FinishFrame() {
     for (std::size_t i = 0; i < delayedDestroys_.size(); ++i) {
-        if (time_ + kTimeEpsilon >= delayedDestroys_[i].due) destroyAtEndOfFrame_.push_back(delayedDestroys_[i].object);
+        if (time_ + kTimeEpsilon >= delayedDestroys_[i].due) {
+            destroyAtEndOfFrame_.push_back(delayedDestroys_[i].object);
+        }
     }
     std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return time_ + kTimeEpsilon >= d.due; });
     while (!destroyAtEndOfFrame_.empty()) {
@@ -409,7 +425,8 @@ GameObject* World::TopColliderAt(Vec3 worldPosition) const {
     for (const auto& object : objects_) {
         for (const auto& component : object->components_) {
             const auto* collider = dynamic_cast<const Collider*>(component.get());
-            if (collider == nullptr || !collider->isActiveAndEnabled() || !collider->Contains(worldPosition)) continue;
+            if (collider == nullptr || !collider->isActiveAndEnabled()) continue;
+            if (!collider->Contains(worldPosition)) continue;
             if (best == nullptr || collider->order >= bestOrder) {
                 best = object.get();
                 bestOrder = collider->order;

@@ -36,7 +36,8 @@ using SceneBuilder = std::function<void(World& world)>;
 //
 // One frame, in this order (Step):
 //   1. the clock advances by dt × time scale
-//   2. pointer events go to the components of the top-most collider under the pointer
+//   2. pointer events, in the order they happened, go to the components of the object pressed: the
+//      top-most collider under the pointer when it went down
 //   3. Start of every component enabled since the last frame
 //   4. Update of every started, enabled component, in creation order
 //   5. scheduled calls that are due
@@ -44,7 +45,7 @@ using SceneBuilder = std::function<void(World& world)>;
 //   7. tweens
 //   8. destruction requested for the end of the frame or due by delay, then a pending scene load
 class World {
-public:
+  public:
     explicit World(Services services = {}, std::uint64_t seed = 0);
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -102,7 +103,7 @@ public:
     Channel<bool> focusChanged;  // true when the app gains focus, false when it loses it
     void SetFocus(bool focused) { focusChanged.Raise(focused); }
 
-private:
+  private:
     friend class Component;
     friend class GameObject;
 

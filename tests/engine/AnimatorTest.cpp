@@ -78,8 +78,9 @@ TEST(Animator, ReportsTheEndEventOnceOnTheFrameTheClipEnds) {
         float dt;
         std::int64_t frame;
     };
-    for (const Case c : {Case{kFrame, 30}, Case{1.0f / 30.0f, 15}, Case{1.0f / 90.0f, 45}, Case{1.0f / 120.0f, 60},
-                         Case{1.0f / 144.0f, 72}, Case{0.1f, 5}, Case{0.05f, 10}, Case{0.3f, 2}}) {
+    for (const Case c :
+         {Case{kFrame, 30}, Case{1.0f / 30.0f, 15}, Case{1.0f / 90.0f, 45}, Case{1.0f / 120.0f, 60},
+          Case{1.0f / 144.0f, 72}, Case{0.02f, 25}, Case{0.1f, 5}, Case{0.05f, 10}, Case{0.3f, 2}}) {
         SCOPED_TRACE(c.dt);
         Events events;
         World world;
@@ -105,7 +106,8 @@ TEST(Animator, ALoopingClipRepeatsAroundItsRestPositionAndReportsEachLoop) {
         float dt;
         int framesPerLoop;
     };
-    for (const Case c : {Case{kFrame, 30}, Case{1.0f / 120.0f, 60}, Case{1.0f / 144.0f, 72}, Case{0.1f, 5}}) {
+    for (const Case c : {Case{kFrame, 30}, Case{1.0f / 120.0f, 60}, Case{1.0f / 144.0f, 72}, Case{0.02f, 25},
+                         Case{0.1f, 5}}) {
         SCOPED_TRACE(c.dt);
         Events events;
         World world;
@@ -115,7 +117,9 @@ TEST(Animator, ALoopingClipRepeatsAroundItsRestPositionAndReportsEachLoop) {
 
         animator.Play("bob");
         StepFrames(world, c.framesPerLoop / 2, c.dt);
-        EXPECT_NEAR(card.localPosition().y, c.framesPerLoop % 2 == 0 ? 1.0f : 0.8f, 1e-3f);
+        const float rising =
+            static_cast<float>(c.framesPerLoop / 2) * c.dt / 0.25f;  // at most a quarter second
+        EXPECT_NEAR(card.localPosition().y, rising, 1e-3f);
         EXPECT_EQ(card.localPosition().x, 2.0f);
         StepFrames(world, 3 * c.framesPerLoop - c.framesPerLoop / 2, c.dt);
 

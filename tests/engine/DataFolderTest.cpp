@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class DataFolderTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "epochs-data-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -143,7 +143,8 @@ TEST_F(DataFolderTest, EveryOperationUnderARegularFileFailsWithAMessageNamingThe
     };
     const Case cases[] = {
         {"write", "save.json", [&](std::string* e) { return folder.Write("save.json", "{}", e); }},
-        {"write nested", "slots/save.json", [&](std::string* e) { return folder.Write("slots/save.json", "{}", e); }},
+        {"write nested", "slots/save.json",
+         [&](std::string* e) { return folder.Write("slots/save.json", "{}", e); }},
         {"read", "save.json", [&](std::string* e) { return folder.Read("save.json", e).has_value(); }},
         {"delete", "save.json", [&](std::string* e) { return folder.Delete("save.json", e); }},
         {"rename", "save.json", [&](std::string* e) { return folder.Rename("save.json", "other.json", e); }},

@@ -16,13 +16,13 @@ using Events = std::vector<std::string>;
 
 // Writes each pointer hook it receives, with its object's name and the frame, into a shared log.
 class Touchable : public Component {
-public:
+  public:
     explicit Touchable(Events& events) : events_(events) {}
     void OnPointerDown() override { Note("down"); }
     void OnPointerDrag() override { Note("drag"); }
     void OnPointerUp() override { Note("up"); }
 
-private:
+  private:
     void Note(const char* what) {
         events_.push_back(gameObject().name() + " " + what + " " + std::to_string(world().frame()));
     }
@@ -53,8 +53,8 @@ TEST(Collider, BoxScalesAndShiftsWithItsObject) {
         bool inside;
     };
     const Case cases[] = {
-        {{11.0f, 0.0f, 0.0f}, true},  {{10.0f, 0.0f, 0.0f}, true},  {{12.0f, 1.0f, 0.0f}, true},
-        {{9.9f, 0.0f, 0.0f}, false},  {{12.1f, 0.0f, 0.0f}, false}, {{11.0f, 1.1f, 0.0f}, false},
+        {{11.0f, 0.0f, 0.0f}, true},   {{10.0f, 0.0f, 0.0f}, true},  {{12.0f, 1.0f, 0.0f}, true},
+        {{9.9f, 0.0f, 0.0f}, false},   {{12.1f, 0.0f, 0.0f}, false}, {{11.0f, 1.1f, 0.0f}, false},
         {{11.0f, -1.1f, 0.0f}, false}, {{11.0f, 0.0f, 5.0f}, true},
     };
     for (const Case& c : cases) {
@@ -135,14 +135,22 @@ TEST(Pointer, EventsWithinOneFrameArriveInTheOrderTheyHappened) {
         Events events;
     };
     const Case cases[] = {
-        {"a tap on a", false, [](Input& in) { in.PressPointer({}); in.ReleasePointer(); }, {"a down 2", "a up 2"}},
-        {"a release, then a press on b", true,
+        {"a tap on a",
+         false,
+         [](Input& in) {
+             in.PressPointer({});
+             in.ReleasePointer();
+         },
+         {"a down 2", "a up 2"}},
+        {"a release, then a press on b",
+         true,
          [](Input& in) {
              in.ReleasePointer();
              in.PressPointer({3.0f, 0.0f, 0.0f});
          },
          {"a down 1", "a up 2", "b down 2", "b drag 3", "b up 4"}},
-        {"a release, then a tap on b", true,
+        {"a release, then a tap on b",
+         true,
          [](Input& in) {
              in.ReleasePointer();
              in.PressPointer({3.0f, 0.0f, 0.0f});
@@ -192,7 +200,7 @@ TEST(Pointer, OnlyEnabledComponentsOfAShownObjectHearThePointer) {
 
 // Destroys its own object when pressed, as a card that is consumed on touch.
 class Consumable : public Component {
-public:
+  public:
     void OnPointerDown() override { world().DestroyImmediate(gameObject()); }
 };
 
@@ -279,7 +287,7 @@ TEST(Input, ThisFrameFlagsLastOneFrameAndHeldFlagsPersist) {
 
 // Sees the input flags from inside the frame, as game code does.
 class InputReader : public Component {
-public:
+  public:
     std::vector<bool> pressed;
     std::vector<bool> keyDown;
     void Update() override {

@@ -65,8 +65,14 @@ TEST(Random, IntegerRangesIncludeTheMinimumAndExcludeTheMaximum) {
         std::size_t distinct;  // how many values 2000 draws should all hit; 0 for a span too wide to cover
     };
     const Case cases[] = {
-        {0, 1, 1}, {0, 2, 2}, {0, 6, 6}, {-3, 3, 6}, {10, 13, 3}, {INT_MIN, INT_MIN + 2, 2},
-        {INT_MAX - 2, INT_MAX, 2}, {INT_MIN, INT_MAX, 0},
+        {0, 1, 1},
+        {0, 2, 2},
+        {0, 6, 6},
+        {-3, 3, 6},
+        {10, 13, 3},
+        {INT_MIN, INT_MIN + 2, 2},
+        {INT_MAX - 2, INT_MAX, 2},
+        {INT_MIN, INT_MAX, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "[" << c.min << ", " << c.max << ")");

@@ -12,11 +12,11 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 class Part : public Component {};
-class SpecialPart : public Part {};
+class DerivedPart : public Part {};
 
 // Checks, from inside the frame, whether the watched references still read as alive.
 class Watcher : public Component {
-public:
+  public:
     std::function<void()> onUpdate;
     void Update() override {
         if (onUpdate) onUpdate();
@@ -144,21 +144,23 @@ TEST(Ref, ReferencesOutliveTheirWorld) {
 TEST(Ref, EqualityNamesTheSameTargetAndConversionKeepsIt) {
     World world;
     GameObject& object = world.CreateObject("object");
-    SpecialPart& special = object.AddComponent<SpecialPart>();
+    DerivedPart& derived = object.AddComponent<DerivedPart>();
     Part& plain = object.AddComponent<Part>();
 
-    const Ref<SpecialPart> specialRef = special;
-    const Ref<Part> widened = specialRef;
-    EXPECT_EQ(widened.get(), &special);
-    EXPECT_EQ(widened, Ref<Part>(special));
+    const Ref<DerivedPart> derivedRef = derived;
+    const Ref<Part> widened = derivedRef;
+    EXPECT_EQ(widened.get(), &derived);
+    EXPECT_EQ(widened, Ref<Part>(derived));
     EXPECT_FALSE(widened == Ref<Part>(plain));
     EXPECT_EQ(widened.handle(), object.handle());
-    EXPECT_EQ(&*widened, &special);
+    EXPECT_EQ(&*widened, &derived);
     EXPECT_EQ(Ref<GameObject>(object), Ref<GameObject>(&object));
 
     const Ref<GameObject> objectRef = object;
+    const Ref<GameObject> kept = objectRef;
     world.DestroyImmediate(object);
-    EXPECT_EQ(objectRef, Ref<GameObject>(objectRef)) << "a dead reference still equals itself";
+    EXPECT_EQ(objectRef, kept) << "references to one dead object still name the same object";
+    EXPECT_FALSE(objectRef == Ref<GameObject>());
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ TEST(Sequence, WaitsResumeOnExactFrames) {
         {"quarter second at 60 fps", WaitKind::Seconds, 0.25f, kFrame, {15, 30}},
         {"half second at 60 fps", WaitKind::Seconds, 0.5f, kFrame, {30, 60, 90}},
         {"half second at 10 fps", WaitKind::Seconds, 0.5f, 0.1f, {5, 10}},
+        {"half second at 50 fps", WaitKind::Seconds, 0.5f, 0.02f, {25, 50, 75}},
         {"less than a step", WaitKind::Seconds, 0.05f, 0.1f, {1, 2}},
         {"between two steps", WaitKind::Seconds, 0.15f, 0.1f, {2, 4}},
     };
@@ -125,11 +126,12 @@ TEST(Sequence, WaitsResumeOnExactFrames) {
 
 // Starts a half-second wait from inside its Update in a chosen frame.
 class StartsInUpdate : public Component {
-public:
+  public:
     std::int64_t startFrame = 0;
     Frames resumed;
     void Update() override {
-        if (world().frame() == startFrame) StartCoroutine(WaitRepeatedly(&world(), WaitKind::Seconds, 0.5f, 1, &resumed));
+        if (world().frame() == startFrame)
+            StartCoroutine(WaitRepeatedly(&world(), WaitKind::Seconds, 0.5f, 1, &resumed));
     }
 };
 
@@ -192,16 +194,17 @@ TEST(Sequence, ATimeScaleOfZeroFreezesEveryKindOfWait) {
         const char* name;
         WaitKind kind;
         float seconds;
-        std::int64_t expectedFrame;  // 10 frames before the freeze, 100 frozen, then the rest
+        int framesBeforeFreeze;  // after the start; then 100 frozen frames
+        std::int64_t expectedFrame;
     };
-    for (const Case c : {Case{"seconds", WaitKind::Seconds, 0.5f, 130}, Case{"next frame", WaitKind::NextFrame, 0.0f, 111}}) {
+    for (const Case c : {Case{"seconds", WaitKind::Seconds, 0.5f, 10, 130},
+                         Case{"next frame", WaitKind::NextFrame, 0.0f, 0, 101}}) {
         SCOPED_TRACE(c.name);
         World world;
         Host& host = world.CreateObject("host").AddComponent<Host>();
         Frames resumed;
-        if (c.kind == WaitKind::NextFrame) StepFrames(world, 10);
         host.StartCoroutine(WaitRepeatedly(&world, c.kind, c.seconds, 1, &resumed));
-        if (c.kind == WaitKind::Seconds) StepFrames(world, 10);
+        StepFrames(world, c.framesBeforeFreeze);
 
         world.setTimeScale(0.0f);
         StepFrames(world, 100);
@@ -233,26 +236,28 @@ TEST(Sequence, EndsWithoutRunningFurtherWhenItsHostGoesAway) {
         int framesFreed;
     };
     const Case cases[] = {
-        {"destroyed at once", [](World& w, GameObject&, GameObject& o, Host&, CoroutineId) { w.DestroyImmediate(o); },
-         0, 1},
+        {"destroyed at once",
+         [](World& w, GameObject&, GameObject& o, Host&, CoroutineId) { w.DestroyImmediate(o); }, 0, 1},
         {"destroyed at the end of the frame",
          [](World& w, GameObject&, GameObject& o, Host&, CoroutineId) { w.Destroy(o); }, 1, 1},
         {"destroyed after a delay",
          [](World& w, GameObject&, GameObject& o, Host&, CoroutineId) { w.Destroy(o, 0.05f); }, 3, 1},
-        {"parent destroyed", [](World& w, GameObject& p, GameObject&, Host&, CoroutineId) { w.DestroyImmediate(p); },
-         0, 1},
+        {"parent destroyed",
+         [](World& w, GameObject& p, GameObject&, Host&, CoroutineId) { w.DestroyImmediate(p); }, 0, 1},
         {"hidden and shown again",
          [](World&, GameObject&, GameObject& o, Host&, CoroutineId) {
              o.SetActive(false);
              o.SetActive(true);
          },
          0, 1},
-        {"parent hidden", [](World&, GameObject& p, GameObject&, Host&, CoroutineId) { p.SetActive(false); }, 0, 1},
-        {"all stopped", [](World&, GameObject&, GameObject&, Host& h, CoroutineId) { h.StopAllCoroutines(); }, 0, 1},
-        {"stopped by id", [](World&, GameObject&, GameObject&, Host& h, CoroutineId id) { h.StopCoroutine(id); }, 0,
-         1},
-        {"host merely disabled", [](World&, GameObject&, GameObject&, Host& h, CoroutineId) { h.SetEnabled(false); },
-         5, 0},
+        {"parent hidden", [](World&, GameObject& p, GameObject&, Host&, CoroutineId) { p.SetActive(false); },
+         0, 1},
+        {"all stopped", [](World&, GameObject&, GameObject&, Host& h, CoroutineId) { h.StopAllCoroutines(); },
+         0, 1},
+        {"stopped by id",
+         [](World&, GameObject&, GameObject&, Host& h, CoroutineId id) { h.StopCoroutine(id); }, 0, 1},
+        {"host merely disabled",
+         [](World&, GameObject&, GameObject&, Host& h, CoroutineId) { h.SetEnabled(false); }, 5, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -351,8 +356,9 @@ Co HarmsItsHost(World* world, Host* host, SelfHarm harm, std::vector<std::string
 }
 
 TEST(Sequence, ASequenceThatDestroysOrHidesItsOwnHostStopsAtItsNextWait) {
-    for (const SelfHarm harm : {SelfHarm::DestroyImmediate, SelfHarm::DestroyAtEndOfFrame, SelfHarm::DestroyParent,
-                                SelfHarm::Hide, SelfHarm::HideParent, SelfHarm::StopAll}) {
+    for (const SelfHarm harm :
+         {SelfHarm::DestroyImmediate, SelfHarm::DestroyAtEndOfFrame, SelfHarm::DestroyParent, SelfHarm::Hide,
+          SelfHarm::HideParent, SelfHarm::StopAll}) {
         SCOPED_TRACE(static_cast<int>(harm));
         std::vector<std::string> log;
         World world;
@@ -415,7 +421,7 @@ TEST(Sequence, DestroyingTheWorldFreesSuspendedSequences) {
 // --------------------------------------------------------------- scheduled calls
 
 class Scheduler : public Component {
-public:
+  public:
     Frames pings;
     Frames pongs;
     std::int64_t invokeInUpdateAt = -1;
@@ -438,8 +444,9 @@ TEST(ScheduledCall, RunsWhenItsDelayOfGameTimeHasPassed) {
         float dt;
         std::int64_t frame;
     };
-    for (const Case c : {Case{0.0f, kFrame, 1}, Case{0.5f, kFrame, 30}, Case{0.25f, kFrame, 15}, Case{0.1f, 0.1f, 1},
-                         Case{0.25f, 0.1f, 3}, Case{1.0f, 0.1f, 10}}) {
+    for (const Case c :
+         {Case{0.0f, kFrame, 1}, Case{0.5f, kFrame, 30}, Case{0.25f, kFrame, 15}, Case{0.1f, 0.1f, 1},
+          Case{0.25f, 0.1f, 3}, Case{1.0f, 0.1f, 10}, Case{0.5f, 0.02f, 25}}) {
         SCOPED_TRACE(testing::Message() << c.delay << " s at " << c.dt);
         World world;
         Scheduler& scheduler = world.CreateObject("scheduler").AddComponent<Scheduler>();
@@ -512,11 +519,11 @@ TEST(ScheduledCall, CancelByMethodOrAll) {
 
 // Reports to a log outside itself, so the test can look after the component is gone.
 class Reporter : public Component {
-public:
+  public:
     explicit Reporter(Frames& out) : out_(out) {}
     void Report() { out_.push_back(world().frame()); }
 
-private:
+  private:
     Frames& out_;
 };
 
@@ -580,7 +587,7 @@ TEST(ScheduledCall, ATimeScaleOfZeroFreezesThem) {
 
 // Stays busy for a quarter second after the latest pulse; each pulse restarts the quarter second.
 class BusyPulse : public Component {
-public:
+  public:
     bool busy = false;
     void Pulse() {
         CancelInvoke(&BusyPulse::Clear);
@@ -607,7 +614,8 @@ TEST(ScheduledCall, BusyPulsesClearAQuarterSecondAfterTheLastOne) {
         BusyPulse& pulse = world.CreateObject("pulse").AddComponent<BusyPulse>();
         int cleared = -1;
         for (int frame = 0; frame < 60 && cleared < 0; ++frame) {
-            if (std::find(c.pulseFrames.begin(), c.pulseFrames.end(), frame) != c.pulseFrames.end()) pulse.Pulse();
+            if (std::find(c.pulseFrames.begin(), c.pulseFrames.end(), frame) != c.pulseFrames.end())
+                pulse.Pulse();
             world.Step(kFrame);
             if (!pulse.busy) cleared = frame + 1;
         }

@@ -50,7 +50,8 @@ TEST(Ease, KnownValues) {
         {Ease::OutBounce, 2.0f, 1.0f},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(Evaluate(c.ease, c.t), c.value, 1e-5f) << "ease " << static_cast<int>(c.ease) << " at " << c.t;
+        EXPECT_NEAR(Evaluate(c.ease, c.t), c.value, 1e-5f)
+            << "ease " << static_cast<int>(c.ease) << " at " << c.t;
     }
 }
 
@@ -60,8 +61,8 @@ TEST(Ease, OutBounceRisesAndFallsInSegmentsBetweenZeroAndOne) {
         bool rising;
     };
     const Segment segments[] = {
-        {0.0f, 1.0f, true},      {1.0f, 1.5f, false},   {1.5f, 2.0f, true},    {2.0f, 2.25f, false},
-        {2.25f, 2.5f, true},     {2.5f, 2.625f, false}, {2.625f, 2.75f, true},
+        {0.0f, 1.0f, true},  {1.0f, 1.5f, false},   {1.5f, 2.0f, true},    {2.0f, 2.25f, false},
+        {2.25f, 2.5f, true}, {2.5f, 2.625f, false}, {2.625f, 2.75f, true},
     };
     for (const Segment& s : segments) {
         float previous = Evaluate(Ease::OutBounce, s.from / kBounce);
@@ -86,13 +87,10 @@ TEST(Tween, LinearMoveReachesItsEndOnTheLastFrameAndCompletesOnce) {
     card.setPosition({1.0f, 0.0f, 0.0f});
     int completions = 0;
     std::int64_t completedFrame = 0;
-    Tween tween = world.tweens()
-                      .Move(card, {3.0f, -1.0f, 0.0f}, 1.0f)
-                      .SetEase(Ease::Linear)
-                      .OnComplete([&] {
-                          ++completions;
-                          completedFrame = world.frame();
-                      });
+    Tween tween = world.tweens().Move(card, {3.0f, -1.0f, 0.0f}, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
+        ++completions;
+        completedFrame = world.frame();
+    });
 
     for (int frame = 1; frame <= 9; ++frame) {
         world.Step(kStep);
@@ -115,14 +113,17 @@ TEST(Tween, CompletesOnTheFrameItsDurationIsReachedAtAnyFrameRate) {
         float dt;
         std::int64_t frame;
     };
-    for (const Case c : {Case{0.5f, 1.0f / 60.0f, 30}, Case{0.5f, 1.0f / 120.0f, 60}, Case{2.0f, 1.0f / 60.0f, 120},
-                         Case{3.0f, 1.0f / 144.0f, 432}, Case{5.0f, 1.0f / 120.0f, 600}, Case{10.0f, 1.0f / 144.0f, 1440}, Case{0.25f, 0.1f, 3},
-                         Case{0.0f, 1.0f / 60.0f, 1}}) {
+    for (const Case c :
+         {Case{0.5f, 1.0f / 60.0f, 30}, Case{0.5f, 1.0f / 120.0f, 60}, Case{2.0f, 1.0f / 60.0f, 120},
+          Case{3.0f, 1.0f / 144.0f, 432}, Case{5.0f, 1.0f / 120.0f, 600}, Case{10.0f, 1.0f / 144.0f, 1440},
+          Case{0.25f, 0.1f, 3}, Case{0.5f, 0.02f, 25}, Case{4.0f, 0.02f, 200}, Case{0.0f, 1.0f / 60.0f, 1}}) {
         SCOPED_TRACE(testing::Message() << c.duration << " s at " << c.dt);
         World world;
         GameObject& card = world.CreateObject("card");
         std::int64_t completed = 0;
-        world.tweens().Move(card, {1.0f, 0.0f, 0.0f}, c.duration).OnComplete([&] { completed = world.frame(); });
+        world.tweens().Move(card, {1.0f, 0.0f, 0.0f}, c.duration).OnComplete([&] {
+            completed = world.frame();
+        });
 
         StepFrames(world, static_cast<int>(c.frame) + 3, c.dt);
 
@@ -206,16 +207,17 @@ TEST(Tween, CompletingALoopingTweenEarlyJumpsToWhereItsLastLoopEnds) {
         LoopType type;
         float scale;
     };
-    for (const Case c : {Case{2, LoopType::Restart, 2.0f}, Case{-1, LoopType::Restart, 2.0f}, Case{2, LoopType::Yoyo, 1.0f},
-                         Case{3, LoopType::Yoyo, 2.0f}, Case{-1, LoopType::Yoyo, 1.0f}}) {
+    for (const Case c :
+         {Case{2, LoopType::Restart, 2.0f}, Case{-1, LoopType::Restart, 2.0f}, Case{2, LoopType::Yoyo, 1.0f},
+          Case{3, LoopType::Yoyo, 2.0f}, Case{-1, LoopType::Yoyo, 1.0f}}) {
         SCOPED_TRACE(testing::Message() << c.loops << " loops, type " << static_cast<int>(c.type));
         World world;
         GameObject& card = world.CreateObject("card");
         int completions = 0;
-        Tween tween = world.tweens()
-                          .Scale(card, {2.0f, 2.0f, 2.0f}, 1.0f)
-                          .SetLoops(c.loops, c.type)
-                          .OnComplete([&] { ++completions; });
+        Tween tween =
+            world.tweens().Scale(card, {2.0f, 2.0f, 2.0f}, 1.0f).SetLoops(c.loops, c.type).OnComplete([&] {
+                ++completions;
+            });
         StepFrames(world, 13);
 
         tween.Complete();
@@ -237,7 +239,8 @@ TEST(Tween, AnEndlessYoyoSwingsBetweenItsEnds) {
         samples.push_back(card.localScale().x);
     }
 
-    const std::vector<float> expected{1.25f, 1.5f, 1.25f, 1.0f, 1.25f, 1.5f, 1.25f, 1.0f, 1.25f, 1.5f, 1.25f, 1.0f};
+    const std::vector<float> expected{1.25f, 1.5f, 1.25f, 1.0f, 1.25f, 1.5f,
+                                      1.25f, 1.0f, 1.25f, 1.5f, 1.25f, 1.0f};
     ASSERT_EQ(samples.size(), expected.size());
     for (std::size_t i = 0; i < samples.size(); ++i) EXPECT_NEAR(samples[i], expected[i], 1e-4f) << i;
 }
@@ -251,11 +254,26 @@ TEST(Tween, CompleteAndKillEndATweenEarly) {
     };
     const Case cases[] = {
         {"complete", [](Tween& t) { t.Complete(); }, 3.0f, 1},
-        {"complete twice", [](Tween& t) { t.Complete(); t.Complete(); }, 3.0f, 1},
+        {"complete twice",
+         [](Tween& t) {
+             t.Complete();
+             t.Complete();
+         },
+         3.0f, 1},
         {"kill", [](Tween& t) { t.Kill(); }, 1.6f, 0},
         {"kill completing", [](Tween& t) { t.Kill(true); }, 3.0f, 1},
-        {"kill, then complete", [](Tween& t) { t.Kill(); t.Complete(); }, 1.6f, 0},
-        {"complete, then kill completing", [](Tween& t) { t.Complete(); t.Kill(true); }, 3.0f, 1},
+        {"kill, then complete",
+         [](Tween& t) {
+             t.Kill();
+             t.Complete();
+         },
+         1.6f, 0},
+        {"complete, then kill completing",
+         [](Tween& t) {
+             t.Complete();
+             t.Kill(true);
+         },
+         3.0f, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,7 +281,9 @@ TEST(Tween, CompleteAndKillEndATweenEarly) {
         GameObject& card = world.CreateObject("card");
         int completions = 0;
         Tween tween =
-            world.tweens().Scale(card, {3.0f, 3.0f, 3.0f}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
+            world.tweens().Scale(card, {3.0f, 3.0f, 3.0f}, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
+                ++completions;
+            });
         StepFrames(world, 3);
 
         c.end(tween);
@@ -298,7 +318,9 @@ TEST(Tween, KillingEveryTweenOfATargetLeavesOthersRunning) {
         Tweens& tweens = world.tweens();
         tweens.Move(card, {1.0f, 0.0f, 0.0f}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
         tweens.Scale(card, {2.0f, 2.0f, 2.0f}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
-        tweens.Move(other, {1.0f, 0.0f, 0.0f}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++otherCompletions; });
+        tweens.Move(other, {1.0f, 0.0f, 0.0f}, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
+            ++otherCompletions;
+        });
         StepFrames(world, 5);
         EXPECT_EQ(tweens.ActiveCount(card), 2);
 

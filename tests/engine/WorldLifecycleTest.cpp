@@ -15,7 +15,7 @@ using Journal = std::vector<std::string>;
 
 // Writes every lifecycle hook it receives, with its name, into a shared journal.
 class Probe : public Component {
-public:
+  public:
     Probe(Journal& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
 
     void Awake() override { Note("Awake"); }
@@ -25,7 +25,7 @@ public:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const char* hook) { journal_.push_back(name_ + "." + hook); }
     Journal& journal_;
     std::string name_;
@@ -33,7 +33,7 @@ private:
 
 // Says in which frame Start and each Update ran.
 class FrameProbe : public Component {
-public:
+  public:
     std::int64_t startFrame = -1;
     std::vector<std::int64_t> updateFrames;
     void Start() override { startFrame = world().frame(); }
@@ -74,13 +74,13 @@ TEST(WorldLifecycle, ComponentsRunInCreationOrderEachFrame) {
     world.Step(kFrame);
     world.Step(kFrame);
 
-    EXPECT_EQ(journal, (Journal{"a.Start", "b.Start", "c.Start", "a.Update", "b.Update", "c.Update", "a.Update",
-                                "b.Update", "c.Update"}));
+    EXPECT_EQ(journal, (Journal{"a.Start", "b.Start", "c.Start", "a.Update", "b.Update", "c.Update",
+                                "a.Update", "b.Update", "c.Update"}));
 }
 
 // Adds a FrameProbe to a new object during its own Update in the chosen frame.
 class Spawner : public Component {
-public:
+  public:
     std::int64_t spawnFrame = 0;
     FrameProbe* spawned = nullptr;
     void Update() override {
@@ -198,7 +198,7 @@ TEST(WorldLifecycle, AComponentAddedToADestroyedObjectNeverRuns) {
 
 // Leaves something behind when it goes, as an effect spawned by a card that is consumed.
 class LeavesAnEffect : public Component {
-public:
+  public:
     LeavesAnEffect(Journal& journal, Ref<GameObject>& effect) : journal_(journal), effect_(effect) {}
     void OnDestroy() override {
         GameObject& effect = world().CreateObject("effect");
@@ -206,7 +206,7 @@ public:
         effect_ = effect;
     }
 
-private:
+  private:
     Journal& journal_;
     Ref<GameObject>& effect_;
 };
@@ -225,14 +225,14 @@ TEST(WorldLifecycle, ObjectsMadeWhileTheWorldIsTornDownAreDestroyedToo) {
 
 // Adds a sibling component from its OnDestroy, which must not disturb the destruction under way.
 class AddsWhileDying : public Component {
-public:
+  public:
     explicit AddsWhileDying(Journal& journal) : journal_(journal) {}
     void OnDisable() override { gameObject().AddComponent<Marker>(); }
     void OnDestroy() override {
         for (int i = 0; i < 8; ++i) gameObject().AddComponent<Probe>(journal_, "late");
     }
 
-private:
+  private:
     Journal& journal_;
 };
 
@@ -254,14 +254,14 @@ TEST(WorldLifecycle, ComponentsAddedDuringDestructionNeverRun) {
 
 // Counts what a channel delivers while the component is enabled.
 class Listener : public Component {
-public:
+  public:
     explicit Listener(Channel<int>& channel) : channel_(channel) {}
     std::vector<int> heard;
     void OnEnable() override {
         Listen(channel_, [this](int value) { heard.push_back(value); });
     }
 
-private:
+  private:
     Channel<int>& channel_;
 };
 
@@ -291,7 +291,7 @@ TEST(WorldLifecycle, ListenSubscriptionsEndWhenTheComponentIsDisabledOrHidden) {
 
 // Checks in its Awake that its sibling component already exists, as a template's components rely on.
 class NeedsMarker : public Component {
-public:
+  public:
     bool sawMarker = false;
     bool enabledSeen = false;
     void Awake() override { sawMarker = gameObject().GetComponent<Marker>() != nullptr; }
