@@ -5,9 +5,13 @@
 
 namespace engine {
 
-World& Component::world() const { return owner_->world(); }
+World& Component::world() const {
+    return owner_->world();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && owner_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;
@@ -20,16 +24,24 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-CoroutineId Component::StartCoroutine(Co sequence) { return world().StartSequence(*this, std::move(sequence)); }
+CoroutineId Component::StartCoroutine(Co sequence) {
+    return world().StartSequence(*this, std::move(sequence));
+}
 void Component::StopCoroutine(CoroutineId id) {
     if (id != 0) world().StopSequences(*this, id);
 }
-void Component::StopAllCoroutines() { world().StopSequences(*this, 0); }
+void Component::StopAllCoroutines() {
+    world().StopSequences(*this, 0);
+}
 
 void Component::ScheduleCall(const InvokeKey& key, std::function<void()> call, float delay) {
     world().ScheduleCall(*this, key, std::move(call), delay);
 }
-void Component::CancelCalls(const InvokeKey* key) { world().CancelCalls(*this, key); }
-bool Component::HasCall(const InvokeKey& key) const { return world().HasCall(*this, key); }
+void Component::CancelCalls(const InvokeKey* key) {
+    world().CancelCalls(*this, key);
+}
+bool Component::HasCall(const InvokeKey& key) const {
+    return world().HasCall(*this, key);
+}
 
 }  // namespace engine

@@ -38,7 +38,7 @@ struct InvokeKey {
 //   -> Update each frame ... -> OnDisable (when hidden or disabled) ... -> OnDestroy (once).
 // Pointer hooks reach the components of an object with a Collider: press, each held frame, release.
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -70,7 +70,8 @@ public:
     template <typename T>
     void Invoke(void (T::*method)(), float delay) {
         T* self = static_cast<T*>(this);
-        ScheduleCall(InvokeKey::Of(method), [self, method] { (self->*method)(); }, delay);
+        ScheduleCall(
+            InvokeKey::Of(method), [self, method] { (self->*method)(); }, delay);
     }
     template <typename T>
     void CancelInvoke(void (T::*method)()) {
@@ -89,7 +90,7 @@ public:
         listens_.emplace_back(channel, channel.Subscribe(std::forward<Handler>(handler)));
     }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     void ScheduleCall(const InvokeKey& key, std::function<void()> call, float delay);

@@ -24,7 +24,7 @@ struct WaitState {
 // A timed sequence: a coroutine that a component hosts. It starts suspended; the host's StartCoroutine
 // runs it synchronously up to its first wait, and the world resumes it on later frames.
 class Co {
-public:
+  public:
     struct promise_type {
         World* world = nullptr;
         WaitState wait;
@@ -55,7 +55,7 @@ public:
 
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -89,12 +89,14 @@ struct Seconds {
 // and a condition written in place must own nothing either (capture plain values, pointers or
 // references; keep shared pointers in a named local of the sequence).
 class Until {
-public:
+  public:
     template <typename Condition>
-    explicit Until(Condition&& condition) : condition_(new std::function<bool()>(std::forward<Condition>(condition))) {
-        static_assert(std::is_lvalue_reference_v<Condition> ||
-                          std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>,
-                      "a condition written inside co_await must own nothing: capture plain values or pointers");
+    explicit Until(Condition&& condition)
+        : condition_(new std::function<bool()>(std::forward<Condition>(condition))) {
+        static_assert(
+            std::is_lvalue_reference_v<Condition> ||
+                std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>,
+            "a condition written inside co_await must own nothing: capture plain values or pointers");
     }
     bool await_ready() const noexcept { return false; }
     void await_suspend(Co::Handle h) const {
@@ -103,7 +105,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     std::function<bool()>* condition_;
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 // The pointer and keys as they stand in the current frame. A backend feeds events before the frame;
 // the "this frame" flags last exactly one frame.
 class Input {
-public:
+  public:
     void PressPointer(Vec3 world) {
         pointer_ = world;
         if (!held_) pressedThisFrame_ = true;
@@ -39,7 +39,7 @@ public:
         keysDown_.clear();
     }
 
-private:
+  private:
     Vec3 pointer_;
     bool held_ = false;
     bool pressedThisFrame_ = false;

@@ -21,7 +21,8 @@ struct Vec3 {
     // Component-wise product and quotient, for composing scales.
     static constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static Vec3 Divide(Vec3 a, Vec3 b) {
-        return {b.x != 0.0f ? a.x / b.x : 0.0f, b.y != 0.0f ? a.y / b.y : 0.0f, b.z != 0.0f ? a.z / b.z : 0.0f};
+        return {b.x != 0.0f ? a.x / b.x : 0.0f, b.y != 0.0f ? a.y / b.y : 0.0f,
+                b.z != 0.0f ? a.z / b.z : 0.0f};
     }
     static Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
     static float Distance(Vec3 a, Vec3 b) {

@@ -7,7 +7,7 @@ namespace engine {
 // The run's one random source: a small, fast generator (PCG32) whose sequence is the same on every
 // machine for the same seed, so a headless run replays byte for byte.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0) { Seed(seed); }
 
     void Seed(std::uint64_t seed) {
@@ -29,7 +29,8 @@ public:
     int Range(int min, int max) {
         if (max <= min) return min;
         const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
-        return static_cast<int>(min + static_cast<std::int64_t>((static_cast<std::uint64_t>(Next()) * span) >> 32));
+        return static_cast<int>(min +
+                                static_cast<std::int64_t>((static_cast<std::uint64_t>(Next()) * span) >> 32));
     }
 
     // A float in [min, max], both ends included.
@@ -38,7 +39,7 @@ public:
     // A float in [0, 1].
     float Value() { return static_cast<float>(Next() >> 8) / static_cast<float>((1u << 24) - 1); }
 
-private:
+  private:
     std::uint64_t state_ = 0;
 };
 

@@ -21,7 +21,7 @@ struct ObjectHandle {
 // their object, so the object's handle tells whether the component is still there.
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : ptr_(target) {
@@ -34,8 +34,7 @@ public:
     }
     Ref(T& target) : Ref(&target) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return owner_.Get() != nullptr ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
@@ -46,7 +45,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.owner_ == b.owner_ && a.ptr_ == b.ptr_; }
     ObjectHandle handle() const { return owner_; }
 
-private:
+  private:
     ObjectHandle owner_;
     T* ptr_ = nullptr;
 };

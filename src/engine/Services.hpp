@@ -9,14 +9,14 @@ class DataFolder;
 
 // The diagnostic log: a few lines a run, never shown to the player.
 class Log {
-public:
+  public:
     virtual ~Log() = default;
     virtual void Write(std::string_view line) = 0;
 };
 
 // The one audio source the game plays its clips on.
 class AudioSource {
-public:
+  public:
     virtual ~AudioSource() = default;
     virtual void Play(std::string_view clip) = 0;
     virtual bool IsPlaying() const = 0;
@@ -24,7 +24,7 @@ public:
 
 // The device's haptic motor.
 class Haptics {
-public:
+  public:
     virtual ~Haptics() = default;
     virtual void SelectionPulse() = 0;
 };

@@ -37,7 +37,8 @@ void BuildGameScene(engine::World& world) {
 
     // After the board and its locks, so that the cards laid out here take their cells from the locks;
     // the snapshot last, so that it starts once the board is laid out.
-    world.CreateObject("FirstTutorial").AddComponent<FirstTutorial>().blockTutorial = world.Find("BlockTutorial");
+    world.CreateObject("FirstTutorial").AddComponent<FirstTutorial>().blockTutorial =
+        world.Find("BlockTutorial");
     auto& boardSaver = world.CreateObject("GridSaveSystem");
     boardSaver.AddComponent<LoadGrid>();
     boardSaver.AddComponent<GridSaveSystem>();
