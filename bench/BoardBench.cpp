@@ -59,10 +59,7 @@ void FillBoard(epochs::headless::HeadlessGame& game) {
     for (int x = 0; x < GridSystem::kColumns; ++x) {
         for (int y = 0; y < GridSystem::kRows; ++y) {
             if (GridSystem::Instance->CellObject(x, y) != nullptr) continue;
-            auto record = std::make_shared<epochs::GridObj>();
-            record->gridX = x;
-            record->gridY = y;
-            record->gridPos = GridSystem::GridPosCalculator(x, y);
+            epochs::GridObjPtr record = GridSystem::CellRecord(x, y);
             record->cardType = kinds[game.world().random().Range(0, 3)];
             record->cardLevel = game.world().random().Range(1, 3);
             epochs::ResourceSystem::Instance->CardLoadThisGrid(record);
@@ -77,10 +74,7 @@ void PlantMerge(epochs::headless::HeadlessGame& game) {
     for (int x = x0; x < x0 + 3; ++x) {
         engine::Ref<engine::GameObject>& cell = GridSystem::Instance->Cell(x, y);
         if (cell) game.world().DestroyImmediate(*cell);
-        auto record = std::make_shared<epochs::GridObj>();
-        record->gridX = x;
-        record->gridY = y;
-        record->gridPos = GridSystem::GridPosCalculator(x, y);
+        epochs::GridObjPtr record = GridSystem::CellRecord(x, y);
         record->cardType = CardType::industry;
         record->cardLevel = 1;
         epochs::ResourceSystem::Instance->CardLoadThisGrid(record);

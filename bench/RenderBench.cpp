@@ -23,10 +23,7 @@ using Renderer = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
 void Lay(epochs::headless::HeadlessGame& game, int x, int y, CardType kind, int level) {
     engine::Ref<engine::GameObject>& cell = GridSystem::Instance->Cell(x, y);
     if (cell) game.world().DestroyImmediate(*cell);
-    auto record = std::make_shared<epochs::GridObj>();
-    record->gridX = x;
-    record->gridY = y;
-    record->gridPos = GridSystem::GridPosCalculator(x, y);
+    epochs::GridObjPtr record = GridSystem::CellRecord(x, y);
     record->cardType = kind;
     record->cardLevel = level;
     epochs::ResourceSystem::Instance->CardLoadThisGrid(record);

@@ -105,24 +105,22 @@ std::string_view World::TemplateName(TemplateRef ref) const {
 }
 
 GameObject* World::Instantiate(TemplateRef ref, GameObject* parent) {
-    const auto it = templates_.find(ref.instanceID);
-    if (it == templates_.end()) return nullptr;
-    BeginBuild();
-    GameObject& root = CreateObject(it->second.name, parent);
-    root.templateId_ = ref.instanceID;
-    it->second.builder(root);
-    EndBuild();
-    return root.destroyed() ? nullptr : &root;
+    return Build(ref, parent, std::nullopt);
 }
 
 GameObject* World::Instantiate(TemplateRef ref, GameObject* parent, Vec3 worldPosition) {
+    return Build(ref, parent, worldPosition);
+}
+
+GameObject* World::Build(TemplateRef ref, GameObject* parent, std::optional<Vec3> worldPosition) {
     const auto it = templates_.find(ref.instanceID);
     if (it == templates_.end()) return nullptr;
     BeginBuild();
     GameObject& root = CreateObject(it->second.name, parent);
     root.templateId_ = ref.instanceID;
     it->second.builder(root);
-    root.setPosition(worldPosition);
+    // Placed before the tree wakes, so its components see where they stand.
+    if (worldPosition) root.setPosition(*worldPosition);
     EndBuild();
     return root.destroyed() ? nullptr : &root;
 }

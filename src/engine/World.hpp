@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -133,6 +134,7 @@ class World {
         double due;
     };
 
+    GameObject* Build(TemplateRef ref, GameObject* parent, std::optional<Vec3> worldPosition);
     void Attach(GameObject& object, std::unique_ptr<Component> component);
     void Wake(Component& component);
     void NotifyEnabled(Component& component);

@@ -70,10 +70,7 @@ class BoardScenario : public ::testing::Test {
 
     // Lays a card as a saved board would, within the allowed levels.
     GridObjPtr Place(int x, int y, CardType kind, int level = 1) {
-        auto record = std::make_shared<GridObj>();
-        record->gridX = x;
-        record->gridY = y;
-        record->gridPos = GridSystem::GridPosCalculator(x, y);
+        GridObjPtr record = GridSystem::CellRecord(x, y);
         record->cardType = kind;
         record->cardLevel = level;
         ResourceSystem::Instance->CardLoadThisGrid(record);

@@ -14,6 +14,14 @@ Vec3 GridSystem::GridPosCalculator(int gridx, int gridy) {
     return {x, y, 0.0f};
 }
 
+GridObjPtr GridSystem::CellRecord(int x, int y) {
+    auto record = std::make_shared<GridObj>();
+    record->gridX = x;
+    record->gridY = y;
+    record->gridPos = GridPosCalculator(x, y);
+    return record;
+}
+
 void GridSystem::NearestCell(Vec3 pos, int& bestX, int& bestY) {
     bestX = 0;
     bestY = 0;
@@ -31,13 +39,10 @@ void GridSystem::NearestCell(Vec3 pos, int& bestX, int& bestY) {
 }
 
 GridObjPtr GridSystem::CardInThisPosition(Vec3 pos) {
-    auto record = std::make_shared<GridObj>();
     int x = 0;
     int y = 0;
     NearestCell(pos, x, y);
-    record->gridX = x;
-    record->gridY = y;
-    record->gridPos = GridPosCalculator(x, y);
+    GridObjPtr record = CellRecord(x, y);
     // The slack keeps a point exactly at the reach on the board despite float rounding of the sum.
     if (Vec3::Distance(record->gridPos, pos) > kCellReach + 1e-5f) {
         record->gridPos = kOffBoard;

@@ -46,6 +46,8 @@ class GridSystem : public engine::Component {
     }
 
     static engine::Vec3 GridPosCalculator(int gridx, int gridy);
+    // A fresh cell record (movement 1, no card yet) for cell (x, y), with the cell's centre.
+    static GridObjPtr CellRecord(int x, int y);
     // The cell nearest to a point; ties go to the lower column, then the lower row.
     static void NearestCell(engine::Vec3 pos, int& x, int& y);
     // What lies under a point: the card's own record, or a new record for an empty or locked cell, or a

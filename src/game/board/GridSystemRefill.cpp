@@ -41,11 +41,7 @@ void GridSystem::Create() {
         return;
     }
     const int cell = empty[static_cast<std::size_t>(world().random().Range(0, count))];
-    auto record = std::make_shared<GridObj>();
-    record->gridX = cell / kRows;
-    record->gridY = cell % kRows;
-    record->gridPos = GridPosCalculator(record->gridX, record->gridY);
-    ResourceSystem::ThisGridEmptyAction.Raise(std::move(record));
+    ResourceSystem::ThisGridEmptyAction.Raise(CellRecord(cell / kRows, cell % kRows));
 }
 
 }  // namespace epochs

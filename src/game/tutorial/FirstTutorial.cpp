@@ -13,11 +13,8 @@ namespace epochs {
 
 void FirstTutorial::CardCreate(int x, int y, CardType cardType) {
     const FirstTutorialData& data = LoadFirstTutorialData();
-    auto record = std::make_shared<GridObj>();
+    GridObjPtr record = GridSystem::CellRecord(x, y);
     record->cardType = cardType;
-    record->gridX = x;
-    record->gridY = y;
-    record->gridPos = GridSystem::GridPosCalculator(x, y);
     record->movement = x == data.movableX && y == data.movableY ? 1 : 0;
     ResourceSystem::CardSpawnThisGridAction.Raise(record);
     mainFoodObj = record;
