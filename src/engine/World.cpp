@@ -44,7 +44,6 @@ void Retire(ObjectHandle handle) {
     ++slot.generation;
 }
 
-constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
 GameObject* ObjectHandle::Get() const {
@@ -346,47 +345,6 @@ void World::RunUpdates() {
     }
 }
 
-void World::RunScheduledCalls() {
-    const std::size_t count = calls_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (calls_[i].done || calls_[i].setInFrame >= frame_ || calls_[i].owner.Get() == nullptr) continue;
-        if (time_ + kTimeEpsilon < calls_[i].due) continue;
-        calls_[i].done = true;
-        auto call = std::move(calls_[i].call);
-        call();
-    }
-    std::erase_if(calls_, [](const ScheduledCall& c) { return c.done || c.owner.Get() == nullptr; });
-}
-
-void World::RunSequences() {
-    const std::size_t count = sequences_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Sequence& sequence = sequences_[i];
-        if (sequence.dead) continue;
-        if (sequence.owner.Get() == nullptr) {
-            Kill(sequence);
-            continue;
-        }
-        const WaitState& wait = sequence.handle.promise().wait;
-        if (wait.setInFrame >= frame_) continue;
-        bool ready = false;
-        switch (wait.kind) {
-            case WaitState::Kind::None:
-            case WaitState::Kind::NextFrame:
-                ready = true;
-                break;
-            case WaitState::Kind::Seconds:
-                ready = time_ + kTimeEpsilon >= wait.due;
-                break;
-            case WaitState::Kind::Until:
-                ready = !wait.condition || wait.condition();
-                break;
-        }
-        if (ready && !sequence.dead) Resume(sequence);
-    }
-    std::erase_if(sequences_, [](const Sequence& s) { return s.dead && !s.running; });
-}
-
 void World::FinishFrame() {
     for (std::size_t i = 0; i < delayedDestroys_.size(); ++i) {
         if (time_ + kTimeEpsilon >= delayedDestroys_[i].due) {
@@ -467,68 +425,6 @@ void World::DispatchPointer() {
 void World::Click(GameObject& object) {
     SendToComponents(object, &Component::OnPointerDown);
     SendToComponents(object, &Component::OnPointerUp);
-}
-
-// ---------------------------------------------------------------- timed sequences
-
-CoroutineId World::StartSequence(Component& host, Co sequence) {
-    Co::Handle handle = sequence.Release();
-    if (!handle) return 0;
-    if (host.destroyed_ || !host.owner_->activeInHierarchy()) {
-        // A hidden or destroyed host cannot run sequences, as in the frame loop.
-        handle.destroy();
-        return 0;
-    }
-    handle.promise().world = this;
-    handle.promise().wait.setInFrame = frame_;
-    const CoroutineId id = ++lastSequenceId_;
-    sequences_.push_back(Sequence{host.owner_->handle(), &host, id, handle, false, false});
-    Resume(sequences_.back());
-    return id;
-}
-
-void World::Resume(Sequence& sequence) {
-    sequence.running = true;
-    sequence.handle.resume();
-    sequence.running = false;
-    if (sequence.dead || sequence.handle.done()) {
-        sequence.handle.destroy();
-        sequence.handle = {};
-        sequence.dead = true;
-    }
-}
-
-void World::Kill(Sequence& sequence) {
-    if (sequence.dead) return;
-    sequence.dead = true;
-    if (!sequence.running) {
-        sequence.handle.destroy();
-        sequence.handle = {};
-    }
-}
-
-void World::StopSequences(const Component& host, CoroutineId id) {
-    for (auto& sequence : sequences_) {
-        if (sequence.host == &host && (id == 0 || sequence.id == id)) Kill(sequence);
-    }
-}
-
-// ---------------------------------------------------------------- scheduled calls
-
-void World::ScheduleCall(Component& host, const InvokeKey& key, std::function<void()> call, float delay) {
-    calls_.push_back({host.owner_->handle(), &host, key, std::move(call), time_ + delay, frame_, false});
-}
-
-void World::CancelCalls(const Component& host, const InvokeKey* key) {
-    for (auto& call : calls_) {
-        if (call.host == &host && (key == nullptr || call.key == *key)) call.done = true;
-    }
-}
-
-bool World::HasCall(const Component& host, const InvokeKey& key) const {
-    return std::any_of(calls_.begin(), calls_.end(), [&](const ScheduledCall& c) {
-        return !c.done && c.host == &host && c.key == key && c.owner.Get() != nullptr;
-    });
 }
 
 }  // namespace engine

@@ -108,6 +108,9 @@ class World {
     friend class Component;
     friend class GameObject;
 
+    // Summed frame times drift a little; a wait due within this much counts as due.
+    static constexpr double kTimeEpsilon = 1e-6;
+
     struct Template {
         std::string name;
         TemplateBuilder builder;

@@ -1,0 +1,112 @@
+#include <algorithm>
+
+#include "engine/World.hpp"
+
+// Timed sequences and scheduled calls: what a component starts now and the frame loop finishes later.
+
+namespace engine {
+
+void World::RunScheduledCalls() {
+    const std::size_t count = calls_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (calls_[i].done || calls_[i].setInFrame >= frame_ || calls_[i].owner.Get() == nullptr) continue;
+        if (time_ + kTimeEpsilon < calls_[i].due) continue;
+        calls_[i].done = true;
+        auto call = std::move(calls_[i].call);
+        call();
+    }
+    std::erase_if(calls_, [](const ScheduledCall& c) { return c.done || c.owner.Get() == nullptr; });
+}
+
+void World::RunSequences() {
+    const std::size_t count = sequences_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Sequence& sequence = sequences_[i];
+        if (sequence.dead) continue;
+        if (sequence.owner.Get() == nullptr) {
+            Kill(sequence);
+            continue;
+        }
+        const WaitState& wait = sequence.handle.promise().wait;
+        if (wait.setInFrame >= frame_) continue;
+        bool ready = false;
+        switch (wait.kind) {
+            case WaitState::Kind::None:
+            case WaitState::Kind::NextFrame:
+                ready = true;
+                break;
+            case WaitState::Kind::Seconds:
+                ready = time_ + kTimeEpsilon >= wait.due;
+                break;
+            case WaitState::Kind::Until:
+                ready = !wait.condition || wait.condition();
+                break;
+        }
+        if (ready && !sequence.dead) Resume(sequence);
+    }
+    std::erase_if(sequences_, [](const Sequence& s) { return s.dead && !s.running; });
+}
+
+// ---------------------------------------------------------------- timed sequences
+
+CoroutineId World::StartSequence(Component& host, Co sequence) {
+    Co::Handle handle = sequence.Release();
+    if (!handle) return 0;
+    if (host.destroyed_ || !host.owner_->activeInHierarchy()) {
+        // A hidden or destroyed host cannot run sequences, as in the frame loop.
+        handle.destroy();
+        return 0;
+    }
+    handle.promise().world = this;
+    handle.promise().wait.setInFrame = frame_;
+    const CoroutineId id = ++lastSequenceId_;
+    sequences_.push_back(Sequence{host.owner_->handle(), &host, id, handle, false, false});
+    Resume(sequences_.back());
+    return id;
+}
+
+void World::Resume(Sequence& sequence) {
+    sequence.running = true;
+    sequence.handle.resume();
+    sequence.running = false;
+    if (sequence.dead || sequence.handle.done()) {
+        sequence.handle.destroy();
+        sequence.handle = {};
+        sequence.dead = true;
+    }
+}
+
+void World::Kill(Sequence& sequence) {
+    if (sequence.dead) return;
+    sequence.dead = true;
+    if (!sequence.running) {
+        sequence.handle.destroy();
+        sequence.handle = {};
+    }
+}
+
+void World::StopSequences(const Component& host, CoroutineId id) {
+    for (auto& sequence : sequences_) {
+        if (sequence.host == &host && (id == 0 || sequence.id == id)) Kill(sequence);
+    }
+}
+
+// ---------------------------------------------------------------- scheduled calls
+
+void World::ScheduleCall(Component& host, const InvokeKey& key, std::function<void()> call, float delay) {
+    calls_.push_back({host.owner_->handle(), &host, key, std::move(call), time_ + delay, frame_, false});
+}
+
+void World::CancelCalls(const Component& host, const InvokeKey* key) {
+    for (auto& call : calls_) {
+        if (call.host == &host && (key == nullptr || call.key == *key)) call.done = true;
+    }
+}
+
+bool World::HasCall(const Component& host, const InvokeKey& key) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const ScheduledCall& c) {
+        return !c.done && c.host == &host && c.key == key && c.owner.Get() != nullptr;
+    });
+}
+
+}  // namespace engine
