@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/World.hpp"
+#include "support/DestroyCases.hpp"
 
 namespace engine {
 namespace {
@@ -358,16 +359,7 @@ TEST(Tween, PunchScaleShakesAndEndsAtTheOriginalScale) {
 }
 
 TEST(Tween, ATweenWhoseTargetIsDestroyedEndsSilently) {
-    struct Case {
-        const char* name;
-        std::function<void(World&, GameObject&)> destroy;
-    };
-    const Case cases[] = {
-        {"at once", [](World& w, GameObject& o) { w.DestroyImmediate(o); }},
-        {"at the end of the frame", [](World& w, GameObject& o) { w.Destroy(o); }},
-        {"with its parent", [](World& w, GameObject& o) { w.DestroyImmediate(*o.parent()); }},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : engine_support::DestroyCases()) {
         SCOPED_TRACE(c.name);
         World world;
         GameObject& card = world.CreateObject("card", &world.CreateObject("board"));
