@@ -65,8 +65,9 @@ std::int64_t WorldFrame(const World& world) {
 World::World(Services services, std::uint64_t seed) : services_(services), random_(seed) {}
 
 World::~World() {
-    for (auto& sequence : sequences_) {
-        if (sequence.handle) sequence.handle.destroy();
+    // By index: a sequence's locals may start another one as they are destroyed.
+    for (std::size_t i = 0; i < sequences_.size(); ++i) {
+        if (Co::Handle handle = std::exchange(sequences_[i].handle, {})) handle.destroy();
     }
     sequences_.clear();
     for (GameObject* root : Roots()) DestroyNow(*root);

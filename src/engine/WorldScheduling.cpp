@@ -86,7 +86,9 @@ void World::Kill(Sequence& sequence) {
 }
 
 void World::StopSequences(const Component& host, CoroutineId id) {
-    for (auto& sequence : sequences_) {
+    // By index: ending a sequence runs its locals' destructors, which may start another one.
+    for (std::size_t i = 0; i < sequences_.size(); ++i) {
+        Sequence& sequence = sequences_[i];
         if (sequence.host == &host && (id == 0 || sequence.id == id)) Kill(sequence);
     }
 }

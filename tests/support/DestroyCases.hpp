@@ -7,10 +7,10 @@
 
 namespace engine_support {
 
-// The ways an object can leave the world, for tests of what must end with it. The object has a parent.
 using engine::GameObject;
 using engine::World;
 
+// The ways an object can leave the world, for tests of what must end with it. The object has a parent.
 struct DestroyCase {
     const char* name;
     std::function<void(World&, GameObject&)> destroy;
