@@ -19,9 +19,7 @@ std::unique_ptr<GameDatasScriptable>& LiveRecord() {
 GameDatasScriptable LoadAuthoredRecord(std::string_view name) {
     GameDatasScriptable record;
     std::string error;
-    const auto text = engine::LoadResourceText(name);
-    const auto json = text ? engine::json::Parse(*text, &error) : std::nullopt;
-    if (!text) error = "it is missing from the build";
+    const auto json = engine::LoadResourceJson(name, &error);
     if (!json || !ReadGameData(*json, record, TemplateMembers::Read, &error)) {
         // Only a broken build gets here; the tests read both records.
         std::cerr << "epochs: the authored record " << name << " cannot be read: " << error << '\n';

@@ -15,8 +15,7 @@ namespace {
 
 // The cells the lesson's blocker holds, from the designer's file.
 void LoadBlockerCells(LockArea& lock) {
-    const auto text = engine::LoadResourceText("TutorialBlocker");
-    const auto json = text ? engine::json::Parse(*text) : std::nullopt;
+    const auto json = engine::LoadResourceJson("TutorialBlocker");
     const engine::json::Value* cells = json ? json->find("cells") : nullptr;
     if (cells == nullptr || !cells->isArray()) return;
     for (const auto& cell : cells->asArray()) {

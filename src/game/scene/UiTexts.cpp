@@ -5,9 +5,8 @@
 namespace epochs {
 
 UiTexts::UiTexts(std::vector<std::string>& problems) : problems_(problems) {
-    std::string error = "missing from the build";
-    if (const auto text = engine::LoadResourceText("EconomyTexts"))
-        texts_ = engine::json::Parse(*text, &error);
+    std::string error;
+    texts_ = engine::LoadResourceJson("EconomyTexts", &error);
     if (!texts_ || !texts_->isObject()) {
         problems_.push_back("EconomyTexts: cannot be read: " + error);
         texts_.reset();

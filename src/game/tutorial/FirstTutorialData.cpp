@@ -60,9 +60,7 @@ bool Read(const json::Value& root, FirstTutorialData& data, std::string& error) 
 FirstTutorialData LoadFromResources() {
     FirstTutorialData data;
     std::string error;
-    const auto text = engine::LoadResourceText("FirstTutorial");
-    const auto root = text ? json::Parse(*text, &error) : std::nullopt;
-    if (!text) error = "it is missing from the build";
+    const auto root = engine::LoadResourceJson("FirstTutorial", &error);
     if (!root || !Read(*root, data, error)) {
         // Only a broken build gets here; the tests read the file.
         std::cerr << "epochs: the designer data FirstTutorial cannot be read: " << error << '\n';
