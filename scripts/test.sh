@@ -1,23 +1,63 @@
 #!/usr/bin/env bash
 # Sets everything up, fuzzes the save loader briefly, then builds and runs every test: once optimised,
-# once under the sanitizers.
+# once under the sanitizers. Each stage prints one line unless it fails; the last line sums the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs="$(nproc)"
+passed=0
+failed=0
+logs="$(mktemp -d)"
+trap 'rm -rf "$logs"' EXIT
+
+summary() {
+  echo "$passed passed, $failed failed"
+}
+
 echo "== fuzz the save loader (fixed seed and run count, so a red run means the change, not luck)"
-scripts/build.sh fuzz
-fuzz_corpus="$(mktemp -d)"
-trap 'rm -rf "$fuzz_corpus"' EXIT
+scripts/build.sh fuzz >"$logs/fuzz-build.log" 2>&1 || { tail -n 40 "$logs/fuzz-build.log"; failed=$((failed + 1)); summary; exit 1; }
+fuzz_corpus="$logs/corpus"
+mkdir -p "$fuzz_corpus"
 # New inputs go to the scratch folder, a failing one to build/fuzz/; the log is shown only on failure.
-if ! build/fuzz/fuzz/epochs_fuzz_save -seed=1 -runs=200000 -max_total_time=60 -dict=fuzz/save.dict -artifact_prefix=build/fuzz/ \
-    "$fuzz_corpus" fuzz/corpus >build/fuzz/fuzz.log 2>&1; then
+if build/fuzz/fuzz/epochs_fuzz_save -seed=1 -runs=200000 -max_total_time=60 -dict=fuzz/save.dict \
+    -artifact_prefix=build/fuzz/ "$fuzz_corpus" fuzz/corpus >build/fuzz/fuzz.log 2>&1; then
+  passed=$((passed + 1))
+  echo "fuzz: 200000 inputs, no fault"
+else
   tail -n 40 build/fuzz/fuzz.log
+  failed=$((failed + 1))
+  summary
   exit 1
 fi
+
+status=0
 for preset in release asan; do
-  echo "== $preset build"
-  scripts/build.sh "$preset"
-  echo "== $preset tests"
-  ctest --preset "$preset" -j "$jobs"
+  echo "== $preset build and tests"
+  if ! scripts/build.sh "$preset" >"$logs/$preset-build.log" 2>&1; then
+    tail -n 60 "$logs/$preset-build.log"
+    failed=$((failed + 1))
+    status=1
+    continue
+  fi
+  ctest_status=0
+  ctest --preset "$preset" -j "$jobs" >"$logs/$preset-tests.log" 2>&1 || ctest_status=$?
+  line="$(grep -E '^[0-9]+% tests passed' "$logs/$preset-tests.log" | tail -n 1 || true)"
+  if [ -z "$line" ]; then
+    tail -n 60 "$logs/$preset-tests.log"
+    failed=$((failed + 1))
+    status=1
+    continue
+  fi
+  stage_failed="$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")"
+  stage_total="$(sed -E 's/.* failed out of ([0-9]+).*/\1/' <<<"$line")"
+  passed=$((passed + stage_total - stage_failed))
+  failed=$((failed + stage_failed))
+  echo "$preset: $line"
+  if [ "$ctest_status" -ne 0 ] || [ "$stage_failed" -ne 0 ]; then
+    sed -n '/The following tests FAILED/,$p' "$logs/$preset-tests.log"
+    grep -B2 -A30 -E '\*\*\*Failed|\*\*\*Exception|\(Failed\)' "$logs/$preset-tests.log" | head -n 200 || true
+    status=1
+  fi
 done
+summary
+exit "$status"
