@@ -1,0 +1,93 @@
+// Heap allocations per frame once the game has settled: on a still board, while a card is held and
+// dragged, and on the busy board of BoardBench. Every operator new of the process is counted; the
+// counters report allocations over the timed frames divided by the number of frames.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include "BusyBoard.hpp"
+#include "game/board/GridSystem.hpp"
+#include "platform/headless/HeadlessGame.hpp"
+
+namespace {
+long long allocations = 0;
+}  // namespace
+
+// The replacements below pair operator new with free() on purpose; g++ cannot tell once they inline.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using epochs::GridSystem;
+
+void Report(benchmark::State& state, long long before) {
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+}
+
+// The game scene after start-up with nobody touching it: the counters refresh, nothing moves.
+void BM_IdleFrameAllocations(benchmark::State& state) {
+    epochs::bench::BenchFolder folder("epochs-bench-alloc-idle");
+    epochs::headless::HeadlessGame game({1, folder.path(), 60});
+    game.Wait(10.0);
+    const long long before = allocations;
+    for (auto _ : state) game.Frames(1);
+    Report(state, before);
+}
+BENCHMARK(BM_IdleFrameAllocations);
+
+// A card held and dragged in a circle around its cell, never let go.
+void BM_DragFrameAllocations(benchmark::State& state) {
+    epochs::bench::BenchFolder folder("epochs-bench-alloc-drag");
+    epochs::headless::HeadlessGame game({1, folder.path(), 60});
+    epochs::bench::PrepareBusyBoard(game);
+    epochs::bench::CardDragger dragger(game, 2, 4);
+    for (int i = 0; i < 120; ++i) dragger.Frame();
+    const long long before = allocations;
+    for (auto _ : state) dragger.Frame();
+    Report(state, before);
+}
+BENCHMARK(BM_DragFrameAllocations);
+
+// The busy board: drags, merges, refills and tweens in flight, as in BM_BusyBoardFrames.
+void BM_BusyFrameAllocations(benchmark::State& state) {
+    epochs::bench::BenchFolder folder("epochs-bench-alloc-busy");
+    epochs::headless::HeadlessGame game({1, folder.path(), 60});
+    epochs::bench::PrepareBusyBoard(game);
+    epochs::bench::BusyPlayer player(game);
+    for (int i = 0; i < 600; ++i) player.Frame();
+    const long long before = allocations;
+    for (auto _ : state) {
+        player.Frame();
+        if (game.world().frame() % 90 == 0) epochs::bench::PlantMerge(game);
+    }
+    Report(state, before);
+}
+BENCHMARK(BM_BusyFrameAllocations);
+
+}  // namespace
