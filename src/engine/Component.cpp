@@ -34,8 +34,8 @@ void Component::StopAllCoroutines() {
     world().StopSequences(*this, 0);
 }
 
-void Component::ScheduleCall(const InvokeKey& key, std::function<void()> call, float delay) {
-    world().ScheduleCall(*this, key, std::move(call), delay);
+void Component::ScheduleCall(const InvokeKey& key, InvokedCall call, float delay) {
+    world().ScheduleCall(*this, key, call, delay);
 }
 void Component::CancelCalls(const InvokeKey* key) {
     world().CancelCalls(*this, key);

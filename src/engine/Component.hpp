@@ -69,9 +69,7 @@ class Component {
     // Schedules a member function of this component `delay` seconds of game time from now.
     template <typename T>
     void Invoke(void (T::*method)(), float delay) {
-        T* self = static_cast<T*>(this);
-        ScheduleCall(
-            InvokeKey::Of(method), [self, method] { (self->*method)(); }, delay);
+        ScheduleCall(InvokeKey::Of(method), &RunInvoked<T>, delay);
     }
     template <typename T>
     void CancelInvoke(void (T::*method)()) {
@@ -93,7 +91,15 @@ class Component {
   private:
     friend class GameObject;
     friend class World;
-    void ScheduleCall(const InvokeKey& key, std::function<void()> call, float delay);
+    // A scheduled call keeps its member function in its key, so that scheduling one allocates nothing.
+    using InvokedCall = void (*)(Component& host, const InvokeKey& key);
+    template <typename T>
+    static void RunInvoked(Component& host, const InvokeKey& key) {
+        void (T::*method)();
+        std::memcpy(&method, key.bytes, sizeof(method));
+        (static_cast<T&>(host).*method)();
+    }
+    void ScheduleCall(const InvokeKey& key, InvokedCall call, float delay);
     void CancelCalls(const InvokeKey* key);
     bool HasCall(const InvokeKey& key) const;
 
@@ -103,6 +109,8 @@ class Component {
     bool enabledNotified_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    bool updates_ = true;         // false when its class leaves Update as it is here
+    std::uint32_t typeSlot_ = 0;  // its class, numbered for GameObject's lookups by type
     std::vector<ScopedConnection> listens_;
 };
 

@@ -6,6 +6,14 @@
 
 namespace engine {
 
+namespace detail {
+std::uint32_t NewComponentTypeSlot() {
+    // Slot 0 stays free for a component whose class was never numbered.
+    static std::uint32_t last = 0;
+    return ++last;
+}
+}  // namespace detail
+
 GameObject::GameObject(World& world, ObjectHandle handle, std::string name)
     : world_(&world), handle_(handle), name_(std::move(name)) {}
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Component.hpp"
@@ -11,6 +14,23 @@
 namespace engine {
 
 class World;
+
+namespace detail {
+std::uint32_t NewComponentTypeSlot();
+// Every component class gets a small number the first time one is added, so that asking an object
+// for a component by type is a table look-up rather than a cast per component.
+template <typename T>
+std::uint32_t ComponentTypeSlot() {
+    static const std::uint32_t slot = NewComponentTypeSlot();
+    return slot;
+}
+// Whether T leaves Update as Component has it, so the world need not call it; a class that hides its
+// Update from this test counts as one that updates.
+template <typename T>
+constexpr bool kKeepsBaseUpdate = requires {
+    requires std::same_as<decltype(&T::Update), void (Component::*)()>;
+};
+}  // namespace detail
 
 // A scene object: a node of the scene tree with a transform (local position and scale; the game needs
 // no rotation), a name, a tag, an active flag and components. The world owns it.
@@ -55,6 +75,9 @@ class GameObject {
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        Component& base = ref;
+        base.typeSlot_ = detail::ComponentTypeSlot<T>();
+        base.updates_ = !detail::kKeepsBaseUpdate<T>;
         Attach(std::move(component));
         return ref;
     }
@@ -62,7 +85,7 @@ class GameObject {
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* found = dynamic_cast<T*>(c.get())) return found;
+            if (IsA<T>(*c)) return Downcast<T>(c.get());
         }
         return nullptr;
     }
@@ -80,10 +103,36 @@ class GameObject {
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // The component as a T, or null: what a dynamic_cast would say, without a cast after the first.
+    template <typename T>
+    static T* As(Component* component) {
+        return component != nullptr && IsA<T>(*component) ? Downcast<T>(component) : nullptr;
+    }
+
   private:
     friend class World;
     GameObject(World& world, ObjectHandle handle, std::string name);
     void Attach(std::unique_ptr<Component> component);
+
+    // Answers once per pair of classes with a cast and remembers it. The game runs on one thread.
+    template <typename T>
+    static bool IsA(const Component& component) {
+        if constexpr (std::is_convertible_v<const Component*, const T*>) return true;
+        static std::vector<signed char> answers;  // by the component's class: -1 not yet asked
+        const std::uint32_t slot = component.typeSlot_;
+        if (slot == 0) return dynamic_cast<const T*>(&component) != nullptr;
+        if (slot >= answers.size()) answers.resize(slot + 1, -1);
+        if (answers[slot] < 0) answers[slot] = dynamic_cast<const T*>(&component) != nullptr ? 1 : 0;
+        return answers[slot] == 1;
+    }
+    template <typename T>
+    static T* Downcast(Component* component) {
+        if constexpr (requires { static_cast<T*>(component); }) {
+            return static_cast<T*>(component);
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
 
     World* world_;
     ObjectHandle handle_;
@@ -93,6 +142,7 @@ class GameObject {
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool persistent_ = false;
+    std::uint64_t serial_ = 0;  // creation order, which decides between overlapping colliders
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Vec3 localPosition_;

@@ -82,6 +82,7 @@ World::~World() {
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
     auto object = std::unique_ptr<GameObject>(new GameObject(*this, {}, std::move(name)));
     object->handle_ = Claim(object.get());
+    object->serial_ = ++lastObjectSerial_;
     GameObject& ref = *object;
     objects_.push_back(std::move(object));
     if (parent != nullptr) ref.SetParent(parent, false);
@@ -184,7 +185,8 @@ void World::Attach(GameObject& object, std::unique_ptr<Component> component) {
         ref.destroyed_ = true;
         return;
     }
-    components_.push_back(&ref);
+    if (ref.updates_) updaters_.push_back(&ref);
+    if (GameObject::IsA<Collider>(ref)) colliders_.push_back(static_cast<Collider*>(&ref));
     if (buildDepth_ > 0) {
         building_.push_back(&ref);
     } else if (object.activeInHierarchy()) {
@@ -267,13 +269,13 @@ void World::DestroyNow(GameObject& object) {
     const std::vector<GameObject*> children = object.children_;
     for (GameObject* child : children) DestroyNow(*child);
     object.destroyed_ = true;
+    sweepDue_ = true;
     Retire(object.handle_);
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& component = *object.components_[i];
         StopSequences(component, 0);
         CancelCalls(component, nullptr);
         component.listens_.clear();
-        std::replace(components_.begin(), components_.end(), &component, static_cast<Component*>(nullptr));
         if (component.awoken_ && !component.destroyed_) {
             component.destroyed_ = true;
             component.OnDestroy();
@@ -339,10 +341,10 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    const std::size_t count = components_.size();
+    const std::size_t count = updaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
-        if (component != nullptr && component->started_ && component->enabledNotified_) component->Update();
+        Component* component = updaters_[i];
+        if (!component->destroyed_ && component->started_ && component->enabledNotified_) component->Update();
     }
 }
 
@@ -361,12 +363,18 @@ void World::FinishFrame() {
         }
     }
     if (pendingScene_ >= 0) StartScene(std::exchange(pendingScene_, -1));
+    if (sweepDue_) Sweep();
+    input_.EndFrame();
+}
+
+void World::Sweep() {
+    sweepDue_ = false;
+    std::erase_if(updaters_, [](const Component* c) { return c->destroyed_; });
+    std::erase_if(colliders_, [](const Collider* c) { return c->destroyed_; });
     for (auto& object : objects_) {
         if (object->destroyed_) FreeSlots().push_back(object->handle_.index);
     }
     std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
-    std::erase(components_, nullptr);
-    input_.EndFrame();
 }
 
 void World::LogLine(std::string_view line) {
@@ -378,16 +386,14 @@ void World::LogLine(std::string_view line) {
 GameObject* World::TopColliderAt(Vec3 worldPosition) const {
     GameObject* best = nullptr;
     int bestOrder = 0;
-    // Objects in creation order, so that among equal orders a later object lies on top of an earlier one.
-    for (const auto& object : objects_) {
-        for (const auto& component : object->components_) {
-            const auto* collider = dynamic_cast<const Collider*>(component.get());
-            if (collider == nullptr || !collider->isActiveAndEnabled()) continue;
-            if (!collider->Contains(worldPosition)) continue;
-            if (best == nullptr || collider->order >= bestOrder) {
-                best = object.get();
-                bestOrder = collider->order;
-            }
+    // Among equal orders a later object lies on top of an earlier one.
+    for (const Collider* collider : colliders_) {
+        if (!collider->isActiveAndEnabled() || !collider->Contains(worldPosition)) continue;
+        GameObject& object = collider->gameObject();
+        if (best == nullptr || collider->order > bestOrder ||
+            (collider->order == bestOrder && object.serial_ >= best->serial_)) {
+            best = &object;
+            bestOrder = collider->order;
         }
     }
     return best;

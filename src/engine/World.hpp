@@ -21,6 +21,8 @@
 
 namespace engine {
 
+class Collider;
+
 // A reference to an object template by its stable id, so a saved id names the same template in every run.
 struct TemplateRef {
     int instanceID = 0;
@@ -117,9 +119,9 @@ class World {
     };
     struct ScheduledCall {
         ObjectHandle owner;
-        const Component* host;
+        Component* host;
         InvokeKey key;
-        std::function<void()> call;
+        Component::InvokedCall call;
         double due;
         std::int64_t setInFrame;
         bool done;
@@ -149,6 +151,7 @@ class World {
     void RunScheduledCalls();
     void RunSequences();
     void FinishFrame();
+    void Sweep();
     void DispatchPointer();
     void ReleasePointerCapture();
     void SendToComponents(GameObject& object, void (Component::*hook)());
@@ -157,7 +160,7 @@ class World {
     void Resume(Sequence& sequence);
     void Kill(Sequence& sequence);
     void StopSequences(const Component& host, CoroutineId id);  // id 0: all of the host's
-    void ScheduleCall(Component& host, const InvokeKey& key, std::function<void()> call, float delay);
+    void ScheduleCall(Component& host, const InvokeKey& key, Component::InvokedCall call, float delay);
     void CancelCalls(const Component& host, const InvokeKey* key);
     bool HasCall(const Component& host, const InvokeKey& key) const;
 
@@ -170,8 +173,13 @@ class World {
     float timeScale_ = 1.0f;
     std::int64_t frame_ = 0;
 
-    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; destroyed ones swept each frame
-    std::vector<Component*> components_;                // creation order; null once destroyed
+    // Each in creation order. Destroyed entries stay until the end of the frame in which something was
+    // destroyed, since their memory lasts until then.
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> updaters_;  // the components whose class has an Update
+    std::vector<Collider*> colliders_;
+    bool sweepDue_ = false;
+    std::uint64_t lastObjectSerial_ = 0;
     std::vector<Component*> building_;
     std::vector<Ref<Component>> pendingStart_;
     int buildDepth_ = 0;

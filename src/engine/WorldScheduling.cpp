@@ -12,8 +12,10 @@ void World::RunScheduledCalls() {
         if (calls_[i].done || calls_[i].setInFrame >= frame_ || calls_[i].owner.Get() == nullptr) continue;
         if (time_ + kTimeEpsilon < calls_[i].due) continue;
         calls_[i].done = true;
-        auto call = std::move(calls_[i].call);
-        call();
+        // Copied out first: the call may schedule others, which moves the list.
+        Component& host = *calls_[i].host;
+        const InvokeKey key = calls_[i].key;
+        calls_[i].call(host, key);
     }
     std::erase_if(calls_, [](const ScheduledCall& c) { return c.done || c.owner.Get() == nullptr; });
 }
@@ -95,8 +97,8 @@ void World::StopSequences(const Component& host, CoroutineId id) {
 
 // ---------------------------------------------------------------- scheduled calls
 
-void World::ScheduleCall(Component& host, const InvokeKey& key, std::function<void()> call, float delay) {
-    calls_.push_back({host.owner_->handle(), &host, key, std::move(call), time_ + delay, frame_, false});
+void World::ScheduleCall(Component& host, const InvokeKey& key, Component::InvokedCall call, float delay) {
+    calls_.push_back({host.owner_->handle(), &host, key, call, time_ + delay, frame_, false});
 }
 
 void World::CancelCalls(const Component& host, const InvokeKey* key) {

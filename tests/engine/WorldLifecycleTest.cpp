@@ -571,6 +571,41 @@ TEST(WorldObjects, GetComponentAndGetComponentInChildren) {
     EXPECT_EQ(root.GetComponentInChildren<FrameProbe>(true), nullptr);
 }
 
+class Tool : public Component {};
+class Hammer : public Tool {};
+class Saw : public Tool {};
+// Inherits its Update from FrameProbe rather than declaring one.
+class InheritedProbe : public FrameProbe {};
+
+TEST(WorldObjects, GetComponentAnswersForEachClassThroughItsBases) {
+    World world;
+    GameObject& bench = world.CreateObject("bench");
+    bench.AddComponent<Marker>();
+    Saw& saw = bench.AddComponent<Saw>();
+    GameObject& box = world.CreateObject("box");
+    box.AddComponent<Marker>();
+    Hammer& hammer = box.AddComponent<Hammer>();
+    GameObject& empty = world.CreateObject("empty");
+    empty.AddComponent<Marker>();
+
+    // Asked in an order that would mix up answers remembered per asking class instead of per class.
+    EXPECT_EQ(bench.GetComponent<Tool>(), &saw);
+    EXPECT_EQ(box.GetComponent<Tool>(), &hammer);
+    EXPECT_EQ(empty.GetComponent<Tool>(), nullptr);
+    EXPECT_EQ(bench.GetComponent<Hammer>(), nullptr);
+    EXPECT_EQ(box.GetComponent<Hammer>(), &hammer);
+    EXPECT_EQ(GameObject::As<Saw>(&hammer), nullptr);
+    EXPECT_EQ(GameObject::As<Tool>(&saw), &saw);
+}
+
+TEST(WorldLifecycle, AnUpdateInheritedFromAParentClassStillRuns) {
+    World world;
+    auto& probe = world.CreateObject("probe").AddComponent<InheritedProbe>();
+    world.Step(kFrame);
+    world.Step(kFrame);
+    EXPECT_EQ(probe.updateFrames, (std::vector<std::int64_t>{1, 2}));
+}
+
 TEST(WorldObjects, FindSeesShownObjectsAndFindAllCanSeeHiddenOnes) {
     World world;
     GameObject& hiddenParent = world.CreateObject("parent");

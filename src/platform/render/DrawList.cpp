@@ -28,7 +28,7 @@ struct Walker {
             }
         }
         for (const auto& component : object.components()) {
-            const auto* sprite = dynamic_cast<const engine::Sprite*>(component.get());
+            const auto* sprite = engine::GameObject::As<const engine::Sprite>(component.get());
             if (sprite == nullptr || !sprite->enabled()) continue;
             frame.items.push_back({sprite, object.position(), object.lossyScale(), sortingOrder});
         }
