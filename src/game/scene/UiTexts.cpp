@@ -20,18 +20,4 @@ std::string UiTexts::Get(std::string_view key) const {
     return std::string(key);
 }
 
-std::vector<std::string> UiTexts::List(std::string_view key, std::size_t count) const {
-    std::vector<std::string> list;
-    const engine::json::Value* value = texts_ ? texts_->find(key) : nullptr;
-    if (value != nullptr && value->isArray()) {
-        for (const auto& item : value->asArray()) {
-            if (item.isString()) list.push_back(item.asString());
-        }
-    }
-    if (list.size() < count)
-        problems_.push_back("EconomyTexts: \"" + std::string(key) + "\" is short of texts");
-    while (list.size() < count) list.emplace_back(key);
-    return list;
-}
-
 }  // namespace epochs

@@ -87,9 +87,11 @@ TEST_F(SkillHand, UnlockSpearWorksWhileThePanelIsOpen) {
 }
 
 TEST_F(SkillHand, ASpearHeldTwiceOutlivesOneRemovalAcrossARestart) {
+    // The free spear is offered only while the spear is not held, so the second spear is the
+    // technology's, bought while the panel still offers it.
     OfferFirst("Hunting");
-    Buy("Hunting");
     Run("click UnlockSpear");
+    Buy("Hunting");
     EXPECT_EQ(std::count(data().activeSkills.begin(), data().activeSkills.end(), "spear"), 2);
     SkillManager::Instance->SkillAdd(SkillName::gunpower);
     EXPECT_EQ(Hand(), (Names{"seed", "gunpower"}));
