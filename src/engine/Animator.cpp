@@ -69,6 +69,10 @@ void Animator::Update() {
     Sample(clip);
 }
 
+bool Animator::UpdateIsIdle() const {
+    return ended_ || !states.contains(current_);
+}
+
 void Animator::Sample(const AnimationClip& clip) {
     const auto t = static_cast<float>(time_);
     if (!clip.scale.empty()) gameObject().setLocalScale(SampleTrack(clip.scale, t));

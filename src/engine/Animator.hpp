@@ -41,6 +41,7 @@ class Animator : public Component {
     void OnEnable() override;
     void Start() override;
     void Update() override;
+    bool UpdateIsIdle() const override;
 
   private:
     void Sample(const AnimationClip& clip);

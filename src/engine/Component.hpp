@@ -60,6 +60,9 @@ class Component {
     virtual void OnPointerDown() {}
     virtual void OnPointerDrag() {}
     virtual void OnPointerUp() {}
+    // Whether this frame's Update would change nothing, so that a world with nothing else to do may
+    // sleep. Only a component whose Update is idle in some state needs to say so.
+    virtual bool UpdateIsIdle() const { return false; }
 
     // Starts a timed sequence on this component and runs it up to its first wait.
     CoroutineId StartCoroutine(Co sequence);

@@ -32,6 +32,10 @@ class Input {
     bool pointerReleasedThisFrame() const { return releasedThisFrame_; }
     bool KeyDown(const std::string& key) const { return keysDown_.contains(key); }
     bool KeyHeld(const std::string& key) const { return keysHeld_.contains(key); }
+    // No pointer or key is down, and none went down or up this frame.
+    bool Untouched() const {
+        return !held_ && !pressedThisFrame_ && !releasedThisFrame_ && keysHeld_.empty() && keysDown_.empty();
+    }
 
     void EndFrame() {
         pressedThisFrame_ = false;

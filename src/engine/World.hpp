@@ -47,6 +47,10 @@ using SceneBuilder = std::function<void(World& world)>;
 //   6. timed sequences whose wait is over (none while the time scale is 0)
 //   7. tweens
 //   8. destruction requested for the end of the frame or due by delay, then a pending scene load
+//
+// A still world (nothing moving, no input, every updating component idle) only waits for the next
+// scheduled call, sequence wait or delayed destruction; NextWake says when that is, and Idle lets a
+// backend skip the frames before it without running them.
 class World {
   public:
     explicit World(Services services = {}, std::uint64_t seed = 0);
@@ -90,6 +94,13 @@ class World {
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
     std::int64_t frame() const { return frame_; }
+
+    // The game time at which a frame next has something to do: now when anything moves, waits on the
+    // next frame or on input; infinity when nothing is due.
+    double NextWake() const;
+    // One frame of dt that does only what Step would do in it: the clock moves. Refused (false, nothing
+    // changed) when that frame would have anything else to do, so a run that idles equals one that steps.
+    bool Idle(float dt);
 
     Input& input() { return input_; }
     Random& random() { return random_; }
@@ -152,6 +163,7 @@ class World {
     void RunSequences();
     void FinishFrame();
     void Sweep();
+    bool MovesOrWaitsOnFrames() const;
     void DispatchPointer();
     void ReleasePointerCapture();
     void SendToComponents(GameObject& object, void (Component::*hook)());

@@ -19,6 +19,9 @@ namespace {
 constexpr float kStepTime = 0.1f;
 constexpr float kLoseDelay = 0.6f;
 constexpr float kHumanKeyInterval = 0.05f;
+// Held, the first gives human points; pressed, the second opens the next technology at once.
+const std::string kHumanKey = "KP_PLUS";
+const std::string kTechKey = "F";
 constexpr float kPulseGrowth = 1.1f;
 
 int StepOf(long long remaining) {
@@ -52,14 +55,19 @@ void SourceManager::OnDestroy() {
 
 void SourceManager::Update() {
     engine::Input& input = world().input();
-    if (input.KeyHeld("KP_PLUS")) {
+    if (input.KeyHeld(kHumanKey)) {
         timer += world().deltaTime();
         if (timer > kHumanKeyInterval) {
             timer = 0.0f;
             SourceUpdate(CardType::human, 1);
         }
     }
-    if (input.KeyDown("F")) StartCoroutine(Waiter());
+    if (input.KeyDown(kTechKey)) StartCoroutine(Waiter());
+}
+
+bool SourceManager::UpdateIsIdle() const {
+    const engine::Input& input = world().input();
+    return !input.KeyHeld(kHumanKey) && !input.KeyDown(kTechKey);
 }
 
 void SourceManager::NextRound() {

@@ -60,6 +60,7 @@ class SourceManager : public engine::Component {
     void OnEnable() override;
     void Start() override;
     void Update() override;
+    bool UpdateIsIdle() const override;
     void OnDestroy() override;
 
   private:

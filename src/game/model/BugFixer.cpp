@@ -23,6 +23,10 @@ void BugFixer::Update() {
     }
 }
 
+bool BugFixer::UpdateIsIdle() const {
+    return !GridSystem::MatchActive && timerTemp == 0.0f;
+}
+
 void BugFixer::GameStateBugFix() {
     GameStates::gameState = GameStatesEnum::game;
 }

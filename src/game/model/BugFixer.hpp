@@ -10,6 +10,7 @@ class BugFixer : public engine::Component {
     float timerTemp = 0.0f;
 
     void Update() override;
+    bool UpdateIsIdle() const override;
     // Wired to a control in the scene; nothing in the game calls it.
     void GameStateBugFix();
 };

@@ -10,4 +10,8 @@ void BackKeyCloser::Update() {
     if (onBack && world().input().KeyDown(std::string(kBackKey))) onBack();
 }
 
+bool BackKeyCloser::UpdateIsIdle() const {
+    return !onBack || !world().input().KeyDown(std::string(kBackKey));
+}
+
 }  // namespace epochs

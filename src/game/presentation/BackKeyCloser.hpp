@@ -16,6 +16,7 @@ class BackKeyCloser : public engine::Component {
     std::function<void()> onBack;
 
     void Update() override;
+    bool UpdateIsIdle() const override;
 };
 
 }  // namespace epochs

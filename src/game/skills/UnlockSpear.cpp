@@ -26,15 +26,26 @@ bool UnlockSpear::Worthwhile() {
     return !SkillOpener::SkillActiveControl(std::string(ToString(SkillName::spear)));
 }
 
-void UnlockSpearShower::Update() {
-    engine::GameObject* shown = button.get();
-    if (shown == nullptr) return;
+std::optional<bool> UnlockSpearShower::Change() const {
+    const engine::GameObject* shown = button.get();
+    if (shown == nullptr) return std::nullopt;
     const auto* spear = shown->GetComponent<UnlockSpear>();
-    if (spear != nullptr && spear->pressed() && shown->activeSelf()) return;
+    if (spear != nullptr && spear->pressed() && shown->activeSelf()) return std::nullopt;
     const bool wanted = UnlockSpear::Worthwhile();
-    if (wanted == shown->activeSelf()) return;
-    if (wanted) shown->setLocalScale(engine::Vec3::One());
-    shown->SetActive(wanted);
+    if (wanted == shown->activeSelf()) return std::nullopt;
+    return wanted;
+}
+
+void UnlockSpearShower::Update() {
+    const std::optional<bool> wanted = Change();
+    if (!wanted) return;
+    engine::GameObject* shown = button.get();
+    if (*wanted) shown->setLocalScale(engine::Vec3::One());
+    shown->SetActive(*wanted);
+}
+
+bool UnlockSpearShower::UpdateIsIdle() const {
+    return !Change().has_value();
 }
 
 }  // namespace epochs

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Ref.hpp"
@@ -28,6 +30,11 @@ class UnlockSpearShower : public engine::Component {
     engine::Ref<engine::GameObject> button;
 
     void Update() override;
+    bool UpdateIsIdle() const override;
+
+  private:
+    // Whether the button is to be shown or hidden now; nothing when it stays as it is.
+    std::optional<bool> Change() const;
 };
 
 }  // namespace epochs

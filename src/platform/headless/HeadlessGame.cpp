@@ -43,7 +43,10 @@ engine::Vec3 Point(const ScriptCommand& command) {
 }  // namespace
 
 HeadlessGame::HeadlessGame(const Options& options)
-    : log(options.echoLog), dataFolder(options.dataDir), frameTime_(1.0f / static_cast<float>(options.fps)) {
+    : log(options.echoLog),
+      dataFolder(options.dataDir),
+      frameTime_(1.0f / static_cast<float>(options.fps)),
+      skipStillFrames_(options.skipStillFrames) {
     engine::Services services;
     services.dataFolder = &dataFolder;
     services.log = &log;
@@ -59,8 +62,16 @@ HeadlessGame::HeadlessGame(const Options& options)
 
 HeadlessGame::~HeadlessGame() = default;
 
+void HeadlessGame::Frame() {
+    if (skipStillFrames_ && world_->Idle(frameTime_)) {
+        ++stillFrames_;
+    } else {
+        world_->Step(frameTime_);
+    }
+}
+
 void HeadlessGame::Frames(long long count) {
-    for (long long i = 0; i < count; ++i) world_->Step(frameTime_);
+    for (long long i = 0; i < count; ++i) Frame();
 }
 
 void HeadlessGame::Wait(double seconds) {
@@ -69,7 +80,7 @@ void HeadlessGame::Wait(double seconds) {
     // While the game's time stands still the clock on the wall still ends the wait.
     while (world_->time() - start + 1e-9 < seconds &&
            !(world_->timeScale() == 0.0f && clock + 1e-9 >= seconds)) {
-        world_->Step(frameTime_);
+        Frame();
         clock += frameTime_;
     }
 }

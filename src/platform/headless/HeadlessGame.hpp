@@ -21,6 +21,8 @@ class HeadlessGame {
         std::filesystem::path dataDir;
         int fps = 60;
         bool echoLog = false;  // the diagnostic log also goes to standard error
+        // A frame in which nothing is due only moves the clock; off, every frame runs in full.
+        bool skipStillFrames = true;
     };
 
     explicit HeadlessGame(const Options& options);
@@ -31,6 +33,7 @@ class HeadlessGame {
     engine::World& world() { return *world_; }
     const engine::World& world() const { return *world_; }
     float frameTime() const { return frameTime_; }
+    long long stillFrames() const { return stillFrames_; }
 
     void Frames(long long count);
     // Whole frames until at least `seconds` more of game time have passed.
@@ -48,7 +51,11 @@ class HeadlessGame {
     engine::DataFolder dataFolder;
 
   private:
+    void Frame();
+
     float frameTime_;
+    bool skipStillFrames_;
+    long long stillFrames_ = 0;
     std::unique_ptr<engine::World> world_;
 };
 
