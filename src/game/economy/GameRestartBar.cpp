@@ -1,6 +1,7 @@
 #include "game/economy/GameRestartBar.hpp"
 
 #include "engine/World.hpp"
+#include "game/economy/GameEndFigures.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
 #include "game/persistence/SaveSystem.hpp"
@@ -19,8 +20,14 @@ void GameRestartBar::OnDisable() {
 
 void GameRestartBar::GameReset() {
     GameDatasScriptable& data = GameDatas::gameDataReso();
+    // The best game so far outlives the game that is given up.
+    GameEndFigures::KeepBest(data);
+    const Eras bestEra = data.bestEra;
+    const int bestTechnologies = data.bestTechnologies;
     data.Reset();
     data.tutorialComplete = true;
+    data.bestEra = bestEra;
+    data.bestTechnologies = bestTechnologies;
     // The new game replaces the old one on disk at once, in one step: a crash right after a restart
     // must find the new game, not no save at all (which would mean the lesson again).
     if (SaveSystem::instance != nullptr) SaveSystem::instance->SaveGame();
