@@ -38,7 +38,7 @@ TEST_F(SkillCardUse, TheSeedCarriedOntoAnEmptyCellPlantsAFoodCardAndPaysItsCost)
     const AnalyticsEvent& custom = sent.back();
     EXPECT_EQ(custom.service, AnalyticsSink::kGameAnalytics);
     EXPECT_EQ(custom.event, "SkillUsed");
-    EXPECT_EQ(custom.parameters.at(0).second.asString(), "Name=seed;Stage=" + stage + ";");
+    EXPECT_EQ(custom.parameters.at(0).second.get<std::string>(), "Name=seed;Stage=" + stage + ";");
     const auto& log = game->log.lines;
     EXPECT_NE(std::find(log.begin(), log.end(), "seed"), log.end());
 }

@@ -49,8 +49,8 @@ class SkillScenario : public EconomyScenario {
 
     std::vector<std::pair<int, int>> Hints() {
         std::vector<std::pair<int, int>> cells;
-        for (const auto& cell : Dump().find("hints")->asArray())
-            cells.emplace_back(cell.asArray()[0].asInt64(), cell.asArray()[1].asInt64());
+        for (const auto& cell : Dump().at("hints"))
+            cells.emplace_back(cell.at(0).get<int>(), cell.at(1).get<int>());
         return cells;
     }
 };
