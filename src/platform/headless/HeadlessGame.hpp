@@ -52,6 +52,8 @@ class HeadlessGame {
 
   private:
     void Frame();
+    // Press at `from`, move there in ten frames, release: the way a finger drags.
+    void DragPointer(engine::Vec3 from, engine::Vec3 to);
 
     float frameTime_;
     bool skipStillFrames_;

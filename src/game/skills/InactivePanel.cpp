@@ -1,0 +1,28 @@
+#include "game/skills/InactivePanel.hpp"
+
+#include "engine/GameObject.hpp"
+#include "game/model/GameDatas.hpp"
+#include "game/skills/SkillCard.hpp"
+
+namespace epochs {
+
+void InactivePanel::Start() {
+    sprite = gameObject().GetComponent<engine::Sprite>();
+    if (engine::GameObject* card = gameObject().parent()) skillcard = card->GetComponent<SkillCard>();
+    Update();
+}
+
+bool InactivePanel::ShouldDim() const {
+    return GameDatas::gameDataReso().sourceIndustry < skillcard->skillValue;
+}
+
+void InactivePanel::Update() {
+    if (!sprite || !skillcard) return;
+    sprite->SetEnabled(ShouldDim());
+}
+
+bool InactivePanel::UpdateIsIdle() const {
+    return !sprite || !skillcard || sprite->enabled() == ShouldDim();
+}
+
+}  // namespace epochs
