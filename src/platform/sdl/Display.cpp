@@ -1,6 +1,8 @@
 #include "platform/sdl/Display.hpp"
 
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 namespace epochs::sdl {
 
@@ -32,16 +34,40 @@ bool OnlyCpuOpenGl(SDL_Renderer* renderer) {
     return false;
 }
 
+// A machine without a graphics device has only Mesa's CPU OpenGL to offer. Creating a context merely
+// to find that out costs a tenth of a second, tens of megabytes and dozens of threads at launch.
+bool GraphicsDeviceVisible() {
+#ifdef __linux__
+    std::error_code ignored;
+    return std::filesystem::exists("/dev/dri", ignored) || std::filesystem::exists("/dev/nvidia0", ignored);
+#else
+    return true;
+#endif
+}
+
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+    // Without this SDL shows the software renderer's pixels through an OpenGL texture of its own, which
+    // on a CPU-only machine costs several times the drawing. A player's own setting comes first.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    // A renderer asked for by name (SDL_RENDER_DRIVER) is kept whatever it is.
+    if (const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+        if (std::string_view(named) == "software") return CreateSoftwareRenderer(window);
+        if (SDL_Renderer* chosen = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) return chosen;
+        return CreateSoftwareRenderer(window);
+    }
+    if (!GraphicsDeviceVisible()) return CreateSoftwareRenderer(window);
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    // A renderer asked for by name (SDL_RENDER_DRIVER) is kept whatever it is.
-    if (renderer != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && OnlyCpuOpenGl(renderer)) {
+    // A device can still end up behind a CPU rasteriser, as under a virtual X display.
+    if (renderer != nullptr && OnlyCpuOpenGl(renderer)) {
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
     }
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    return renderer;
+    return renderer != nullptr ? renderer : CreateSoftwareRenderer(window);
 }
 
 }  // namespace
@@ -66,10 +92,7 @@ std::unique_ptr<Display> Display::Open(std::string& error) {
 
 Display::Display(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    }
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Display::~Display() {

@@ -23,7 +23,6 @@ class Display {
     SDL_Renderer* renderer() const { return renderer_; }
     // SDL's software renderer draws into the window's own pixels, which stay between frames.
     bool keepsPicture() const { return software_; }
-    bool vsync() const { return vsync_; }
     bool hidden() const;
     // The drawable's size and its pixels per mouse point, with the portrait frame fitted into it.
     OutputGeometry Geometry(engine::Vec3 cameraCentre) const;
@@ -36,7 +35,6 @@ class Display {
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
-    bool vsync_ = false;
     bool software_ = false;
 };
 

@@ -2,27 +2,20 @@
 
 namespace epochs::sdl {
 
-// Holds the frame loop to the display: where presenting waits for vsync nothing more is done;
-// otherwise (when there is no vsync, when it turns out not to wait, as under some X servers, or when
-// a frame had nothing new to present) the loop sleeps to hold 60 frames a second, so the CPU rests
-// between frames.
+// Holds the frame loop to 60 frames a second. Where presenting waits for a 60 Hz display the frames
+// already come that far apart and no pause is added; wherever a present does not block (no vsync, a
+// software renderer, an X server that ignores vsync, a frame with nothing to show, a faster display)
+// the loop sleeps out the rest of the frame, so the CPU rests.
 class FramePacer {
   public:
     static constexpr double kFrameTime = 1.0 / 60.0;
 
-    explicit FramePacer(bool vsync) : trustVsync_(vsync) {}
-
-    // Called once a frame is done, at `now` seconds; `presented` says whether it was shown (and so
-    // may have waited for the display). Returns how long to sleep.
-    double Pause(double now, bool presented);
-    bool capping() const { return !trustVsync_; }
+    // Called once a frame is done, at `now` seconds. Returns how long to sleep.
+    double Pause(double now);
 
   private:
-    bool trustVsync_;
     bool started_ = false;
-    double due_ = 0.0;  // when the next frame may start without vsync's wait
-    double lastShown_ = 0.0;
-    int quickFrames_ = 0;  // presents in a row much faster than any display refreshes
+    double due_ = 0.0;  // when the next frame may start
 };
 
 }  // namespace epochs::sdl

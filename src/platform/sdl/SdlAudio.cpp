@@ -4,9 +4,16 @@
 
 namespace epochs::sdl {
 
-SdlAudio::SdlAudio(engine::Log* log) {
-    const auto silent = [log](const std::string& why) {
-        if (log != nullptr) log->Write("sound: no audio device (" + why + "); the game plays without sound");
+SdlAudio::SdlAudio(engine::Log* log, bool openNow) : log_(log) {
+    if (openNow) Open();
+}
+
+void SdlAudio::Open() {
+    if (opened_) return;
+    opened_ = true;
+    const auto silent = [this](const std::string& why) {
+        if (log_ != nullptr)
+            log_->Write("sound: no audio device (" + why + "); the game plays without sound");
     };
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         silent(SDL_GetError());

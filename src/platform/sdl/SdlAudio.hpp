@@ -16,11 +16,15 @@ class SdlAudio final : public engine::AudioSource {
   public:
     static constexpr int kSampleRate = 44100;
 
-    explicit SdlAudio(engine::Log* log);
+    // Opens the device at once unless told to wait for Open: looking for one can take longer than
+    // drawing the first frame, and until then nothing plays anyway.
+    explicit SdlAudio(engine::Log* log, bool openNow = true);
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() override;
 
+    // Looks for the device once; later calls do nothing.
+    void Open();
     bool open() const { return device_ != 0; }
     void Play(std::string_view clip) override;
     bool IsPlaying() const override;
@@ -28,6 +32,8 @@ class SdlAudio final : public engine::AudioSource {
   private:
     static void Fill(void* self, Uint8* stream, int bytes);
 
+    engine::Log* log_;
+    bool opened_ = false;
     bool started_ = false;
     SDL_AudioDeviceID device_ = 0;
     std::unique_ptr<Mixer> mixer_;

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "engine/DataFolder.hpp"
 #include "engine/World.hpp"
@@ -23,6 +25,8 @@ namespace {
 
 // The longest step the game takes in one frame, so that a stall (a dragged window) is no jump.
 constexpr float kLongestStep = 0.1f;
+// The longest a still board sleeps without input; a wait for nothing still wakes now and then.
+constexpr double kForever = 3600.0;
 
 void ExplainNoWindow(std::ostream& err, std::string_view reason) {
     err << "epochs: cannot open a window (" << reason << ").\n"
@@ -36,6 +40,29 @@ bool DrawsNowhere() {
     if (driver == nullptr || asked != nullptr) return false;
     const std::string_view name(driver);
     return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
+// Frames in which nothing is due only move the clock, so time slept on a still board passes in whole;
+// a frame with work takes at most kLongestStep.
+void Advance(engine::World& world, double elapsed) {
+    constexpr double kStride = FramePacer::kFrameTime;
+    while (elapsed > kStride && world.Idle(static_cast<float>(kStride))) elapsed -= kStride;
+    const auto rest = static_cast<float>(elapsed);
+    if (!world.Idle(rest)) world.Step(std::min(kLongestStep, rest));
+}
+
+// After a frame that showed nothing new: on a still board the loop sleeps until the next input or the
+// game's next timed event; otherwise for the pacer's pause.
+void SleepUntilDue(engine::World& world, double pause) {
+    const double gameWait = world.NextWake() - world.time();
+    if (gameWait <= 0.0) {
+        if (pause > 0.0) SDL_Delay(static_cast<Uint32>(pause * 1000.0));
+        return;
+    }
+    const double wallWait = world.timeScale() > 0.0f ? gameWait / world.timeScale() : kForever;
+    // Rounded up, so the loop wakes in the frame that is due rather than just before it.
+    const double sleep = std::clamp(wallWait, pause, kForever);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(sleep * 1000.0)));
 }
 
 double Seconds() {
@@ -74,7 +101,7 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
     {
         engine::DataFolder dataFolder(options.dataDir);
         FileLog log(options.dataDir, options.verbose ? &err : nullptr, err);
-        SdlAudio audio(&log);
+        SdlAudio audio(&log, false);
         SdlHaptics haptics;
         engine::Services services;
         services.dataFolder = &dataFolder;
@@ -87,9 +114,10 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
 
         render::SceneRenderer scene(display->renderer(), &log, display->keepsPicture());
         EventFeed events;
-        FramePacer pacer(display->vsync());
+        FramePacer pacer;
         double last = Seconds();
         bool running = true;
+        bool firstFrameShown = false;
         while (running) {
             const OutputGeometry output = display->Geometry(scene.worldView().centre);
             SDL_Event event;
@@ -99,14 +127,24 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
                     scene.Invalidate();
             }
             const double now = Seconds();
-            world->Step(std::min(kLongestStep, static_cast<float>(now - last)));
+            Advance(*world, now - last);
             last = now;
             // A hidden window draws nothing; once it shows again it is drawn whole.
             const bool hidden = display->hidden();
             if (hidden) scene.Invalidate();
             const bool shown = !hidden && display->Present(scene.Draw(*world));
-            const double pause = pacer.Pause(Seconds(), shown);
-            if (pause > 0.0) SDL_Delay(static_cast<Uint32>(pause * 1000.0));
+            if (shown && !firstFrameShown) {
+                firstFrameShown = true;
+                log.Write("First frame shown " + std::to_string(SDL_GetTicks()) + " ms after start-up began");
+            }
+            // Looked for once the first frame is up, so that the search never delays it.
+            audio.Open();
+            const double pause = pacer.Pause(Seconds());
+            if (!shown && running) {
+                SleepUntilDue(*world, pause);
+            } else if (pause > 0.0) {
+                SDL_Delay(static_cast<Uint32>(pause * 1000.0));
+            }
         }
         // Closing the window is the app losing focus for the last time: the game saves.
         world->SetFocus(false);

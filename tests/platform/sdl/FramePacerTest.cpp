@@ -7,63 +7,56 @@ namespace {
 
 constexpr double kFrame = FramePacer::kFrameTime;
 
-TEST(FramePacer, WithoutVsyncHoldsSixtyFramesASecond) {
-    FramePacer pacer(false);
+TEST(FramePacer, HoldsSixtyFramesASecondTakingEachFramesWorkOffItsPause) {
+    FramePacer pacer;
     double now = 10.0;
-    double pause = pacer.Pause(now, true);
+    double pause = pacer.Pause(now);
     EXPECT_NEAR(pause, kFrame, 1e-9);
-    // Each frame's work is taken off the next pause, so frames start a 60th of a second apart.
     for (double work : {0.004, 0.010, 0.001}) {
         now += pause + work;
-        pause = pacer.Pause(now, true);
+        pause = pacer.Pause(now);
         EXPECT_NEAR(pause, kFrame - work, 1e-9);
     }
 }
 
 TEST(FramePacer, ALateFrameIsNotCaughtUpWithAHurry) {
-    FramePacer pacer(false);
+    FramePacer pacer;
     double now = 0.0;
-    now += pacer.Pause(now, true);
+    now += pacer.Pause(now);
     now += 0.1;  // a stall of six frames
-    EXPECT_NEAR(pacer.Pause(now, true), 0.0, 1e-9);
+    EXPECT_NEAR(pacer.Pause(now), 0.0, 1e-9);
     now += 0.002;
-    EXPECT_NEAR(pacer.Pause(now, true), kFrame - 0.002, 1e-9);
+    EXPECT_NEAR(pacer.Pause(now), kFrame - 0.002, 1e-9);
 }
 
-TEST(FramePacer, TrustsVsyncWhilePresentingWaits) {
-    FramePacer pacer(true);
-    double now = 0.0;
-    for (int i = 0; i < 200; ++i) {
-        EXPECT_EQ(pacer.Pause(now, true), 0.0);
-        now += kFrame;
+// How long each frame takes from the end of one pause to the end of the next frame (work plus
+// present), and the pause the pacer should then ask for, over many frames.
+struct Display {
+    const char* name;
+    double frame;
+    double pause;
+};
+
+TEST(FramePacer, CapsWheneverPresentsDoNotBlockAndAddsNothingWhenTheyWaitForSixtyHertz) {
+    const Display displays[] = {
+        {"vsync at 60 Hz", kFrame, 0.0},
+        {"a slow 50 Hz display", 1.0 / 50.0, 0.0},
+        {"software presents of 5 ms that never wait", 0.005, kFrame - 0.005},
+        {"presents that return at once", 0.0005, kFrame - 0.0005},
+        {"vsync at 144 Hz", 1.0 / 144.0, kFrame - 1.0 / 144.0},
+    };
+    for (const Display& display : displays) {
+        SCOPED_TRACE(display.name);
+        FramePacer pacer;
+        double now = 0.0;
+        now += pacer.Pause(now);
+        for (int i = 0; i < 600; ++i) {
+            now += display.frame;
+            const double pause = pacer.Pause(now);
+            ASSERT_NEAR(pause, display.pause, 1e-6) << "frame " << i;
+            now += pause;
+        }
     }
-    EXPECT_FALSE(pacer.capping());
-}
-
-TEST(FramePacer, CapsWhenVsyncTurnsOutNotToWait) {
-    FramePacer pacer(true);
-    double now = 0.0;
-    double slept = 0.0;
-    for (int i = 0; i < 60; ++i) {
-        slept = pacer.Pause(now, true);
-        now += 0.001 + slept;
-    }
-    EXPECT_TRUE(pacer.capping());
-    EXPECT_GT(slept, kFrame * 0.5);
-}
-
-// Nothing was presented, so nothing waited for the display: the loop must sleep instead of spinning.
-TEST(FramePacer, AFrameWithNothingToPresentSleepsEvenWithVsync) {
-    FramePacer pacer(true);
-    double now = 1.0;
-    EXPECT_EQ(pacer.Pause(now, true), 0.0);
-    now += 0.002;
-    const double pause = pacer.Pause(now, false);
-    EXPECT_NEAR(pause, kFrame - 0.002, 1e-9);
-    now += pause + 0.001;
-    EXPECT_NEAR(pacer.Pause(now, false), kFrame - 0.001, 1e-9);
-    for (int i = 0; i < 100; ++i) pacer.Pause(now += 0.001, false);
-    EXPECT_FALSE(pacer.capping());
 }
 
 }  // namespace
