@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""The window's figures under a virtual X display, as ratios to an empty SDL loop built here.
+
+    python3 bench/window.py [--seconds S] [--launches N] [--epochs build/release/epochs]
+
+Measures, for the game and for bench/window/EmptyLoop.c (a window that clears and presents 60 times a
+second with the renderer and pacing the game picks without a graphics device):
+  - CPU while a card is held and circled for S seconds, and on a still board for S seconds;
+  - the time from starting the process to the game's "First frame shown" log line (median of N);
+  - the game's peak memory (VmHWM) after all of that.
+Needs Xvfb and xdotool (apt-get install xvfb xdotool) and a C compiler with SDL2's headers.
+"""
+import argparse
+import json
+import math
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+TICKS = os.sysconf("SC_CLK_TCK")
+WINDOW_W, WINDOW_H = 450, 800
+# Cell (2, 4) of the board, in window pixels: world (-0.375, -0.375) in a 5.4 x 9.6 frame.
+CARD_X, CARD_Y = 194, 431
+SAVE = {
+    "tutorialComplete": True,
+    "sourceFood": 500,
+    "activeGridObjects": [
+        {"gridX": x, "gridY": y, "cardType": (x + y) % 3, "cardLevel": 1 + (x * y) % 2}
+        for x, y in [(2, 4), (0, 0), (5, 7), (0, 7), (5, 0), (3, 2)]
+    ],
+}
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS
+
+
+def peak_memory_mib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+    return float("nan")
+
+
+def start_display():
+    read, write = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x1024x24", "-nolisten", "tcp"],
+        pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as pipe:
+        number = pipe.readline().strip()
+    return server, ":" + number
+
+
+def find_window(env, name):
+    for _ in range(200):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name], env=env,
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.05)
+    raise RuntimeError(f"no window named {name}")
+
+
+def drag_in_circles(env, window, seconds):
+    """Holds the left button on the card and circles it around its cell, 60 moves a second."""
+    subprocess.run(["xdotool", "windowmove", window, "0", "0"], env=env, check=True)
+    time.sleep(0.3)
+    steps = int(seconds * 60)
+    chain = ["xdotool", "mousemove", str(CARD_X), str(CARD_Y), "mousedown", "1", "sleep", "0.2"]
+    for i in range(steps):
+        angle = i * 0.1
+        chain += ["mousemove", str(round(CARD_X + 25 * math.cos(angle))),
+                  str(round(CARD_Y + 25 * math.sin(angle))), "sleep", "0.0166"]
+    chain += ["mouseup", "1"]
+    return subprocess.Popen(chain, env=env)
+
+
+def measure(pid, seconds, during=None):
+    before = cpu_seconds(pid)
+    start = time.monotonic()
+    helper = during() if during else None
+    if helper:
+        helper.wait()
+    else:
+        time.sleep(seconds)
+    elapsed = time.monotonic() - start
+    return (cpu_seconds(pid) - before) / elapsed
+
+
+def prepared_folder():
+    folder = tempfile.mkdtemp(prefix="epochs-window-bench-")
+    with open(os.path.join(folder, "saveData.json"), "w") as save:
+        json.dump(SAVE, save)
+    return folder
+
+
+def launch_game(epochs, env):
+    folder = prepared_folder()
+    log = open(os.path.join(folder, "stderr.txt"), "w+")
+    start = time.monotonic()
+    game = subprocess.Popen([epochs, "--data-dir", folder, "--verbose"], env=env, stdout=subprocess.DEVNULL,
+                            stderr=log)
+    shown = None
+    deadline = start + 20
+    while time.monotonic() < deadline:
+        log.seek(0)
+        if "First frame shown" in log.read():
+            shown = time.monotonic() - start
+            break
+        time.sleep(0.002)
+    return game, folder, shown
+
+
+def stop(process, folder=None):
+    process.terminate()
+    try:
+        process.wait(5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+    if folder:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--seconds", type=float, default=10.0)
+    parser.add_argument("--launches", type=int, default=5)
+    parser.add_argument("--epochs", default=os.path.join(ROOT, "build", "release", "epochs"))
+    args = parser.parse_args()
+    for tool in ("Xvfb", "xdotool", "cc", "pkg-config"):
+        if shutil.which(tool) is None:
+            sys.exit(f"window bench: {tool} is missing (apt-get install xvfb xdotool gcc pkg-config)")
+    if not os.access(args.epochs, os.X_OK):
+        sys.exit(f"window bench: no game at {args.epochs}; build it first (scripts/build.sh release)")
+
+    scratch = tempfile.mkdtemp(prefix="epochs-empty-loop-")
+    empty = os.path.join(scratch, "empty_loop")
+    flags = subprocess.run(["pkg-config", "--cflags", "--libs", "sdl2"], capture_output=True, text=True,
+                           check=True).stdout.split()
+    subprocess.run(["cc", "-O2", "-o", empty, os.path.join(ROOT, "bench", "window", "EmptyLoop.c")] + flags,
+                   check=True)
+
+    server, display = start_display()
+    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+    env.pop("SDL_RENDER_DRIVER", None)
+    env.pop("SDL_FRAMEBUFFER_ACCELERATION", None)
+    try:
+        loop = subprocess.Popen([empty], env=env)
+        window = find_window(env, "Empty loop")
+        time.sleep(2)
+        empty_still = measure(loop.pid, args.seconds)
+        empty_drag = measure(loop.pid, args.seconds, lambda: drag_in_circles(env, window, args.seconds))
+        stop(loop)
+
+        launches = []
+        for _ in range(args.launches):
+            game, folder, shown = launch_game(args.epochs, env)
+            if shown is not None:
+                launches.append(shown * 1000)
+            stop(game, folder)
+
+        game, folder, _ = launch_game(args.epochs, env)
+        window = find_window(env, "Epochs")
+        time.sleep(4)  # the start-up scene and the opening cards
+        game_still = measure(game.pid, args.seconds)
+        game_drag = measure(game.pid, args.seconds, lambda: drag_in_circles(env, window, args.seconds))
+        peak = peak_memory_mib(game.pid)
+        stop(game, folder)
+    finally:
+        stop(server)
+        shutil.rmtree(scratch, ignore_errors=True)
+
+    print(f"empty loop CPU: still {empty_still:.1%}, with the drag's input {empty_drag:.1%}")
+    print(f"game CPU: still {game_still:.1%}, dragging {game_drag:.1%}")
+    print(f"window CPU while a card is dragged / empty loop: {game_drag / empty_drag:.2f}x")
+    print(f"window CPU on a still board / empty loop: {game_still / empty_still:.2f}x")
+    if launches:
+        print(f"launch to first frame: median {statistics.median(launches):.0f} ms "
+              f"(min {min(launches):.0f}, max {max(launches):.0f}, {len(launches)} launches)")
+    print(f"window peak memory: {peak:.1f} MiB")
+
+
+if __name__ == "__main__":
+    main()
