@@ -45,6 +45,18 @@ namespace {
 
 using epochs::GridSystem;
 
+// The headless game records every log line for its dumps, which a player's log file does not; the
+// benchmarks count what the game itself allocates.
+class DiscardingLog : public engine::Log {
+  public:
+    void Write(std::string_view) override {}
+};
+
+void StopRecordingLog(epochs::headless::HeadlessGame& game) {
+    static DiscardingLog discard;
+    game.world().services().log = &discard;
+}
+
 void Report(benchmark::State& state, long long before) {
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
@@ -55,6 +67,7 @@ void BM_IdleFrameAllocations(benchmark::State& state) {
     epochs::bench::BenchFolder folder("epochs-bench-alloc-idle");
     epochs::headless::HeadlessGame game({1, folder.path(), 60});
     game.Wait(10.0);
+    StopRecordingLog(game);
     const long long before = allocations;
     for (auto _ : state) game.Frames(1);
     Report(state, before);
@@ -66,8 +79,10 @@ void BM_DragFrameAllocations(benchmark::State& state) {
     epochs::bench::BenchFolder folder("epochs-bench-alloc-drag");
     epochs::headless::HeadlessGame game({1, folder.path(), 60});
     epochs::bench::PrepareBusyBoard(game);
+    game.Wait(20.0);  // the merges the full board started are over
     epochs::bench::CardDragger dragger(game, 2, 4);
     for (int i = 0; i < 120; ++i) dragger.Frame();
+    StopRecordingLog(game);
     const long long before = allocations;
     for (auto _ : state) dragger.Frame();
     Report(state, before);
@@ -81,6 +96,7 @@ void BM_BusyFrameAllocations(benchmark::State& state) {
     epochs::bench::PrepareBusyBoard(game);
     epochs::bench::BusyPlayer player(game);
     for (int i = 0; i < 600; ++i) player.Frame();
+    StopRecordingLog(game);
     const long long before = allocations;
     for (auto _ : state) {
         player.Frame();

@@ -179,13 +179,23 @@ void SourceManager::SetData() {
     data.sourceIndustry = sourceIndustry;
     data.sourceHuman = sourceHuman;
     nextSkill = NextTechThreshold(data, nextSkill);
+    // Written into the texts' own memory: a counting sequence rewrites them every frame.
     if (sourceFoodText) {
-        sourceFoodText->text =
-            std::to_string(sourceFood) + " <color=#FF0000>(-" + std::to_string(foodExpensePerRound) + ")";
+        std::string& text = sourceFoodText->text;
+        text.clear();
+        text += std::to_string(sourceFood);
+        text += " <color=#FF0000>(-";
+        text += std::to_string(foodExpensePerRound);
+        text += ')';
     }
     if (sourceIndustryText) sourceIndustryText->text = std::to_string(sourceIndustry);
-    if (sourceHumanText)
-        sourceHumanText->text = std::to_string(sourceHuman) + "/" + std::to_string(nextSkill);
+    if (sourceHumanText) {
+        std::string& text = sourceHumanText->text;
+        text.clear();
+        text += std::to_string(sourceHuman);
+        text += '/';
+        text += std::to_string(nextSkill);
+    }
 }
 
 void SourceManager::NewTechActive() {

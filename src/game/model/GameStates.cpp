@@ -31,10 +31,10 @@ void GameStates::Start() {
 }
 
 void GameStates::Invoker() {
-    std::string line = "GameState ";
-    line += ToString(gameState);
-    line += GridSystem::MatchActive ? " True" : " False";
-    world().LogLine(line);
+    line_ = "GameState ";
+    line_ += ToString(gameState);
+    line_ += GridSystem::MatchActive ? " True" : " False";
+    world().LogLine(line_);
     Invoke(&GameStates::Invoker, 2.0f);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/Component.hpp"
@@ -16,6 +17,9 @@ class GameStates : public engine::Component {
     void Awake() override;
     void Start() override;
     void Invoker();
+
+  private:
+    std::string line_;  // kept, so that the line every 2 s reuses its memory
 };
 
 using GameStatesEnum = GameStates::GameStatesEnum;
