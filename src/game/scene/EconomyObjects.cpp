@@ -258,6 +258,7 @@ void BuildEraDisplays(engine::World& world, const UiTexts& texts) {
     badge.GetComponent<engine::Sprite>()->shape = engine::Sprite::Shape::Circle;
     auto& level = ui::MakeLabel(world, "LevelText", &badge, {}, {0.5f, 0.5f, 0.0f}, "", 0.26f, ui::kInk);
     level.GetComponent<engine::Sprite>()->boldText = true;
+    level.GetComponent<engine::Sprite>()->fitText = true;
     world.CreateObject("LevelSystem").AddComponent<LevelSystem>().lvlText =
         level.GetComponent<engine::Sprite>();
 }
