@@ -44,6 +44,7 @@ class HeadlessGame {
     RecordingLog log;
     RecordingAudio audio;
     CountingHaptics haptics;
+    RecordingScreen screen;
     engine::DataFolder dataFolder;
 
   private:
