@@ -48,6 +48,7 @@ class HeadlessGame {
     RecordingLog log;
     RecordingAudio audio;
     CountingHaptics haptics;
+    RecordingScreen screen;
     engine::DataFolder dataFolder;
 
   private:

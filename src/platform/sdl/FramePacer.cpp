@@ -6,7 +6,7 @@ namespace epochs::sdl {
 
 double FramePacer::Pause(double now) {
     // A frame that ran late starts the count afresh rather than hurrying to catch up.
-    due_ = started_ ? std::max(due_ + kFrameTime, now) : now + kFrameTime;
+    due_ = started_ ? std::max(due_ + frameTime_, now) : now + frameTime_;
     started_ = true;
     return due_ - now;
 }

@@ -42,11 +42,26 @@ bool DrawsNowhere() {
     return name == "offscreen" || name == "dummy" || name == "evdev";
 }
 
+// The window as the game's screen. Its resolution stays the player's: drawing below it is a phone's
+// power saving, and on a desktop it would only blur the picture.
+class WindowScreen : public engine::Screen {
+  public:
+    WindowScreen(const Display& display, FramePacer& pacer) : display_(display), pacer_(pacer) {}
+    int width() const override { return display_.Geometry({}).width; }
+    int height() const override { return display_.Geometry({}).height; }
+    void SetTargetFrameRate(int framesPerSecond) override { pacer_.SetTargetFrameRate(framesPerSecond); }
+    void SetResolution(int, int, bool) override {}
+    void ShowSystemPointer(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+
+  private:
+    const Display& display_;
+    FramePacer& pacer_;
+};
+
 // Frames in which nothing is due only move the clock, so time slept on a still board passes in whole;
 // a frame with work takes at most kLongestStep.
-void Advance(engine::World& world, double elapsed) {
-    constexpr double kStride = FramePacer::kFrameTime;
-    while (elapsed > kStride && world.Idle(static_cast<float>(kStride))) elapsed -= kStride;
+void Advance(engine::World& world, double elapsed, double stride) {
+    while (elapsed > stride && world.Idle(static_cast<float>(stride))) elapsed -= stride;
     const auto rest = static_cast<float>(elapsed);
     if (!world.Idle(rest)) world.Step(std::min(kLongestStep, rest));
 }
@@ -103,18 +118,20 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
         FileLog log(options.dataDir, options.verbose ? &err : nullptr, err);
         SdlAudio audio(&log, false);
         SdlHaptics haptics;
+        FramePacer pacer;
+        WindowScreen screen(*display, pacer);
         engine::Services services;
         services.dataFolder = &dataFolder;
         services.log = &log;
         services.audio = &audio;
         services.haptics = &haptics;
+        services.screen = &screen;
         auto world = std::make_unique<engine::World>(services, options.seed);
         RegisterGame(*world);
         LaunchGame(*world);
 
         render::SceneRenderer scene(display->renderer(), &log, display->keepsPicture());
         EventFeed events;
-        FramePacer pacer;
         double last = Seconds();
         bool running = true;
         bool firstFrameShown = false;
@@ -127,7 +144,7 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
                     scene.Invalidate();
             }
             const double now = Seconds();
-            Advance(*world, now - last);
+            Advance(*world, now - last, pacer.frameTime());
             last = now;
             // A hidden window draws nothing; once it shows again it is drawn whole.
             const bool hidden = display->hidden();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace epochs::sdl {
 namespace {
 
@@ -56,6 +58,18 @@ TEST(FramePacer, CapsWheneverPresentsDoNotBlockAndAddsNothingWhenTheyWaitForSixt
             ASSERT_NEAR(pause, display.pause, 1e-6) << "frame " << i;
             now += pause;
         }
+    }
+}
+
+TEST(FramePacer, HoldsTheRateTheGameAsksForAndSixtyForNoRate) {
+    for (const auto& [asked, frame] :
+         {std::pair{30, 1.0 / 30.0}, std::pair{0, kFrame}, std::pair{-5, kFrame}}) {
+        FramePacer pacer;
+        pacer.SetTargetFrameRate(asked);
+        double now = 0.0;
+        now += pacer.Pause(now);
+        now += 0.004;
+        EXPECT_NEAR(pacer.Pause(now), frame - 0.004, 1e-9) << asked;
     }
 }
 
