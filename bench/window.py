@@ -6,7 +6,7 @@
 Measures, for the game and for bench/window/EmptyLoop.c (a window that clears and presents 60 times a
 second with the renderer and pacing the game picks without a graphics device):
   - CPU while a card is held and circled for S seconds, and on a still board for S seconds;
-  - the time from starting the process to the game's "First frame shown" log line (median of N);
+  - the time from starting the process to its "First frame shown" line (median of N), for both;
   - the game's peak memory (VmHWM) after all of that.
 Needs Xvfb and xdotool (apt-get install xvfb xdotool) and a C compiler with SDL2's headers.
 """
@@ -104,12 +104,11 @@ def prepared_folder():
     return folder
 
 
-def launch_game(epochs, env):
-    folder = prepared_folder()
+def launch(command, env, folder):
+    """Starts the program and times it to its "First frame shown" line on standard error."""
     log = open(os.path.join(folder, "stderr.txt"), "w+")
     start = time.monotonic()
-    game = subprocess.Popen([epochs, "--data-dir", folder, "--verbose"], env=env, stdout=subprocess.DEVNULL,
-                            stderr=log)
+    game = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=log)
     shown = None
     deadline = start + 20
     while time.monotonic() < deadline:
@@ -118,7 +117,23 @@ def launch_game(epochs, env):
             shown = time.monotonic() - start
             break
         time.sleep(0.002)
+    return game, shown
+
+
+def launch_game(epochs, env):
+    folder = prepared_folder()
+    game, shown = launch([epochs, "--data-dir", folder, "--verbose"], env, folder)
     return game, folder, shown
+
+
+def launch_times(command_and_folder, launches):
+    times = []
+    for _ in range(launches):
+        process, folder, shown = command_and_folder()
+        if shown is not None:
+            times.append(shown * 1000)
+        stop(process, folder)
+    return times
 
 
 def stop(process, folder=None):
@@ -155,19 +170,20 @@ def main():
     env.pop("SDL_RENDER_DRIVER", None)
     env.pop("SDL_FRAMEBUFFER_ACCELERATION", None)
     try:
-        loop = subprocess.Popen([empty], env=env)
+        loop = subprocess.Popen([empty], env=env, stderr=subprocess.DEVNULL)
         window = find_window(env, "Empty loop")
         time.sleep(2)
         empty_still = measure(loop.pid, args.seconds)
         empty_drag = measure(loop.pid, args.seconds, lambda: drag_in_circles(env, window, args.seconds))
         stop(loop)
 
-        launches = []
-        for _ in range(args.launches):
-            game, folder, shown = launch_game(args.epochs, env)
-            if shown is not None:
-                launches.append(shown * 1000)
-            stop(game, folder)
+        def launch_empty():
+            folder = tempfile.mkdtemp(prefix="epochs-empty-launch-")
+            process, shown = launch([empty], env, folder)
+            return process, folder, shown
+
+        empty_launches = launch_times(launch_empty, args.launches)
+        launches = launch_times(lambda: launch_game(args.epochs, env), args.launches)
 
         game, folder, _ = launch_game(args.epochs, env)
         window = find_window(env, "Epochs")
@@ -184,9 +200,10 @@ def main():
     print(f"game CPU: still {game_still:.1%}, dragging {game_drag:.1%}")
     print(f"window CPU while a card is dragged / empty loop: {game_drag / empty_drag:.2f}x")
     print(f"window CPU on a still board / empty loop: {game_still / empty_still:.2f}x")
-    if launches:
-        print(f"launch to first frame: median {statistics.median(launches):.0f} ms "
-              f"(min {min(launches):.0f}, max {max(launches):.0f}, {len(launches)} launches)")
+    for name, times in (("game", launches), ("empty loop", empty_launches)):
+        if times:
+            print(f"launch to first frame, {name}: median {statistics.median(times):.0f} ms "
+                  f"(min {min(times):.0f}, max {max(times):.0f}, {len(times)} launches)")
     print(f"window peak memory: {peak:.1f} MiB")
 
 

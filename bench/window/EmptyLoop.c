@@ -2,6 +2,7 @@
  * a second with the renderer and pacing the game picks on a machine without a graphics device (SDL's
  * software renderer, its pixels shown without OpenGL), and does nothing else. */
 #include <SDL.h>
+#include <stdio.h>
 
 int main(int argc, char** argv) {
     (void)argc;
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     const double ticks = (double)SDL_GetPerformanceFrequency();
     double due = (double)SDL_GetPerformanceCounter() / ticks;
     int running = 1;
+    int shown = 0;
     while (running) {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
@@ -24,6 +26,10 @@ int main(int argc, char** argv) {
         SDL_SetRenderDrawColor(renderer, 32, 40, 48, 255);
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
+        if (!shown) {
+            shown = 1;
+            fprintf(stderr, "First frame shown\n");
+        }
         const double now = (double)SDL_GetPerformanceCounter() / ticks;
         due = due + frame > now ? due + frame : now;
         if (due > now) SDL_Delay((Uint32)((due - now) * 1000.0));
