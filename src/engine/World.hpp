@@ -75,6 +75,13 @@ class World {
     GameObject* Find(std::string_view name) const;  // the first shown object with that name
     std::vector<GameObject*> FindAll(std::string_view name, bool includeHidden = false) const;
     std::vector<GameObject*> Roots() const;
+    // Calls `visit(root)` for each root in creation order, without gathering them first.
+    template <typename Visit>
+    void ForEachRoot(Visit visit) const {
+        for (const auto& object : objects_) {
+            if (!object->destroyed_ && object->parent_ == nullptr) visit(*object);
+        }
+    }
 
     // Components added while a build is open wake (Awake, OnEnable) together when the outermost build
     // closes, so that every component of a template exists before any of them wakes.

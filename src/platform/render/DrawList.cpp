@@ -30,7 +30,8 @@ struct Walker {
         for (const auto& component : object.components()) {
             const auto* sprite = engine::GameObject::As<const engine::Sprite>(component.get());
             if (sprite == nullptr || !sprite->enabled()) continue;
-            frame.items.push_back({sprite, object.position(), object.lossyScale(), sortingOrder});
+            const int treeOrder = static_cast<int>(frame.items.size());
+            frame.items.push_back({sprite, object.position(), object.lossyScale(), sortingOrder, treeOrder});
         }
         for (const engine::GameObject* child : object.children()) Visit(*child, sortingOrder);
     }
@@ -40,15 +41,22 @@ struct Walker {
 
 FrameDescription DescribeFrame(const engine::World& world) {
     FrameDescription frame;
+    DescribeFrame(world, frame);
+    return frame;
+}
+
+void DescribeFrame(const engine::World& world, FrameDescription& frame) {
+    frame.items.clear();
+    frame.cameraCentre = {};
     frame.background = engine::Camera().backgroundColor;
     Walker walker{frame};
-    for (const engine::GameObject* root : world.Roots()) walker.Visit(*root, 0);
-    // Stable, so that equal keys keep the tree order in which they were collected.
-    std::stable_sort(frame.items.begin(), frame.items.end(), [](const DrawItem& a, const DrawItem& b) {
+    world.ForEachRoot([&walker](const engine::GameObject& root) { walker.Visit(root, 0); });
+    // Equal keys keep the tree order in which they were collected; sorted in place, unlike a stable sort.
+    std::sort(frame.items.begin(), frame.items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        return a.sprite->order < b.sprite->order;
+        if (a.sprite->order != b.sprite->order) return a.sprite->order < b.sprite->order;
+        return a.treeOrder < b.treeOrder;
     });
-    return frame;
 }
 
 }  // namespace epochs::render

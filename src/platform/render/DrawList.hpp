@@ -17,6 +17,7 @@ struct DrawItem {
     engine::Vec3 position;  // world position of the sprite's object
     engine::Vec3 scale;     // its lossy scale
     int sortingOrder = 0;   // of the nearest sorting group on the object or an ancestor
+    int treeOrder = 0;      // its place in the walk, which decides between equal orders
 };
 
 // What a frame shows: the sprites back to front, and the camera's view.
@@ -29,5 +30,7 @@ struct FrameDescription {
 // Walks the world's shown objects, depth first from its roots, and orders their enabled sprites by
 // sorting group, then sprite order, then tree order.
 FrameDescription DescribeFrame(const engine::World& world);
+// The same into `frame`, whose memory a renderer keeps from one frame to the next.
+void DescribeFrame(const engine::World& world, FrameDescription& frame);
 
 }  // namespace epochs::render

@@ -48,7 +48,7 @@ std::string IconKey(const std::string& name, int side, engine::Color tint) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::Log* log, bool keepsPicture)
     : renderer_(renderer), keepsPicture_(keepsPicture), pictures_(renderer), text_(renderer, log) {}
 
-ItemLook SceneRenderer::LookOf(const DrawItem& item) {
+void SceneRenderer::LookOf(const DrawItem& item, ItemLook& look) {
     const engine::Sprite& sprite = *item.sprite;
     const View& view = sprite.screenSpace ? screenView_ : worldView_;
     const PixelPoint centre = view.ToScreen(item.position);
@@ -59,7 +59,11 @@ ItemLook SceneRenderer::LookOf(const DrawItem& item) {
     const PixelRect box{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
     const float unit = std::min(sx, sy) * view.scale;  // pixels per world unit along the shorter axis
 
-    ItemLook look;
+    look.shape.reset();
+    look.icon.clear();
+    look.iconRect = {};
+    look.iconTint = {};
+    look.bounds = {};
     if (sprite.color.a > 0 || (sprite.outline.a > 0 && sprite.outlineWidth > 0.0f)) {
         ShapeLook shape;
         shape.shape = sprite.shape;
@@ -82,25 +86,29 @@ ItemLook SceneRenderer::LookOf(const DrawItem& item) {
                          Whole(centre.y - static_cast<float>(side) * 0.5f), side, side};
         Include(look.bounds, look.iconRect);
     }
-    if (!sprite.text.empty()) {
-        TextLook text{sprite.text,
-                      box,
-                      Whole(sprite.textSize * sy * view.scale),
-                      sprite.textColor,
-                      sprite.textAlign,
-                      sprite.boldText,
-                      sprite.wrapText};
+    if (sprite.text.empty()) {
+        look.text.reset();
+    } else {
+        if (!look.text) look.text.emplace();
+        TextLook& text = *look.text;
+        text.text.assign(sprite.text);
+        text.box = box;
+        text.em = Whole(sprite.textSize * sy * view.scale);
+        text.color = sprite.textColor;
+        text.align = sprite.textAlign;
+        text.bold = sprite.boldText;
+        text.wrap = sprite.wrapText;
         SDL_Rect covered = text_.Bounds(text);
         if (sprite.fitText) covered = FitToWidth(text, covered);
         if (covered.w > 0) {
             Include(look.bounds, covered);
-            look.text = std::move(text);
+        } else {
+            look.text.reset();
         }
     }
     // A pixel more all round, for the soft edges.
     if (look.bounds.w > 0)
         look.bounds = {look.bounds.x - 1, look.bounds.y - 1, look.bounds.w + 2, look.bounds.h + 2};
-    return look;
 }
 
 SDL_Rect SceneRenderer::FitToWidth(TextLook& text, SDL_Rect covered) {
@@ -140,14 +148,15 @@ FrameUpdate SceneRenderer::Draw(const engine::World& world) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const FrameDescription frame = DescribeFrame(world);
+    DescribeFrame(world, frame_);
+    const FrameDescription& frame = frame_;
     screenView_ = View::Fit(width, height);
     worldView_ = screenView_.MovedTo(frame.cameraCentre);
     const SDL_Rect clip = Snapped(screenView_.Frame());
 
-    std::vector<ItemLook> looks;
-    looks.reserve(frame.items.size());
-    for (const DrawItem& item : frame.items) looks.push_back(LookOf(item));
+    std::vector<ItemLook>& looks = next_;
+    looks.resize(frame.items.size());
+    for (std::size_t i = 0; i < frame.items.size(); ++i) LookOf(frame.items[i], looks[i]);
 
     const bool whole = whole_ || width != width_ || height != height_ || !(frame.background == background_);
     FrameUpdate update;
@@ -159,7 +168,7 @@ FrameUpdate SceneRenderer::Draw(const engine::World& world) {
             update.areas = std::move(*areas);
         }
     }
-    shown_ = std::move(looks);
+    std::swap(shown_, next_);
     width_ = width;
     height_ = height;
     background_ = frame.background;

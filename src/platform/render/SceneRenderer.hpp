@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/render/DrawList.hpp"
 #include "platform/render/ItemLook.hpp"
 #include "platform/render/PictureCache.hpp"
 #include "platform/render/TextPainter.hpp"
@@ -15,8 +16,6 @@ class World;
 }  // namespace engine
 
 namespace epochs::render {
-
-struct DrawItem;
 
 // What a frame changed in the renderer's output, so that only that needs presenting.
 struct FrameUpdate {
@@ -43,7 +42,8 @@ class SceneRenderer {
     bool drawsText() const { return text_.available(); }
 
   private:
-    ItemLook LookOf(const DrawItem& item);
+    // Fills `look` in place, so that its strings keep their memory from the frame before.
+    void LookOf(const DrawItem& item, ItemLook& look);
     // Shrinks the letters of a text that is wider than its box until it fits; returns what it covers.
     SDL_Rect FitToWidth(TextLook& text, SDL_Rect covered);
     void Paint(const ItemLook& look, const SDL_Rect& clip);
@@ -56,6 +56,8 @@ class SceneRenderer {
     View worldView_;
     View screenView_;
     std::vector<ItemLook> shown_;
+    std::vector<ItemLook> next_;  // the looks being made; swapped with shown_ each frame
+    FrameDescription frame_;
     engine::Color background_;
     int width_ = 0;
     int height_ = 0;
