@@ -65,6 +65,8 @@ class Component {
     CoroutineId StartCoroutine(Co sequence);
     void StopCoroutine(CoroutineId id);
     void StopAllCoroutines();
+    // Whether any timed sequence hosted here has yet to end: the game is still settling what it started.
+    bool HasCoroutines() const;
 
     // Schedules a member function of this component `delay` seconds of game time from now.
     template <typename T>
