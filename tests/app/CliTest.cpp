@@ -58,11 +58,12 @@ TEST(CliTest, HeadlessWaitAndDumpShowsTheRecordAndTheStateLines) {
     ASSERT_EQ(status, 0) << err.str();
     const auto dump = engine::json::Parse(out.str());
     ASSERT_TRUE(dump) << out.str();
-    EXPECT_EQ(dump->find("scene")->asString(), "game");
-    EXPECT_TRUE(dump->find("gameData")->find("upgradeLevels")->isArray());
+    EXPECT_EQ(dump->at("scene").get<std::string>(), "game");
+    EXPECT_TRUE(dump->at("gameData").at("upgradeLevels").is_array());
     std::vector<std::string> stateLines;
-    for (const auto& line : dump->find("log")->asArray()) {
-        if (line.asString().rfind("GameState ", 0) == 0) stateLines.push_back(line.asString());
+    for (const auto& line : dump->at("log")) {
+        if (line.get<std::string>().rfind("GameState ", 0) == 0)
+            stateLines.push_back(line.get<std::string>());
     }
     EXPECT_EQ(stateLines.size(), 2u) << "at about 2 s and 4 s";
 }

@@ -152,14 +152,14 @@ TEST_F(EraChange, TheModernEraHasNoSuccessor) {
 
 TEST_F(EraChange, TheProgressBarCountsTheEraTechnologiesTaken) {
     game->Wait(1.05);
-    EXPECT_FLOAT_EQ(static_cast<float>(Dump().find("eraProgress")->asDouble()), 0.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(Dump().at("eraProgress").get<double>()), 0.0f);
     data().activeSkills = {"seed", "Farming", "Carts"};
     game->Wait(1.05);
-    EXPECT_FLOAT_EQ(static_cast<float>(Dump().find("eraProgress")->asDouble()), 0.4f);
+    EXPECT_FLOAT_EQ(static_cast<float>(Dump().at("eraProgress").get<double>()), 0.4f);
     data().activeEra = Eras::modernEra;
     data().activeSkills = {"Genetics", "Medicine", "Robotics"};
     game->Wait(1.05);
-    EXPECT_FLOAT_EQ(static_cast<float>(Dump().find("eraProgress")->asDouble()), 3.0f / 9.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(Dump().at("eraProgress").get<double>()), 3.0f / 9.0f);
 }
 
 TEST_F(EraChange, TheLevelPopsWhenATechnologyIsTaken) {
@@ -204,8 +204,8 @@ class ReopenedArmed : public ::testing::Test {
     }
     bool TechPanelShown() {
         const auto dump = engine::json::Parse(game->Dump());
-        for (const auto& panel : dump->find("panels")->asArray()) {
-            if (panel.asString() == "TechPanel") return true;
+        for (const auto& panel : dump->at("panels")) {
+            if (panel.get<std::string>() == "TechPanel") return true;
         }
         return false;
     }
@@ -216,7 +216,7 @@ class ReopenedArmed : public ::testing::Test {
 
 TEST_F(ReopenedArmed, TheNextEraComesThreeSecondsAfterThePointsFirstRise) {
     Start(2);
-    EXPECT_EQ(engine::json::Parse(game->Dump())->find("texts")->find("era")->asString(), "Ancient Era");
+    EXPECT_EQ(engine::json::Parse(game->Dump())->at("texts").at("era").get<std::string>(), "Ancient Era");
     game->Wait(5.0);
     EXPECT_EQ(Era(), Eras::ancientEra) << "waits for the player";
     SourceManager::SourceUpdateAction.Raise(CardType::human, 1);

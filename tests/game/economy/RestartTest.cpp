@@ -47,7 +47,7 @@ TEST_F(Restart, WithoutASaveFileStartsANewGameFromTheStartingLayout) {
     EXPECT_EQ(GameStates::gameState, GameStatesEnum::upgrade);
     Run("click Restart");
     game->Wait(1.0);
-    EXPECT_EQ(Dump().find("scene")->asString(), "game");
+    EXPECT_EQ(Dump().at("scene").get<std::string>(), "game");
     ExpectANewGame();
     EXPECT_FALSE(SaveOnDisk()) << "the next save writes the new game";
     for (const auto& line : game->log.lines) EXPECT_EQ(line.find("Restart:"), std::string::npos) << line;

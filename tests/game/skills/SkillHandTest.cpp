@@ -108,7 +108,7 @@ TEST_F(SkillHand, ThePanelClosesAFifthOfASecondAfterAPurchaseAndTheBarFollows) {
     EXPECT_EQ(sources().newTechAnimator->currentState(), "NewTechOpen");
     game->Wait(0.05);
     EXPECT_EQ(sources().newTechAnimator->currentState(), "NewTechClose");
-    EXPECT_FLOAT_EQ(static_cast<float>(Dump().find("eraProgress")->asDouble()), 0.2f);
+    EXPECT_FLOAT_EQ(static_cast<float>(Dump().at("eraProgress").get<double>()), 0.2f);
 }
 
 TEST_F(SkillHand, CardsShowTheirPriceLessTheReductionOnce) {

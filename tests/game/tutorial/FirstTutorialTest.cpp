@@ -73,7 +73,7 @@ TEST(FirstTutorialStart, TheBoardTheGameOpensWith) {
         EXPECT_EQ(FirstTutorial::Instance, nullptr) << "its object is gone once the game is laid out";
         EXPECT_EQ(game->world().Find("FirstTutorial"), nullptr);
         EXPECT_EQ(game->world().Find("BlockTutorial"), nullptr) << "the lesson's blocker frees its cells";
-        EXPECT_TRUE(engine::json::Parse(game->Dump())->find("locks")->asArray().empty());
+        EXPECT_TRUE(engine::json::Parse(game->Dump())->at("locks").empty());
     }
 }
 
