@@ -61,24 +61,24 @@ std::string Header(const Recording& recording) {
 std::string ReadHeader(const std::string& line, Recording& recording) {
     std::string error;
     const auto header = json::Parse(line, &error);
-    if (!header || !header->isObject())
+    if (!header || !header->is_object())
         return "the first line is not a replay header" + (error.empty() ? "" : " (" + error + ")");
-    const json::Value* mark = header->find("epochsReplay");
-    if (mark == nullptr || !mark->isInteger() || mark->asInt64() != 1)
+    const json::Value* mark = json::Find(*header, "epochsReplay");
+    if (mark == nullptr || !mark->is_number_integer() || mark->get<std::int64_t>() != 1)
         return "not a replay file of this game";
-    const json::Value* version = header->find("version");
-    const json::Value* seed = header->find("seed");
-    const json::Value* fps = header->find("fps");
-    const json::Value* save = header->find("startingSave");
-    if (version == nullptr || !version->isString() || seed == nullptr || !seed->isString() ||
-        !ReadNumber(seed->asString(), recording.seed) || fps == nullptr || !fps->isInteger() ||
-        fps->asInt64() < 1 || fps->asInt64() > 1000 || save == nullptr ||
-        !(save->isNull() || save->isString())) {
+    const json::Value* version = json::Find(*header, "version");
+    const json::Value* seed = json::Find(*header, "seed");
+    const json::Value* fps = json::Find(*header, "fps");
+    const json::Value* save = json::Find(*header, "startingSave");
+    if (version == nullptr || !version->is_string() || seed == nullptr || !seed->is_string() ||
+        !ReadNumber(seed->get<std::string>(), recording.seed) || fps == nullptr ||
+        !fps->is_number_integer() || fps->get<std::int64_t>() < 1 || fps->get<std::int64_t>() > 1000 ||
+        save == nullptr || !(save->is_null() || save->is_string())) {
         return "the replay header lacks its version, seed, fps or starting save";
     }
-    recording.version = version->asString();
-    recording.fps = static_cast<int>(fps->asInt64());
-    if (save->isString()) recording.startingSave = save->asString();
+    recording.version = version->get<std::string>();
+    recording.fps = static_cast<int>(fps->get<std::int64_t>());
+    if (save->is_string()) recording.startingSave = save->get<std::string>();
     return {};
 }
 
