@@ -6,7 +6,7 @@ class World;
 
 namespace epochs::headless {
 
-// Nothing the game started is still under way: the board is idle, no count runs, no refill, merge or
+// The game scene is up and nothing it started is still under way: the board is idle, no count runs, no refill, merge or
 // era change waits, and the board's snapshot has been taken. What is left waits for the player.
 bool Settled(const engine::World& world);
 

@@ -19,6 +19,9 @@ namespace {
 
 // Longer than anything the game does by itself (an era change, a chain of merges, a count).
 constexpr double kPatience = 60.0;
+// Drops the board turns down one after another before the bot gives the game up: its picture of the
+// board would then be wrong, and a player would not try the same drop for ever.
+constexpr int kRefusalsAllowed = 20;
 
 BoardView Look() {
     BoardView view;
@@ -70,7 +73,8 @@ class Player {
     }
 
     void Play() {
-        if (!AwaitLayout()) {
+        // The start-up scene gives way to the game scene, which lays out its opening cards.
+        if (!AwaitTurn()) {
             record_.result = "stuck";
             return;
         }
@@ -78,16 +82,21 @@ class Player {
         record_.lowestFood = GameDatas::gameDataReso().sourceFood;
         int era = static_cast<int>(GameDatas::gameDataReso().activeEra);
         int beasts = -1;
+        int refused = 0;
         while (true) {
             if (!AwaitTurn()) {
                 record_.result = "stuck";
                 break;
             }
             const GameDatasScriptable& data = GameDatas::gameDataReso();
-            record_.lowestFood = std::min(record_.lowestFood, data.sourceFood);
             if (const int now = static_cast<int>(data.activeEra); now != era) {
                 for (era = era + 1; era <= now; ++era) record_.eraStarts.push_back(record_.rounds);
                 era = now;
+            }
+            // The counters once a round's merges and counts are done: what the chart draws.
+            if (record_.samples.empty() || record_.samples.back().round != record_.rounds) {
+                record_.samples.push_back(
+                    {record_.rounds, data.sourceFood, data.sourceIndustry, data.sourceHuman, era});
             }
             if (game_.world().Find("WinPanel") != nullptr) {
                 record_.result = "win";
@@ -119,36 +128,37 @@ class Player {
                 record_.result = "stuck";
                 break;
             }
+            if (!CardInFront(*move)) {
+                if (!AwaitCardInFront(*move)) {
+                    record_.result = "stuck";
+                    break;
+                }
+                continue;  // the board may have changed meanwhile: look again
+            }
             const int before = record_.rounds;
             Drag(*move);
             if (record_.rounds != before) {
-                record_.samples.push_back(
-                    {record_.rounds, data.sourceFood, data.sourceIndustry, data.sourceHuman, era});
+                refused = 0;
+            } else if (++refused > kRefusalsAllowed) {
+                record_.result = "stuck";
+                break;
             }
         }
         const GameDatasScriptable& data = GameDatas::gameDataReso();
-        record_.samples.push_back({record_.rounds, data.sourceFood, data.sourceIndustry, data.sourceHuman,
-                                   static_cast<int>(data.activeEra)});
+        if (record_.samples.empty() || record_.samples.back().round != record_.rounds) {
+            record_.samples.push_back({record_.rounds, data.sourceFood, data.sourceIndustry, data.sourceHuman,
+                                       static_cast<int>(data.activeEra)});
+        }
         record_.frames = game_.world().frame();
     }
 
   private:
-    // The start-up scene gives way to the game scene, which lays out its opening cards.
-    bool AwaitLayout() {
-        const double start = game_.world().time();
-        while (GridSystem::Instance == nullptr || Look().cells == BoardView{}.cells) {
-            if (game_.world().time() - start > kPatience) return false;
-            game_.Frames(1);
-        }
-        return true;
-    }
-
     // Until the game has done all a move set off and waits for the player.
     bool AwaitTurn() {
         const double start = game_.world().time();
-        while (GridSystem::Instance == nullptr || !headless::ReadyForPlayer()) {
+        while (!headless::ReadyForPlayer()) {
             if (game_.world().time() - start > kPatience) return false;
-            game_.Frames(1);
+            Frame();
         }
         return true;
     }
@@ -160,7 +170,7 @@ class Player {
             if (game_.world().time() - start > kPatience) return false;
             if (SkillOpener::Instance != nullptr && !SkillOpener::Instance->Offer().empty()) return true;
             if (game_.world().Find("EraBanner") != nullptr) return true;
-            game_.Frames(1);
+            Frame();
         }
         return true;
     }
@@ -176,16 +186,41 @@ class Player {
         return true;
     }
 
+    // A closing panel or a banner may still stand in front of the board: a player waits until the
+    // card itself is under the finger.
+    bool CardInFront(const Move& move) const {
+        const engine::Vec3 at = GridSystem::GridPosCalculator(move.fromX, move.fromY);
+        const engine::GameObject* top = game_.world().TopColliderAt(at);
+        // The card takes the press on its drag handle, a child of the card.
+        return top != nullptr && top->parent() == GridSystem::Instance->CellObject(move.fromX, move.fromY);
+    }
+
+    bool AwaitCardInFront(const Move& move) {
+        const double start = game_.world().time();
+        while (!CardInFront(move)) {
+            if (game_.world().time() - start > kPatience) return false;
+            Frame();
+        }
+        return true;
+    }
+
     // Press on the card, pull it over to the target, let go: the card trails the pointer by a tenth of
     // the way each frame, so two frames bring it well within the target cell.
     void Drag(const Move& move) {
         engine::Input& input = game_.world().input();
         input.PressPointer(GridSystem::GridPosCalculator(move.fromX, move.fromY));
-        game_.Frames(1);
+        Frame();
         input.MovePointer(GridSystem::GridPosCalculator(move.toX, move.toY));
-        game_.Frames(2);
+        Frame();
+        Frame();
         input.ReleasePointer();
+        Frame();
+    }
+
+    // One frame of the game; food is watched on every one, since a loss may come between two turns.
+    void Frame() {
         game_.Frames(1);
+        record_.lowestFood = std::min(record_.lowestFood, GameDatas::gameDataReso().sourceFood);
     }
 
     headless::HeadlessGame& game_;
