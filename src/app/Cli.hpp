@@ -19,6 +19,7 @@ struct Command {
     int fps = 60;
     std::string script;                 // a file, "-" for standard input, empty for none
     std::string dump;                   // a file for the final state, empty for none
+    bool verbose = false;               // the diagnostic log also goes to standard error
     bool interactive = false;           // script lines from standard input, each run as it arrives
     std::string record;                 // a file for the run's replay, empty for none
     std::vector<std::string> toolArgs;  // `epochs bot` and `epochs replay` read their own options

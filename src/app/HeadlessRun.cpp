@@ -77,6 +77,7 @@ int RunHeadless(const Command& command, std::istream& in, std::ostream& out, std
     headless::HeadlessGame::Options options;
     options.seed = command.seed;
     options.fps = command.fps;
+    options.echoLog = command.verbose;
     options.dataDir = command.dataDir ? *command.dataDir : temporary.path();
     if (!command.record.empty()) options.record = &recording;
     if (options.dataDir.empty()) {
@@ -96,6 +97,11 @@ int RunHeadless(const Command& command, std::istream& in, std::ostream& out, std
     }
     game.Quit();
     if (!command.record.empty() && !WriteRecording(recording, command.record, err)) status = 1;
+    if (command.script.empty() && !command.interactive) {
+        // Nothing was asked, so say what did run rather than end in silence.
+        err << "epochs: headless run without a script: " << game.world().frame() << " frames, "
+            << game.world().time() << " s of game time (give --script FILE, or - for standard input)\n";
+    }
     if (status == 0 && !command.dump.empty()) {
         std::ofstream file(command.dump, std::ios::binary | std::ios::trunc);
         file << game.Dump() << '\n';

@@ -23,6 +23,7 @@ class HeadlessGame {
         int fps = 60;
         // When given, the run is written down into it: the starting save, the seed and every input.
         engine::Recording* record = nullptr;
+        bool echoLog = false;  // the diagnostic log also goes to standard error
     };
 
     // The longest a `settle` advances the game: a board still busy after it is left as it is.
