@@ -59,6 +59,9 @@ class HeadlessGame {
     engine::DataFolder dataFolder;
 
   private:
+    // Press at `from`, move there in ten frames, release: the way a finger drags.
+    void DragPointer(engine::Vec3 from, engine::Vec3 to);
+
     float frameTime_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::Recorder> recorder_;  // after the world: it lets go of the world first

@@ -27,6 +27,8 @@ struct ScriptCommand {
         Screenshot,  // text: file
         Settle,
         ClickIfShown,  // text: object name
+        DragHand,      // text: skill name; column, row
+        PressHand,     // text: skill name
     };
     Kind kind;
     int line = 0;
