@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// What moves the pointer: nothing yet (scripts, tests), a mouse, or a finger on a touch screen.
+enum class PointerDevice { None, Mouse, Touch };
+
 // Hears every event fed to the input, in order: what a recording of a run writes down.
 class InputListener {
   public:
@@ -14,6 +17,7 @@ class InputListener {
     virtual ~InputListener() = default;
     virtual void PointerEvent(Pointer event, Vec3 world) = 0;
     virtual void KeyEvent(const std::string& key, bool down) = 0;
+    virtual void DeviceEvent(PointerDevice device) = 0;
 };
 
 // The pointer and keys as they stand in the current frame. A backend feeds events before the frame;
@@ -46,9 +50,14 @@ class Input {
         if (listener_ != nullptr) listener_->KeyEvent(key, false);
         keysHeld_.erase(key);
     }
+    void SetPointerDevice(PointerDevice device) {
+        if (listener_ != nullptr && device != device_) listener_->DeviceEvent(device);
+        device_ = device;
+    }
 
     Vec3 pointerPosition() const { return pointer_; }
     bool pointerHeld() const { return held_; }
+    PointerDevice pointerDevice() const { return device_; }
     bool pointerPressedThisFrame() const { return pressedThisFrame_; }
     bool pointerReleasedThisFrame() const { return releasedThisFrame_; }
     bool KeyDown(const std::string& key) const { return keysDown_.contains(key); }
@@ -64,6 +73,7 @@ class Input {
     InputListener* listener_ = nullptr;
     Vec3 pointer_;
     bool held_ = false;
+    PointerDevice device_ = PointerDevice::None;
     bool pressedThisFrame_ = false;
     bool releasedThisFrame_ = false;
     std::set<std::string> keysHeld_;

@@ -13,8 +13,10 @@ namespace {
 
 using Kind = RecordedEvent::Kind;
 
-constexpr std::array<std::string_view, 9> kWords{
-    "press", "move", "release", "key-down", "key-up", "focus-lost", "focus-gained", "click", "step"};
+constexpr std::array<std::string_view, 10> kWords{"press",  "move",       "release",      "key-down",
+                                                  "key-up", "focus-lost", "focus-gained", "click",
+                                                  "step",   "device"};
+constexpr std::array<std::string_view, 3> kDevices{"none", "mouse", "touch"};
 
 // Shortest text that reads back as the same float, so a replay feeds exactly what was fed.
 std::string FloatText(float value) {
@@ -112,6 +114,13 @@ std::string ReadEvent(const std::string& line, Recording& recording) {
             wanted = 3;
             if (parts.size() == wanted) event.text = parts[2];
             break;
+        case Kind::Device:
+            wanted = 3;
+            if (parts.size() == wanted) {
+                if (!DeviceNamed(parts[2])) return "an unknown pointer device: '" + line + "'";
+                event.text = parts[2];
+            }
+            break;
         case Kind::Step:
             wanted = 3;
             if (parts.size() == wanted &&
@@ -127,6 +136,17 @@ std::string ReadEvent(const std::string& line, Recording& recording) {
 }
 
 }  // namespace
+
+std::string_view DeviceName(PointerDevice device) {
+    return kDevices[static_cast<std::size_t>(device)];
+}
+
+std::optional<PointerDevice> DeviceNamed(std::string_view name) {
+    for (std::size_t i = 0; i < kDevices.size(); ++i) {
+        if (kDevices[i] == name) return static_cast<PointerDevice>(i);
+    }
+    return std::nullopt;
+}
 
 std::string Recording::Write() const {
     std::string out = Header(*this);
@@ -144,6 +164,7 @@ std::string Recording::Write() const {
             case Kind::KeyDown:
             case Kind::KeyUp:
             case Kind::Click:
+            case Kind::Device:
                 out += ' ' + event.text;
                 break;
             case Kind::Step:
@@ -218,6 +239,10 @@ void Recorder::PointerEvent(Pointer event, Vec3 world) {
 
 void Recorder::KeyEvent(const std::string& key, bool down) {
     Add({world_.frame(), down ? Kind::KeyDown : Kind::KeyUp, {}, key, 0.0f});
+}
+
+void Recorder::DeviceEvent(PointerDevice device) {
+    Add({world_.frame(), Kind::Device, {}, std::string(DeviceName(device)), 0.0f});
 }
 
 void Recorder::Click(std::string_view name) {

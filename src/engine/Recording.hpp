@@ -16,16 +16,20 @@ class World;
 
 // One input event of a run, with the frame before whose step it was fed.
 struct RecordedEvent {
-    enum class Kind { Press, Move, Release, KeyDown, KeyUp, FocusLost, FocusGained, Click, Step };
+    enum class Kind { Press, Move, Release, KeyDown, KeyUp, FocusLost, FocusGained, Click, Step, Device };
     std::int64_t frame = 0;
     Kind kind = Kind::Press;
     Vec3 at;           // Press, Move
-    std::string text;  // the key, or the clicked object's name
+    std::string text;  // the key, the clicked object's name, or the pointer device
     float dt = 0.0f;   // Step: the length of a step that was not the fixed one
 };
 
 // A run as a file: what it started from and every input event with its frame. Played back on the
 // same build it reaches the same state, byte for byte.
+// The pointer device's name in a recording, and back.
+std::string_view DeviceName(PointerDevice device);
+std::optional<PointerDevice> DeviceNamed(std::string_view name);
+
 struct Recording {
     std::string version;
     std::uint64_t seed = 0;
@@ -50,6 +54,7 @@ class Recorder : public InputListener {
 
     void PointerEvent(Pointer event, Vec3 world) override;
     void KeyEvent(const std::string& key, bool down) override;
+    void DeviceEvent(PointerDevice device) override;
     void Click(std::string_view name);
     // Before each step the caller takes: a step of another length than the fixed one is noted.
     void Step(float dt);

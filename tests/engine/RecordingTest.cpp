@@ -19,7 +19,8 @@ Recording Sample() {
                         {12, RecordedEvent::Kind::Click, {}, "Farming", 0.0f},
                         {15, RecordedEvent::Kind::Step, {}, {}, 0.0123f},
                         {20, RecordedEvent::Kind::FocusLost, {}, {}, 0.0f},
-                        {21, RecordedEvent::Kind::FocusGained, {}, {}, 0.0f}};
+                        {21, RecordedEvent::Kind::FocusGained, {}, {}, 0.0f},
+                        {21, RecordedEvent::Kind::Device, {}, "touch", 0.0f}};
     recording.endFrame = 21;
     return recording;
 }
@@ -79,6 +80,7 @@ TEST(RecordingTest, DamagedFilesAreRefusedWithTheirLine) {
         {header + "9 release\nend 5\n", "events after the end frame"},
         {header + "end 5\n3 release\n", "line 3: lines after the end"},
         {header + "end -1\n", "line 2: a bad end frame"},
+        {header + "3 device pen\nend 3\n", "line 2: an unknown pointer device"},
     };
     for (const auto& [text, start] : cases) {
         std::string error;

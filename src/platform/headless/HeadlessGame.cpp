@@ -77,6 +77,7 @@ HeadlessGame::HeadlessGame(const Options& options)
     services.log = &log;
     services.audio = &audio;
     services.haptics = &haptics;
+    services.screen = &screen;
     if (options.record != nullptr) {
         options.record->seed = options.seed;
         options.record->fps = options.fps;

@@ -43,6 +43,9 @@ std::string Apply(HeadlessGame& game, const engine::RecordedEvent& event, float&
         case Kind::Step:
             step = event.dt;
             break;
+        case Kind::Device:
+            if (const auto device = engine::DeviceNamed(event.text)) input.SetPointerDevice(*device);
+            break;
     }
     return {};
 }

@@ -40,6 +40,22 @@ bool DrawsNowhere() {
     return name == "offscreen" || name == "dummy" || name == "evdev";
 }
 
+// The window as the game's screen. Its resolution stays the player's: drawing below it is a phone's
+// power saving, and on a desktop it would only blur the picture.
+class WindowScreen : public engine::Screen {
+  public:
+    WindowScreen(const Display& display, FramePacer& pacer) : display_(display), pacer_(pacer) {}
+    int width() const override { return display_.Geometry({}).width; }
+    int height() const override { return display_.Geometry({}).height; }
+    void SetTargetFrameRate(int framesPerSecond) override { pacer_.SetTargetFrameRate(framesPerSecond); }
+    void SetResolution(int, int, bool) override {}
+    void ShowSystemPointer(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+
+  private:
+    const Display& display_;
+    FramePacer& pacer_;
+};
+
 double Seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -78,11 +94,14 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
         FileLog log(options.dataDir, options.verbose ? &err : nullptr, err);
         SdlAudio audio(&log);
         SdlHaptics haptics;
+        FramePacer pacer(display->vsync());
+        WindowScreen screen(*display, pacer);
         engine::Services services;
         services.dataFolder = &dataFolder;
         services.log = &log;
         services.audio = &audio;
         services.haptics = &haptics;
+        services.screen = &screen;
         if (options.record != nullptr) {
             options.record->seed = options.seed;
             options.record->fps = static_cast<int>(1.0 / FramePacer::kFrameTime + 0.5);
@@ -96,7 +115,6 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
 
         render::SceneRenderer scene(display->renderer(), &log, display->keepsPicture());
         EventFeed events;
-        FramePacer pacer(display->vsync());
         double last = Seconds();
         bool running = true;
         while (running) {
