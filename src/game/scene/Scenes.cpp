@@ -13,6 +13,7 @@
 #include "game/scene/BoardObjects.hpp"
 #include "game/scene/CardTemplates.hpp"
 #include "game/scene/EconomyObjects.hpp"
+#include "game/scene/StartScreen.hpp"
 #include "game/tutorial/FirstTutorial.hpp"
 
 namespace epochs {
@@ -23,6 +24,7 @@ void BuildStartupScene(engine::World& world) {
     world.CreateObject("ApplicationQuitOrPause").AddComponent<ApplicationQuitOrPause>();
     world.CreateObject("SaveSystem").AddComponent<SaveSystem>();
     world.CreateObject("SceneLoader").AddComponent<LoadScene>();
+    BuildStartScreen(world);
 }
 
 void BuildGameScene(engine::World& world) {
