@@ -10,6 +10,7 @@
 #include "game/scene/Scenes.hpp"
 #include "platform/headless/EconomyDump.hpp"
 #include "platform/headless/HeadlessGame.hpp"
+#include "platform/headless/SkillDump.hpp"
 
 namespace epochs::headless {
 
@@ -103,6 +104,7 @@ std::string StateDump(const HeadlessGame& game) {
     WriteBoard(w);
     WriteOverlay(w, world);
     WriteEconomyState(w, world);
+    WriteSkillState(w, world);
     w.Key("sounds");
     w.BeginArray();
     for (const auto& played : game.audio.played) {
