@@ -21,9 +21,9 @@ class HeadlessGame {
         std::uint64_t seed = 0;
         std::filesystem::path dataDir;
         int fps = 60;
+        bool echoLog = false;  // the diagnostic log also goes to standard error
         // When given, the run is written down into it: the starting save, the seed and every input.
         engine::Recording* record = nullptr;
-        bool echoLog = false;  // the diagnostic log also goes to standard error
     };
 
     // The longest a `settle` advances the game: a board still busy after it is left as it is.
