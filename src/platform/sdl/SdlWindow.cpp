@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "engine/DataFolder.hpp"
 #include "engine/World.hpp"
+#include "game/persistence/SaveSystem.hpp"
 #include "game/scene/Scenes.hpp"
 #include "platform/render/SceneRenderer.hpp"
 #include "platform/sdl/Display.hpp"
@@ -60,10 +62,19 @@ class WindowScreen : public engine::Screen {
 
 // Frames in which nothing is due only move the clock, so time slept on a still board passes in whole;
 // a frame with work takes at most kLongestStep.
-void Advance(engine::World& world, double elapsed, double stride) {
-    while (elapsed > stride && world.Idle(static_cast<float>(stride))) elapsed -= stride;
+// A recording notes each frame's length, still or not, so that a replay steps through the same frames.
+void Advance(engine::World& world, double elapsed, double stride, engine::Recorder* recorder) {
+    // Noted before the frame is tried; a frame refused is noted again at its real length.
+    const auto idle = [&world, recorder](float dt) {
+        if (recorder != nullptr) recorder->Step(dt);
+        return world.Idle(dt);
+    };
+    while (elapsed > stride && idle(static_cast<float>(stride))) elapsed -= stride;
     const auto rest = static_cast<float>(elapsed);
-    if (!world.Idle(rest)) world.Step(std::min(kLongestStep, rest));
+    if (idle(rest)) return;
+    const float step = std::min(kLongestStep, rest);
+    if (recorder != nullptr) recorder->Step(step);
+    world.Step(step);
 }
 
 // After a frame that showed nothing new: on a still board the loop sleeps until the next input or the
@@ -126,9 +137,16 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
         services.audio = &audio;
         services.haptics = &haptics;
         services.screen = &screen;
+        if (options.record != nullptr) {
+            options.record->seed = options.seed;
+            options.record->fps = static_cast<int>(1.0 / FramePacer::kFrameTime + 0.5);
+            options.record->startingSave = dataFolder.Read(SaveSystem::FILE_NAME);
+        }
         auto world = std::make_unique<engine::World>(services, options.seed);
         RegisterGame(*world);
         LaunchGame(*world);
+        std::optional<engine::Recorder> recorder;
+        if (options.record != nullptr) recorder.emplace(*world, *options.record);
 
         render::SceneRenderer scene(display->renderer(), &log, display->keepsPicture());
         EventFeed events;
@@ -144,7 +162,7 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
                     scene.Invalidate();
             }
             const double now = Seconds();
-            Advance(*world, now - last, pacer.frameTime());
+            Advance(*world, now - last, pacer.frameTime(), recorder ? &*recorder : nullptr);
             last = now;
             // A hidden window draws nothing; once it shows again it is drawn whole.
             const bool hidden = display->hidden();
@@ -165,6 +183,8 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
         }
         // Closing the window is the app losing focus for the last time: the game saves.
         world->SetFocus(false);
+        if (recorder) recorder->Finish();
+        recorder.reset();
         world.reset();
     }
     display.reset();
