@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <functional>
-#include <unordered_map>
+#include <utility>
 
 namespace epochs::render {
 
@@ -54,34 +54,40 @@ std::vector<SDL_Rect> Merged(std::vector<SDL_Rect> areas) {
 
 std::optional<std::vector<SDL_Rect>> ChangedAreas(const std::vector<ItemLook>& before,
                                                   const std::vector<ItemLook>& after, const SDL_Rect& frame) {
-    std::unordered_multimap<std::size_t, std::size_t> unmatched;
-    for (std::size_t i = 0; i < before.size(); ++i) unmatched.emplace(HashOf(before[i]), i);
+    // The looks from before by hash, then place: a sorted list rather than a hash map, which would
+    // allocate a node for every look in every frame.
+    std::vector<std::pair<std::size_t, std::size_t>> byHash;
+    byHash.reserve(before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) byHash.emplace_back(HashOf(before[i]), i);
+    std::sort(byHash.begin(), byHash.end());
     std::vector<bool> kept(before.size(), false);
     std::vector<SDL_Rect> areas;
     std::size_t lastKept = 0;
     bool inOrder = true;
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     for (const ItemLook& look : after) {
+        const std::size_t hash = HashOf(look);
+        const auto first = std::lower_bound(byHash.begin(), byHash.end(), std::pair{hash, std::size_t{0}});
         // Of the equal looks from before, the first one after the last match keeps the order.
-        const auto [first, last] = unmatched.equal_range(HashOf(look));
-        auto chosen = last;
-        for (auto it = first; it != last; ++it) {
-            if (!(before[it->second] == look)) continue;
-            if (chosen == last) {
-                chosen = it;
+        std::size_t chosen = kNone;
+        for (auto it = first; it != byHash.end() && it->first == hash; ++it) {
+            const std::size_t index = it->second;
+            if (kept[index] || !(before[index] == look)) continue;
+            if (chosen == kNone) {
+                chosen = index;
                 continue;
             }
-            const bool ahead = it->second >= lastKept;
-            const bool chosenAhead = chosen->second >= lastKept;
-            if (ahead != chosenAhead ? ahead : it->second < chosen->second) chosen = it;
+            const bool ahead = index >= lastKept;
+            const bool chosenAhead = chosen >= lastKept;
+            if (ahead != chosenAhead ? ahead : index < chosen) chosen = index;
         }
-        if (chosen == last) {
+        if (chosen == kNone) {
             areas.push_back(look.bounds);
             continue;
         }
-        if (chosen->second < lastKept) inOrder = false;
-        lastKept = chosen->second;
-        kept[chosen->second] = true;
-        unmatched.erase(chosen);
+        if (chosen < lastKept) inOrder = false;
+        lastKept = chosen;
+        kept[chosen] = true;
     }
     if (!inOrder) return std::nullopt;
     for (std::size_t i = 0; i < before.size(); ++i) {
