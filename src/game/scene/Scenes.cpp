@@ -13,6 +13,7 @@
 #include "game/scene/BoardObjects.hpp"
 #include "game/scene/CardTemplates.hpp"
 #include "game/scene/EconomyObjects.hpp"
+#include "game/scene/LessonObjects.hpp"
 #include "game/tutorial/FirstTutorial.hpp"
 
 namespace epochs {
@@ -37,13 +38,13 @@ void BuildGameScene(engine::World& world) {
 
     // After the board and its locks, so that the cards laid out here take their cells from the locks;
     // the snapshot last, so that it starts once the board is laid out.
-    world.CreateObject("FirstTutorial").AddComponent<FirstTutorial>().blockTutorial =
-        world.Find("BlockTutorial");
+    auto& lesson = world.CreateObject("FirstTutorial").AddComponent<FirstTutorial>();
     auto& boardSaver = world.CreateObject("GridSaveSystem");
     boardSaver.AddComponent<LoadGrid>();
     boardSaver.AddComponent<GridSaveSystem>();
 
     BuildEconomyObjects(world);
+    BuildLessonObjects(world, lesson);
 }
 
 }  // namespace
@@ -51,6 +52,7 @@ void BuildGameScene(engine::World& world) {
 void RegisterGame(engine::World& world) {
     RegisterCardTemplates(world);
     RegisterOverlayTemplate(world);
+    RegisterLessonTemplates(world);
     world.RegisterScene(kStartupScene, BuildStartupScene);
     world.RegisterScene(kGameScene, BuildGameScene);
 }

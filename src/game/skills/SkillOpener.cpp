@@ -7,6 +7,7 @@
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
 #include "game/skills/SkillButton.hpp"
+#include "game/tutorial/FirstTutorial.hpp"
 
 namespace epochs {
 
@@ -66,6 +67,7 @@ void SkillOpener::UpdateSkills() {
         if (offered >= kOfferSize) break;
     }
     if (offered == 1 && NewEraShower::Instance != nullptr) NewEraShower::Instance->NextEraWaiter();
+    if (GameDatas::gameDataReso().activeUpgradeLevel == 0) StartCoroutine(FirstTutorial::TechUpTuto());
 }
 
 void SkillOpener::CloseSkills() {
