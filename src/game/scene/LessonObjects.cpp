@@ -37,6 +37,7 @@ constexpr int kPanelColliderOrder = ui::kButtonColliderOrder + 50;
 // Where the hint's instruction stands: over the rows the lesson's blocker keeps empty.
 constexpr float kCaptionY = 1.45f;
 constexpr Vec3 kCaptionSize{5.0f, 1.05f, 0.0f};
+constexpr Vec3 kCaptionMargin{0.4f, 0.2f, 0.0f};
 constexpr Vec3 kScreen{12.0f, 20.0f, 0.0f};
 // The finger's tip is the picture's top-left corner, so its centre stands below and right of the point.
 constexpr Vec3 kFingerOffset{0.16f, -0.22f, 0.0f};
@@ -100,13 +101,14 @@ void AddFinger(engine::World& world, engine::GameObject& root, Vec3 from, Vec3 t
 }
 
 void AddCaption(engine::World& world, engine::GameObject& root, const std::string& text) {
-    auto& caption =
-        ui::MakeBox(world, "Caption", &root, {0.0f, kCaptionY, 0.0f}, kCaptionSize, ui::kPanel, text, 0.21f);
+    auto& caption = ui::MakeBox(world, "Caption", &root, {0.0f, kCaptionY, 0.0f}, kCaptionSize, ui::kPanel);
     auto& look = *caption.GetComponent<engine::Sprite>();
     ui::FramePanel(look);
     look.outlineWidth = 0.03f;
-    look.textColor = ui::kPaper;
-    look.wrapText = true;
+    // The words keep clear of the frame.
+    auto& words = *ui::MakeLabel(world, "Text", &caption, {}, kCaptionSize - kCaptionMargin, text, 0.21f, ui::kPaper)
+                       .GetComponent<engine::Sprite>();
+    words.wrapText = true;
 }
 
 // Where a hand card rests; the hand has been laid out when a hint is made.
