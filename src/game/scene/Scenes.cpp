@@ -14,6 +14,7 @@
 #include "game/scene/CardTemplates.hpp"
 #include "game/scene/EconomyObjects.hpp"
 #include "game/scene/LessonObjects.hpp"
+#include "game/scene/StartScreen.hpp"
 #include "game/tutorial/FirstTutorial.hpp"
 
 namespace epochs {
@@ -24,6 +25,7 @@ void BuildStartupScene(engine::World& world) {
     world.CreateObject("ApplicationQuitOrPause").AddComponent<ApplicationQuitOrPause>();
     world.CreateObject("SaveSystem").AddComponent<SaveSystem>();
     world.CreateObject("SceneLoader").AddComponent<LoadScene>();
+    BuildStartScreen(world);
 }
 
 void BuildGameScene(engine::World& world) {

@@ -20,18 +20,4 @@ std::string UiTexts::Get(std::string_view key) const {
     return std::string(key);
 }
 
-std::vector<std::string> UiTexts::List(std::string_view key, std::size_t count) const {
-    std::vector<std::string> list;
-    const engine::json::Value* value = texts_ ? engine::json::Find(*texts_, key) : nullptr;
-    if (value != nullptr && value->is_array()) {
-        for (const auto& item : *value) {
-            if (item.is_string()) list.push_back(item.get<std::string>());
-        }
-    }
-    if (list.size() < count)
-        problems_.push_back("EconomyTexts: \"" + std::string(key) + "\" is short of texts");
-    while (list.size() < count) list.emplace_back(key);
-    return list;
-}
-
 }  // namespace epochs

@@ -22,6 +22,8 @@ engine::Vec3 FromFraction(const OutputGeometry& output, float x, float y) {
 std::optional<std::string> KeyName(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>('A' + (key - SDLK_a)));
     if (key == SDLK_KP_PLUS) return std::string("KP_PLUS");
+    // A phone's back key means what Escape means on a keyboard.
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) return std::string("ESCAPE");
     return std::nullopt;
 }
 

@@ -75,6 +75,37 @@ TEST_F(EraChange, ACardSpawnedWhileArmedAlsoBringsTheNextEra) {
     EXPECT_EQ(data().activeEra, Eras::classicEra);
 }
 
+TEST_F(EraChange, AnEraThatBeginsUnderAnOpenPanelTakesBackThePastErasOffer) {
+    OpenWithOneLeft();
+    const int human = data().sourceHuman;
+    GridSystem::EmptyGridControlAction.Raise(1);
+    for (int frame = 0; frame < 120 && data().resourceCounter == 0; ++frame) game->Frames(1);
+    game->Wait(1.05);
+    ASSERT_EQ(data().activeEra, Eras::classicEra);
+    EXPECT_TRUE(Offer().empty());
+    EXPECT_EQ(world().Find("Carts"), nullptr) << "no shown button buys the ancient era's technology";
+    std::ostringstream out;
+    EXPECT_NE(game->Execute(headless::ParseScript("click Carts").commands.front(), out), "");
+    EXPECT_EQ(data().sourceHuman, human) << "nothing was paid";
+    Run("click EraBanner");
+    game->Frames(2);
+    EXPECT_EQ(Offer(), (std::vector<std::string>{"Pottery", "Craftsmanship", "Masonry"}))
+        << "the same points buy from the new era once the banner is gone";
+    Buy("Pottery");
+    EXPECT_TRUE(Holds("Pottery"));
+    EXPECT_FALSE(Holds("Carts"));
+}
+
+TEST_F(EraChange, TheBannerNamesTheEraAsTheHeaderDoes) {
+    const auto banners = world().FindAll("EraBanner", true);
+    ASSERT_EQ(banners.size(), static_cast<std::size_t>(kEraCount - 1));
+    for (int era = 1; era < kEraCount; ++era) {
+        const std::string name(NewEraShower::EraName(static_cast<Eras>(era)));
+        EXPECT_EQ(banners[static_cast<std::size_t>(era - 1)]->GetComponent<engine::Sprite>()->text,
+                  "The " + name + " begins");
+    }
+}
+
 TEST_F(EraChange, EveryChangeSetsItsFoodCost) {
     const std::vector<std::pair<Eras, int>> costs = {{Eras::classicEra, 1},  {Eras::medievalEra, 2},
                                                      {Eras::discoverEra, 2}, {Eras::industrialEra, 3},

@@ -77,6 +77,31 @@ TEST_F(Restart, TheMenuDoesNotOpenOverAnotherPanel) {
     EXPECT_FALSE(PanelShown("RestartBar"));
 }
 
+TEST_F(Restart, EscapeOrTheBackKeyPlaysOn) {
+    PlaySomeWay();
+    const int level = data().activeUpgradeLevel;
+    Run("click RestartMenu");
+    ASSERT_TRUE(PanelShown("RestartBar"));
+    Run("key ESCAPE");
+    game->Frames(1);
+    EXPECT_FALSE(PanelShown("RestartBar"));
+    EXPECT_EQ(GameStates::gameState, GameStatesEnum::game);
+    EXPECT_EQ(data().activeUpgradeLevel, level) << "nothing was reset";
+    Run("key ESCAPE");
+    EXPECT_FALSE(PanelShown("RestartBar")) << "Escape opens nothing";
+}
+
+TEST_F(Restart, TheDestructiveChoiceLooksUnlikeTheSafeOne) {
+    Run("click RestartMenu");
+    const engine::GameObject* dialog = world().Find("RestartBar");
+    ASSERT_NE(dialog, nullptr);
+    const auto* restart = dialog->FindChild("Controls")->FindChild("Restart")->GetComponent<engine::Sprite>();
+    const auto* keep =
+        dialog->FindChild("Controls")->FindChild("ContinueEra")->GetComponent<engine::Sprite>();
+    EXPECT_NE(restart->color, keep->color);
+    EXPECT_GT(restart->color.r, restart->color.g + 80) << "giving up is red";
+}
+
 TEST_F(Restart, TheLosePanelOffersARestart) {
     SetCounters(0, 0, 0);
     SourceManager::NextRoundAction.Raise();
