@@ -260,6 +260,9 @@ engine::Co FirstTutorial::SwitchTutorial() {
     step_ = "swap";
     co_await engine::Until{[] { return GameDatas::gameDataReso().activeUpgradeLevel > 0; }};
     co_await engine::Seconds{kSwapDelay};
+    // A skill technology has opened its hint by now; closing the hint hands the board back in the state
+    // `game`, which would let the swap's cards refill the board, so the swap waits for it.
+    co_await engine::Until{[] { return GameStates::gameState == GameStatesEnum::game; }};
     for (std::size_t i = 0; i < data.swap.size(); ++i) {
         if (i > 0) co_await engine::Seconds{kLayoutSpacing};
         CardCreate(data.swap[i].x, data.swap[i].y, data.swap[i].kind);

@@ -105,8 +105,8 @@ class Lesson : public ::testing::Test {
         game->Frames(2);
     }
 
-    // Plays the lesson from its first card up to the swap, the technology bought.
-    void PlayUpToTheSwap() {
+    // Plays the lesson from its first card up to the swap, the technology at `offer` in the panel bought.
+    void PlayUpToTheSwap(int offer) {
         const FirstTutorialData& lesson = LoadFirstTutorialData();
         ASSERT_TRUE(WaitForStep("foodMerge"));
         ASSERT_TRUE(WaitFor([&] { return Board().size() == lesson.foodMerge.size(); }));
@@ -135,7 +135,7 @@ class Lesson : public ::testing::Test {
         ASSERT_TRUE(WaitForStep("technology"));
         ASSERT_TRUE(WaitFor([&] { return !Dump().at("offer").empty(); }));
         EXPECT_EQ(Dump().at("lesson").at("panel").get<std::string>(), lesson.technologyPanel.text);
-        Run("click " + Dump().at("offer").at(0).get<std::string>());
+        Run("click " + Dump().at("offer").at(static_cast<std::size_t>(offer)).get<std::string>());
         // A skill technology opens its hint; it is closed once its control shows.
         if (WaitFor([&] { return !Dump().at("hint").is_null(); })) {
             std::vector<std::string> problems;
@@ -183,9 +183,12 @@ TEST_F(Lesson, WhileItDrivesTheBoardOnlyTheShownCardMoves) {
     EXPECT_TRUE(WaitForStep("foodInfo"));
 }
 
-TEST_F(Lesson, APlayerWhoDoesWhatThePanelsSayReachesTheGame) {
+// Whichever technology the player takes first: one that gives a skill opens its hint over the swap.
+class WholeLesson : public Lesson, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WholeLesson, APlayerWhoDoesWhatThePanelsSayReachesTheGame) {
     Start();
-    PlayUpToTheSwap();
+    PlayUpToTheSwap(GetParam());
     if (HasFatalFailure()) return;
     const FirstTutorialData& lesson = LoadFirstTutorialData();
     ASSERT_TRUE(WaitFor([&] { return Board().size() == lesson.swap.size(); }));
@@ -210,6 +213,8 @@ TEST_F(Lesson, APlayerWhoDoesWhatThePanelsSayReachesTheGame) {
     EXPECT_EQ(data().sourceFood, food - 1);
     EXPECT_EQ(Board().size(), lesson.startingLayout.size() + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstOffers, WholeLesson, ::testing::Values(0, 1, 2));
 
 TEST_F(Lesson, AHalfDoneLessonLeftByTheAppStartsAgainFromItsFirstStep) {
     Start();
