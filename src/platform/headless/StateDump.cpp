@@ -12,6 +12,7 @@
 #include "game/tutorial/GifTutorialManager.hpp"
 #include "platform/headless/EconomyDump.hpp"
 #include "platform/headless/HeadlessGame.hpp"
+#include "platform/headless/SkillDump.hpp"
 
 namespace epochs::headless {
 
@@ -130,6 +131,7 @@ std::string StateDump(const HeadlessGame& game) {
     WriteBoard(w);
     WriteOverlay(w, world);
     WriteEconomyState(w, world);
+    WriteSkillState(w, world);
     WriteLesson(w);
     w.Key("sounds");
     w.BeginArray();
