@@ -10,6 +10,7 @@
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
 #include "game/persistence/SaveFolder.hpp"
+#include "game/tutorial/FirstTutorial.hpp"
 #include "game/tutorial/FirstTutorialData.hpp"
 #include "game/tutorial/SkillHintData.hpp"
 
@@ -254,6 +255,25 @@ TEST_F(Lesson, TheBlockerLeavesFreeEveryCellTheLessonPlacesACardOn) {
             << "cell " << cell.x << "," << cell.y << " is under the blocker";
     }
     EXPECT_FALSE(Dump().at("locks").empty()) << "the blocker holds the rest of the board";
+}
+
+TEST_F(Lesson, ClearingTheBoardStopsTheCardsWhereTheyAreAndLeavesTheLocks) {
+    Start();
+    ASSERT_TRUE(WaitForStep("foodMerge"));
+    ASSERT_TRUE(WaitFor([&] { return Board().size() == 3; }));
+    const std::size_t locks = Dump().at("locks").size();
+    engine::GameObject* moving = GridSystem::Instance->CellObject(1, 6);
+    bool completed = false;
+    game->world().tweens().Move(*moving, {0.0f, 0.0f, 0.0f}, 0.5f).OnComplete([&completed] {
+        completed = true;
+    });
+
+    FirstTutorial::Instance->ClearAllGrid();
+    game->Wait(1.0);
+    EXPECT_TRUE(Board().empty());
+    EXPECT_FALSE(completed) << "a stopped animation does not finish";
+    EXPECT_EQ(Dump().at("locks").size(), locks);
+    EXPECT_NE(game->world().Find("BlockTutorial"), nullptr);
 }
 
 TEST(LessonDone, TheTechnologyStepShowsNothingAfterTheLesson) {
