@@ -13,6 +13,7 @@
 #include "game/scene/BoardObjects.hpp"
 #include "game/scene/CardTemplates.hpp"
 #include "game/scene/EconomyObjects.hpp"
+#include "game/scene/EffectObjects.hpp"
 #include "game/scene/LessonObjects.hpp"
 #include "game/scene/StartScreen.hpp"
 #include "game/tutorial/FirstTutorial.hpp"
@@ -47,6 +48,7 @@ void BuildGameScene(engine::World& world) {
 
     BuildEconomyObjects(world);
     BuildLessonObjects(world, lesson);
+    BuildEffectObjects(world);
 }
 
 }  // namespace
@@ -55,6 +57,7 @@ void RegisterGame(engine::World& world) {
     RegisterCardTemplates(world);
     RegisterOverlayTemplate(world);
     RegisterLessonTemplates(world);
+    RegisterEffectTemplates(world);
     world.RegisterScene(kStartupScene, BuildStartupScene);
     world.RegisterScene(kGameScene, BuildGameScene);
 }
