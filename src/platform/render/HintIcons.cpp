@@ -72,7 +72,7 @@ void Place(Icon& frame, const Icon& icon, Point2 at, float scale) {
 
 void Card(Icon& frame, const Library& library, CardOnBoard card, Point2 at, float size) {
     frame.push_back(Box(CardColor(card.kind, card.level), at.x, at.y, size, size, size * 0.16f));
-    if (const auto found = library.find(ToString(card.kind)); found != library.end())
+    if (const auto found = library.find(CardPicture(card.kind, card.level)); found != library.end())
         Place(frame, found->second, {at.x, at.y + size * 0.06f}, size * 0.72f);
     const bool resource =
         card.kind == CardType::food || card.kind == CardType::industry || card.kind == CardType::human;
