@@ -106,8 +106,9 @@ void AddCaption(engine::World& world, engine::GameObject& root, const std::strin
     ui::FramePanel(look);
     look.outlineWidth = 0.03f;
     // The words keep clear of the frame.
-    auto& words = *ui::MakeLabel(world, "Text", &caption, {}, kCaptionSize - kCaptionMargin, text, 0.21f, ui::kPaper)
-                       .GetComponent<engine::Sprite>();
+    auto& words =
+        *ui::MakeLabel(world, "Text", &caption, {}, kCaptionSize - kCaptionMargin, text, 0.21f, ui::kPaper)
+             .GetComponent<engine::Sprite>();
     words.wrapText = true;
 }
 
