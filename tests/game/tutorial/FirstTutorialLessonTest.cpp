@@ -30,8 +30,9 @@ class Lesson : public ::testing::Test {
     }
 
     engine::json::Value Dump() { return *engine::json::Parse(game->Dump()); }
-    std::string Step() { return Dump().at("lesson").at("step").get<std::string>(); }
-    bool PanelUp() { return !Dump().at("lesson").at("panel").is_null(); }
+    // Read straight from the lesson, since the waits below ask every frame; the dump says the same.
+    std::string Step() { return std::string(FirstTutorial::Lesson().step); }
+    bool PanelUp() { return FirstTutorial::Lesson().panel.has_value(); }
     GameDatasScriptable& data() { return GameDatas::gameDataReso(); }
 
     // Runs frames until `done` holds; false after a minute of game time without it.
@@ -137,8 +138,9 @@ class Lesson : public ::testing::Test {
         ASSERT_TRUE(WaitFor([&] { return !Dump().at("offer").empty(); }));
         EXPECT_EQ(Dump().at("lesson").at("panel").get<std::string>(), lesson.technologyPanel.text);
         Run("click " + Dump().at("offer").at(static_cast<std::size_t>(offer)).get<std::string>());
-        // A skill technology opens its hint; it is closed once its control shows.
-        if (WaitFor([&] { return !Dump().at("hint").is_null(); })) {
+        // A skill technology opens its hint half a second later; it is closed once its control shows.
+        game->Wait(0.6);
+        if (!Dump().at("hint").is_null()) {
             std::vector<std::string> problems;
             game->Wait(LoadSkillHintData(problems).closeDelay);
             Run("click HintClose");
