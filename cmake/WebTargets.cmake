@@ -1,6 +1,30 @@
-# What the web build adds once the libraries stand: the node program's link options and the tests
-# that need no SDL, built with Debian's GoogleTest sources.
+# What the web build adds once the libraries stand: the node program's link options, the page, and
+# the tests that need no SDL, built with Debian's GoogleTest sources.
 target_link_options(epochs PRIVATE ${EPOCHS_NODE_LINK_OPTIONS})
+
+# The page: build/web/site holds everything it loads. The clips are made by the same code as the
+# window's; the font is the window's too.
+set(EPOCHS_SITE ${CMAKE_BINARY_DIR}/site)
+file(GLOB EPOCHS_PAGE_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
+add_executable(epochs_page ${EPOCHS_PAGE_SOURCES} src/platform/sdl/ClipSynth.cpp)
+target_link_libraries(epochs_page PRIVATE epochs_game epochs_draw)
+set_target_properties(epochs_page PROPERTIES OUTPUT_NAME epochs RUNTIME_OUTPUT_DIRECTORY ${EPOCHS_SITE})
+target_link_options(epochs_page PRIVATE -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=createEpochs
+                    -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1
+                    "-sEXPORTED_RUNTIME_METHODS=['FS','ccall']")
+set(EPOCHS_SITE_COPIES)
+foreach(source src/platform/web/site/index.html src/platform/web/site/page.js
+               /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+  get_filename_component(name ${source} NAME)
+  get_filename_component(from ${source} ABSOLUTE BASE_DIR ${CMAKE_SOURCE_DIR})
+  set(to ${EPOCHS_SITE}/${name})
+  if(name MATCHES "[.]ttf$")
+    set(to ${EPOCHS_SITE}/fonts/${name})
+  endif()
+  add_custom_command(OUTPUT ${to} COMMAND ${CMAKE_COMMAND} -E copy ${from} ${to} DEPENDS ${from})
+  list(APPEND EPOCHS_SITE_COPIES ${to})
+endforeach()
+add_custom_target(epochs_site ALL DEPENDS ${EPOCHS_SITE_COPIES})
 
 if(BUILD_TESTING)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
