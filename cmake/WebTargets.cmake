@@ -3,7 +3,7 @@
 target_link_options(epochs PRIVATE ${EPOCHS_NODE_LINK_OPTIONS})
 
 # The page: build/web/site holds everything it loads. The clips are made by the same code as the
-# window's; the font is the window's too.
+# window's; the font is the window's too, cut down to what a game shows.
 set(EPOCHS_SITE ${CMAKE_BINARY_DIR}/site)
 file(GLOB EPOCHS_PAGE_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 add_executable(epochs_page ${EPOCHS_PAGE_SOURCES} src/platform/sdl/ClipSynth.cpp)
@@ -13,15 +13,23 @@ target_link_options(epochs_page PRIVATE -sENVIRONMENT=web -sMODULARIZE=1 -sEXPOR
                     -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1
                     "-sEXPORTED_RUNTIME_METHODS=['FS','ccall']")
 set(EPOCHS_SITE_COPIES)
-foreach(source src/platform/web/site/index.html src/platform/web/site/page.js
-               /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
-  get_filename_component(name ${source} NAME)
-  get_filename_component(from ${source} ABSOLUTE BASE_DIR ${CMAKE_SOURCE_DIR})
-  set(to ${EPOCHS_SITE}/${name})
-  if(name MATCHES "[.]ttf$")
-    set(to ${EPOCHS_SITE}/fonts/${name})
-  endif()
-  add_custom_command(OUTPUT ${to} COMMAND ${CMAKE_COMMAND} -E copy ${from} ${to} DEPENDS ${from})
+foreach(name index.html page.js)
+  set(from ${CMAKE_SOURCE_DIR}/src/platform/web/site/${name})
+  add_custom_command(OUTPUT ${EPOCHS_SITE}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${from} ${EPOCHS_SITE}/${name}
+                     DEPENDS ${from})
+  list(APPEND EPOCHS_SITE_COPIES ${EPOCHS_SITE}/${name})
+endforeach()
+# The page carries only the letters a game can show (Latin text, punctuation, arrows), a twentieth
+# of the font's weight.
+find_program(EPOCHS_PYFTSUBSET pyftsubset REQUIRED)
+foreach(name DejaVuSans.ttf DejaVuSans-Bold.ttf)
+  set(from /usr/share/fonts/truetype/dejavu/${name})
+  set(to ${EPOCHS_SITE}/fonts/${name})
+  add_custom_command(OUTPUT ${to}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${EPOCHS_SITE}/fonts
+    COMMAND ${EPOCHS_PYFTSUBSET} ${from} --output-file=${to} --layout-features=kern,liga
+            --unicodes=U+0020-007E,U+00A0-00FF,U+0152-0153,U+2010-203A,U+2190-2193,U+20AC,U+2212
+    DEPENDS ${from})
   list(APPEND EPOCHS_SITE_COPIES ${to})
 endforeach()
 add_custom_target(epochs_site ALL DEPENDS ${EPOCHS_SITE_COPIES})

@@ -40,6 +40,9 @@ const epochsPage = (() => {
 
   return {
     canvas,
+    // For the page's own measurements: when the first frame was drawn (ms after navigation began) and
+    // how many frames have run.
+    stats: { firstFrame: null, frames: 0 },
     measure(text, em, bold) {
       const key = font(em, bold) + "\u001f" + text;
       let w = widths.get(key);
@@ -189,11 +192,9 @@ function makeSavedFiles(FS, folder) {
 
 async function startEpochs(createEpochs) {
   const canvas = epochsPage.canvas;
-  await Promise.all([
-    document.fonts.load("20px EpochsSans"),
-    document.fonts.load("bold 20px EpochsSans"),
-  ]).catch(() => {});
-  const module = await createEpochs();
+  // The program compiles while the fonts arrive; text is measured only once both are in.
+  const fonts = Promise.all([document.fonts.load("20px EpochsSans"), document.fonts.load("bold 20px EpochsSans")]);
+  const [module] = await Promise.all([createEpochs(), fonts.catch(() => {})]);
   const files = makeSavedFiles(module.FS, "/data");
   files.restore();
   module._epochs_start(Math.floor(Math.random() * 4294967296));
@@ -267,6 +268,8 @@ async function startEpochs(createEpochs) {
     if (!hidden) {
       module._epochs_frame(seconds, canvas.width, canvas.height);
       files.persist();
+      if (epochsPage.stats.firstFrame === null) epochsPage.stats.firstFrame = Math.round(performance.now());
+      epochsPage.stats.frames += 1;
     }
     requestAnimationFrame(frame);
   };

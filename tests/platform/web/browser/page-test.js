@@ -1,8 +1,9 @@
 "use strict";
+const fs = require("fs");
 // Loads the page in headless Chromium at a phone's size, plays a merge with a touch drag, checks the
 // screenshot's pixels, reloads, and checks the board came back from the browser's storage.
 // Usage: node page-test.js URL   (the site served, e.g. by scripts/serve-web.sh)
-const { chromium } = require("playwright-core");
+const { launch } = require("./cdp");
 
 const url = process.argv[2] || "http://127.0.0.1:8765/index.html";
 const width = 390;
@@ -44,88 +45,98 @@ function check(ok, what) {
 // The colour a little inside the cell's lower right corner: the card's face, away from its picture.
 async function cardFace(page, column, row) {
   const c = cellCentre(column, row);
-  return page.evaluate(
-    ([x, y]) => {
+  const x = c.x + c.cell * 0.3;
+  const y = c.y + c.cell * 0.3;
+  return evaluate(
+    page,
+    `(() => {
       const canvas = document.getElementById("game");
       const box = canvas.getBoundingClientRect();
-      const px = Math.round(((x - box.left) * canvas.width) / box.width);
-      const py = Math.round(((y - box.top) * canvas.height) / box.height);
+      const px = Math.round(((${x} - box.left) * canvas.width) / box.width);
+      const py = Math.round(((${y} - box.top) * canvas.height) / box.height);
       const probe = document.createElement("canvas");
       probe.width = 1;
       probe.height = 1;
       const g = probe.getContext("2d");
       g.drawImage(canvas, px, py, 1, 1, 0, 0, 1, 1);
       return Array.from(g.getImageData(0, 0, 1, 1).data);
-    },
-    [c.x + c.cell * 0.3, c.y + c.cell * 0.3],
+    })()`,
   );
 }
 const isFood = ([r, g, b]) => g > r + 40 && g > b + 40;
 
+async function evaluate(page, expression) {
+  const { result, exceptionDetails } = await page.send("Runtime.evaluate", { expression, returnByValue: true });
+  if (exceptionDetails) throw new Error(exceptionDetails.text + " " + JSON.stringify(exceptionDetails.exception));
+  return result.value;
+}
+const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const screenshot = async (page) => Buffer.from((await page.send("Page.captureScreenshot", { format: "png" })).data, "base64");
+
+async function load(page, address) {
+  const loaded = new Promise((resolve) => page.on((method) => method === "Page.loadEventFired" && resolve()));
+  await page.send("Page.navigate", { url: address });
+  await loaded;
+}
+
 async function touchDrag(page, from, to) {
-  const session = await page.context().newCDPSession(page);
   const point = (p) => [{ x: p.x, y: p.y, id: 1 }];
-  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(from) });
+  await page.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(from) });
   for (let i = 1; i <= 10; ++i) {
-    await page.waitForTimeout(16);
+    await wait(16);
     const p = { x: from.x + ((to.x - from.x) * i) / 10, y: from.y + ((to.y - from.y) * i) / 10 };
-    await session.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: point(p) });
+    await page.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: point(p) });
   }
-  await page.waitForTimeout(16);
-  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await wait(16);
+  await page.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 }
 
 (async () => {
-  const browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-    args: ["--no-sandbox", "--disable-gpu"],
-  });
-  const context = await browser.newContext({
-    viewport: { width, height },
-    deviceScaleFactor: ratio,
-    hasTouch: true,
-    isMobile: true,
-  });
-  const page = await context.newPage();
+  const page = await launch(process.env.CHROMIUM || "/usr/bin/chromium");
   const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-
+  page.on((method, params) => {
+    if (method === "Runtime.exceptionThrown") errors.push(params.exceptionDetails.text);
+  });
+  await page.send("Page.enable");
+  await page.send("Runtime.enable");
+  await page.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor: ratio, mobile: true });
+  await page.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
   // The position goes into storage before the page's first script runs, once: later loads find what
   // the game itself stored.
-  await context.addInitScript((text) => {
-    if (sessionStorage.getItem("positioned") === null) {
-      localStorage.setItem("epochs:/data/saveData.json", text);
+  await page.send("Page.addScriptToEvaluateOnNewDocument", {
+    source: `if (sessionStorage.getItem("positioned") === null) {
+      localStorage.setItem("epochs:/data/saveData.json", ${JSON.stringify(position)});
       sessionStorage.setItem("positioned", "1");
-    }
-  }, position);
-  const started = Date.now();
-  await page.goto(url);
-  await page.waitForFunction(() => document.getElementById("game").width > 0);
-  await page.waitForTimeout(3500);
-  console.log(`page: loaded and played for ${Date.now() - started} ms`);
+    }`,
+  });
+  await load(page, url);
+  await wait(3500);
+  console.log(`page: first frame drawn ${await evaluate(page, "epochsPage.stats.firstFrame")} ms after navigation began`);
   check(isFood(await cardFace(page, 0, 0)) && isFood(await cardFace(page, 2, 1)), "the position's food cards are drawn");
 
-  const before = await page.screenshot();
+  const before = await screenshot(page);
+  const framesBefore = await evaluate(page, "epochsPage.stats.frames");
+  const dragStarted = Date.now();
   await touchDrag(page, cellCentre(2, 1), cellCentre(2, 0));
-  await page.waitForTimeout(2500);
-  const after = await page.screenshot();
+  const dragFrames = (await evaluate(page, "epochsPage.stats.frames")) - framesBefore;
+  console.log(`page: ${Math.round((dragFrames * 1000) / (Date.now() - dragStarted))} frames a second during the drag`);
+  await wait(2500);
+  const after = await screenshot(page);
   check(isFood(await cardFace(page, 2, 0)), "a card stands where the drag dropped it");
   check(!isFood(await cardFace(page, 0, 0)) && !isFood(await cardFace(page, 1, 0)), "the merged cards are gone");
   check(!isFood(await cardFace(page, 2, 1)), "the dragged card left its cell");
   check(!before.equals(after), "the screen changed");
-  const saved = await page.evaluate(() => localStorage.getItem("epochs:/data/saveData.json"));
   const food = (text) => JSON.parse(text).sourceFood;
 
-  await page.reload();
-  await page.waitForTimeout(3500);
+  await load(page, url);
+  await wait(3500);
   check(isFood(await cardFace(page, 2, 0)) && !isFood(await cardFace(page, 0, 0)), "the board came back after the reload");
-  const stored = await page.evaluate(() => localStorage.getItem("epochs:/data/saveData.json"));
+  const stored = await evaluate(page, `localStorage.getItem("epochs:/data/saveData.json")`);
   check(stored !== null && food(stored) !== 20, `the counters changed and were kept (food ${stored && food(stored)}, was 20)`);
-  if (saved === null) console.log("note: nothing was stored before the reload");
   check(errors.length === 0, "no script errors" + (errors.length ? ": " + errors.join("; ") : ""));
-  await page.screenshot({ path: process.env.SCREENSHOT || "page-test.png" });
-  await browser.close();
-  console.log(`${4 + 3 - failures} passed, ${failures} failed`);
+  if (process.env.SCREENSHOT) fs.writeFileSync(process.env.SCREENSHOT, await screenshot(page));
+  await page.close();
+  console.log(`${7 - failures} passed, ${failures} failed`);
   process.exit(failures === 0 ? 0 : 1);
 })().catch((error) => {
   console.error(error);
