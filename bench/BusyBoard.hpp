@@ -3,6 +3,7 @@
 // The positions and players the benchmarks share: a full board kept busy, a card held and dragged.
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 
@@ -18,6 +19,8 @@ class BenchFolder {
   public:
     explicit BenchFolder(const std::string& name) : path_(std::filesystem::temp_directory_path() / name) {
         std::filesystem::create_directories(path_);
+        // A record whose lesson is done, so the game opens on the board rather than on the lesson.
+        std::ofstream(path_ / "saveData.json", std::ios::trunc) << R"({"tutorialComplete":true})";
     }
     ~BenchFolder() {
         std::error_code ec;
