@@ -25,6 +25,7 @@ class Input {
         if (keysHeld_.insert(key).second) keysDown_.insert(key);
     }
     void ReleaseKey(const std::string& key) { keysHeld_.erase(key); }
+    void ReleaseAllKeys() { keysHeld_.clear(); }
 
     Vec3 pointerPosition() const { return pointer_; }
     bool pointerHeld() const { return held_; }

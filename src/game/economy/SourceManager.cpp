@@ -8,6 +8,7 @@
 #include "game/economy/Thresholds.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
+#include "game/model/MoveUnderWay.hpp"
 #include "game/model/StaticDelay.hpp"
 #include "game/presentation/AudioManager.hpp"
 #include "game/presentation/DamageEffectManager.hpp"
@@ -101,6 +102,7 @@ int& SourceManager::Counter(CardType cardType) {
 }
 
 engine::Co SourceManager::SourceTween(CardType cardType, int valueDif, engine::Ref<engine::GameObject> obj) {
+    const MoveUnderWay counting;
     const float effectTime = kStepTime;
     EffectStart(obj, effectTime);
     long long val = std::llabs(static_cast<long long>(valueDif));
