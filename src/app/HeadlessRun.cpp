@@ -1,10 +1,11 @@
 #include "app/HeadlessRun.hpp"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
-#include <sstream>
+#include <string>
 
 #include "engine/DataFolder.hpp"
 #include "platform/headless/HeadlessGame.hpp"
@@ -31,21 +32,46 @@ class TemporaryFolder {
     std::filesystem::path path_;
 };
 
+// A long script is some thousands of lines; this leaves room for generated ones and stops a file that
+// never ends (a device, a pipe from a runaway program) from taking all memory.
+constexpr std::size_t kMostScriptBytes = 16 * 1024 * 1024;
+
+// Reads at most one byte past the limit, so a longer stream is told from one of exactly the limit.
+bool ReadBounded(std::istream& stream, std::string& text) {
+    text.clear();
+    char buffer[64 * 1024];
+    while (text.size() <= kMostScriptBytes && stream.read(buffer, sizeof buffer).gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(stream.gcount()));
+        if (!stream) break;
+    }
+    return text.size() <= kMostScriptBytes;
+}
+
 bool ReadScript(const std::string& source, std::istream& in, std::string& text, std::ostream& err) {
     if (source.empty()) return true;
-    std::ostringstream buffer;
+    const std::string tooLong =
+        " is longer than " + std::to_string(kMostScriptBytes) + " bytes, more than a script may be\n";
     if (source == "-") {
-        buffer << in.rdbuf();
-    } else {
-        std::ifstream file(source, std::ios::binary);
-        if (!file) {
-            err << "epochs: cannot read the script '" << source << "'\n";
-            return false;
-        }
-        buffer << file.rdbuf();
+        if (ReadBounded(in, text)) return true;
+        err << "epochs: the script on standard input" << tooLong;
+        return false;
     }
-    text = buffer.str();
-    return true;
+    // A folder opens as an empty stream and a device may never end: only a regular file is a script.
+    std::error_code ec;
+    const auto status = std::filesystem::status(source, ec);
+    if (ec || !std::filesystem::is_regular_file(status)) {
+        err << "epochs: cannot read the script '" << source
+            << "': " << (ec ? ec.message() : std::string("it is not a regular file")) << '\n';
+        return false;
+    }
+    std::ifstream file(source, std::ios::binary);
+    if (!file) {
+        err << "epochs: cannot read the script '" << source << "'\n";
+        return false;
+    }
+    if (ReadBounded(file, text)) return true;
+    err << "epochs: the script '" << source << "'" << tooLong;
+    return false;
 }
 
 }  // namespace
