@@ -3,10 +3,10 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <optional>
 #include <sstream>
 
+#include "engine/NumberText.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/model/Enums.hpp"
 
@@ -16,8 +16,6 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-// No line of a real script comes near this; a longer one is not a script.
-constexpr std::size_t kLongestLine = 4096;
 // Words quoted back in an error are cut here, so a huge line makes a short message.
 constexpr std::size_t kLongestQuote = 40;
 
@@ -52,17 +50,12 @@ const std::vector<Syntax>& Commands() {
         {"click", Kind::Click, {Arg::Name}},
         {"dump", Kind::Dump, {Arg::OptionalFile}},
         {"screenshot", Kind::Screenshot, {Arg::PngFile}},
+        {"settle", Kind::Settle, {}},
+        {"click-if-shown", Kind::ClickIfShown, {Arg::Name}},
         {"drag-hand", Kind::DragHand, {Arg::Skill, Arg::Column, Arg::Row}},
         {"press-hand", Kind::PressHand, {Arg::Skill}},
     };
     return commands;
-}
-
-std::optional<double> ParseNumber(std::string_view word) {
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc{} || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
 }
 
 std::optional<long long> ParseWhole(std::string_view word) {
@@ -101,13 +94,13 @@ std::string TakeArg(Arg arg, std::string_view word, ScriptCommand& command) {
             return {};
         }
         case Arg::Seconds: {
-            const auto s = ParseNumber(word);
+            const auto s = engine::ParseDecimal(word);
             if (!s || *s < 0.0 || *s > 1e6) return "expected seconds (0 or more), got " + Quoted(word);
             command.numbers.push_back(*s);
             return {};
         }
         case Arg::Coord: {
-            const auto v = ParseNumber(word);
+            const auto v = engine::ParseDecimal(word);
             if (!v || std::abs(*v) > 1e6) return "expected a world coordinate, got " + Quoted(word);
             command.numbers.push_back(*v);
             return {};
@@ -152,7 +145,12 @@ std::string TakeArg(Arg arg, std::string_view word, ScriptCommand& command) {
     return {};
 }
 
-std::string ParseLine(std::string_view line, int number, std::vector<ScriptCommand>& out) {
+}  // namespace
+
+std::string ParseScriptLine(std::string_view line, int number, std::vector<ScriptCommand>& out) {
+    if (line.size() > kLongestScriptLine)
+        return "longer than " + std::to_string(kLongestScriptLine) + " characters";
+    if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     std::istringstream words{std::string(line)};
     std::vector<std::string> parts;
     for (std::string word; words >> word;) parts.push_back(word);
@@ -189,25 +187,15 @@ std::string ParseLine(std::string_view line, int number, std::vector<ScriptComma
     return {};
 }
 
-}  // namespace
-
 ParsedScript ParseScript(std::string_view text) {
     ParsedScript script;
     int number = 0;
     while (!text.empty()) {
         ++number;
         const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
+        const std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (line.size() > kLongestLine) {
-            script.error = "line " + std::to_string(number) + ": longer than " +
-                           std::to_string(kLongestLine) + " characters (" + std::to_string(line.size()) + ")";
-            script.commands.clear();
-            return script;
-        }
-        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
-            line = line.substr(0, hash);
-        if (auto error = ParseLine(line, number, script.commands); !error.empty()) {
+        if (auto error = ParseScriptLine(line, number, script.commands); !error.empty()) {
             script.error = "line " + std::to_string(number) + ": " + error;
             script.commands.clear();
             return script;

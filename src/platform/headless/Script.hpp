@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,10 @@ struct ScriptCommand {
         Click,       // text: object name
         Dump,        // text: file, empty for standard output
         Screenshot,  // text: file
-        DragHand,    // text: skill name; column, row
-        PressHand,   // text: skill name
+        Settle,
+        ClickIfShown,  // text: object name
+        DragHand,      // text: skill name; column, row
+        PressHand,     // text: skill name
     };
     Kind kind;
     int line = 0;
@@ -42,5 +45,12 @@ struct ParsedScript {
 
 // One command a line; '#' starts a comment; blank lines are skipped.
 ParsedScript ParseScript(std::string_view text);
+
+// No line of a real script comes near this; a longer one is refused.
+inline constexpr std::size_t kLongestScriptLine = 4096;
+
+// One line as the interactive driver reads it: appends the command (none for a blank or comment
+// line) and returns an error text, empty when the line is good.
+std::string ParseScriptLine(std::string_view line, int number, std::vector<ScriptCommand>& out);
 
 }  // namespace epochs::headless
