@@ -181,6 +181,27 @@ TEST(CliTest, AScriptIsARegularFileOrStandardInputOfBoundedSize) {
         << "exactly the limit is a script: " << err.str();
 }
 
+TEST(CliTest, TheInteractiveDriverRefusesAnOverlongLineAndGoesOn) {
+    epochs::testing::TempFolder folder;
+    std::istringstream in("frames 1 " + std::string(200'000, '1') + "\ndump\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(
+        RunEpochs({"run", "--headless", "--interactive", "--data-dir", folder.path().string()}, in, out, err),
+        0)
+        << err.str();
+    std::istringstream lines(out.str());
+    std::string first;
+    std::string second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    const auto refused = engine::json::Parse(first);
+    ASSERT_TRUE(refused) << first.substr(0, 200);
+    EXPECT_EQ(refused->at("error"), "longer than 4096 characters");
+    EXPECT_LT(first.size(), 200u);
+    EXPECT_TRUE(engine::json::Parse(second).value_or(engine::json::Value()).contains("frame"));
+}
+
 TEST(CliTest, AHeadlessRunOnAFolderAnotherGameHoldsIsRefused) {
     epochs::testing::TempFolder folder;
     const auto save = folder.path() / "saveData.json";
