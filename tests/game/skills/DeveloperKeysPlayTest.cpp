@@ -41,9 +41,10 @@ std::string RandomLine(std::mt19937& random, const engine::json::Value& offer) {
 }
 
 TEST(DeveloperKeysRandomPlay, APanelOpenedJustAfterAPurchaseStaysShown) {
-    // From a fresh folder: the points pumped past a threshold, a technology bought as the drag lands on
-    // the panel, and the panel opened again two frames later, before the first one's closing.
+    // The points pumped past a threshold, a technology bought as the drag lands on the panel, and the
+    // panel opened again two frames later, before the first one's closing.
     TempFolder folder;
+    WriteText(folder.path() / "saveData.json", R"({"tutorialComplete":true})");
     auto game = StartGame(folder.path());
     const auto script = headless::ParseScript("hold KP_PLUS 2.3\ndrag 4 6 4 5\ndrag 3 5 2 1\nkey F\nwait 10");
     ASSERT_TRUE(script.ok()) << script.error;
@@ -81,7 +82,9 @@ TEST(DeveloperKeysRandomPlay, NoRandomGameIsLeftWaitingForAChoiceWithNoPanelShow
             game->Wait(4.0);
             if (GameStates::gameState != GameStatesEnum::upgrade) continue;
             const auto after = engine::json::Parse(game->Dump());
-            if (!after->at("panels").empty()) continue;
+            // A skill's animated hint is a panel too, with its own close control.
+            if (!after->at("panels").empty() || !after->value("hint", engine::json::Value()).is_null())
+                continue;
             ++stuck;
             ADD_FAILURE() << "upgrade with no panel after:\n"
                           << history.substr(history.size() > 400 ? history.size() - 400 : 0) << "offer "
