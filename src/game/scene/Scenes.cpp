@@ -13,6 +13,7 @@
 #include "game/scene/BoardObjects.hpp"
 #include "game/scene/CardTemplates.hpp"
 #include "game/scene/EconomyObjects.hpp"
+#include "game/scene/EffectObjects.hpp"
 #include "game/scene/StartScreen.hpp"
 #include "game/tutorial/FirstTutorial.hpp"
 
@@ -46,6 +47,7 @@ void BuildGameScene(engine::World& world) {
     boardSaver.AddComponent<GridSaveSystem>();
 
     BuildEconomyObjects(world);
+    BuildEffectObjects(world);
 }
 
 }  // namespace
@@ -53,6 +55,7 @@ void BuildGameScene(engine::World& world) {
 void RegisterGame(engine::World& world) {
     RegisterCardTemplates(world);
     RegisterOverlayTemplate(world);
+    RegisterEffectTemplates(world);
     world.RegisterScene(kStartupScene, BuildStartupScene);
     world.RegisterScene(kGameScene, BuildGameScene);
 }

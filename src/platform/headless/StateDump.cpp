@@ -9,6 +9,7 @@
 #include "game/model/GameStates.hpp"
 #include "game/scene/Scenes.hpp"
 #include "platform/headless/EconomyDump.hpp"
+#include "platform/headless/EffectsDump.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "platform/headless/SkillDump.hpp"
 
@@ -104,6 +105,7 @@ std::string StateDump(const HeadlessGame& game) {
     WriteBoard(w);
     WriteOverlay(w, world);
     WriteEconomyState(w, world);
+    WriteEffectsState(w, world);
     WriteSkillState(w, world);
     w.Key("sounds");
     w.BeginArray();
