@@ -98,11 +98,14 @@ void BuildCursor(engine::World& world) {
     ring.color = {255, 255, 255, 60};
     ring.outline = {255, 255, 255, 235};
     ring.outlineWidth = 0.035f;
+    // Where the pointer is on the glass: a shake of the view must not carry the pointer with it.
+    ring.screenSpace = true;
     auto& dot = world.CreateObject("Dot", &pointer).AddComponent<engine::Sprite>();
     dot.shape = engine::Sprite::Shape::Circle;
     dot.size = {0.06f, 0.06f, 0.0f};
     dot.color = {30, 30, 36, 255};
     dot.order = 1;
+    dot.screenSpace = true;
     auto& press = world.CreateObject("ClickEffect", &cursor);
     auto& ripple = press.AddComponent<engine::Sprite>();
     ripple.shape = engine::Sprite::Shape::Circle;
@@ -111,6 +114,7 @@ void BuildCursor(engine::World& world) {
     ripple.outline = {246, 196, 84, 220};
     ripple.outlineWidth = 0.03f;
     ripple.order = -1;
+    ripple.screenSpace = true;
     press.SetActive(false);
     pointer.SetActive(false);
     auto& controller = cursor.AddComponent<CursorController>();

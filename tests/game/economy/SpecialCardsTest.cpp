@@ -143,6 +143,37 @@ TEST_F(SpecialCards, ARocketCountsDownAcrossASaveAndReloadAndPaysOnce) {
     EXPECT_EQ(Count(pay), 1) << "paid once";
 }
 
+TEST_F(SpecialCards, ARestoredRocketResumesFromItsRecordAndZeroMeansAFreshCountdown) {
+    Place(0, 0, CardType::food);
+    Place(1, 0, CardType::industry);
+    const struct {
+        int x;
+        int tempValue;
+    } cases[] = {{2, 0}, {3, 1}, {4, 3}};
+    for (const auto& c : cases) {
+        GridObjPtr rocket = GridSystem::CellRecord(c.x, 4);
+        rocket->cardType = CardType::rocketCard;
+        rocket->tempValue = c.tempValue;
+        ResourceSystem::Instance->CardLoadThisGrid(rocket);
+    }
+    Settle();
+    const int maxTimer = RocketAt(2, 4)->maxTimer;
+    const int pay = RocketAt(2, 4)->cultureValue;
+    for (const auto& c : cases) {
+        const int rounds = c.tempValue != 0 ? c.tempValue : maxTimer;
+        EXPECT_EQ(Badge(c.x, 4), std::to_string(rounds)) << "restored with " << c.tempValue;
+    }
+    // The rockets pay one by one, each after its own last round: 1, then 3, then the fresh 5.
+    std::vector<int> paidAfter;
+    for (int round = 1; round <= maxTimer + 1; ++round) {
+        const int before = Count(pay);
+        Round();
+        if (Count(pay) > before)
+            paidAfter.insert(paidAfter.end(), static_cast<std::size_t>(Count(pay) - before), round);
+    }
+    EXPECT_EQ(paidAfter, (std::vector<int>{1, 3, maxTimer}));
+}
+
 TEST_F(SpecialCards, APaidRocketIsNotSavedToPayAgain) {
     Place(0, 0, CardType::food);
     Place(1, 0, CardType::industry);
