@@ -6,7 +6,10 @@
 #include <ostream>
 #include <random>
 
+#include "app/BotCommand.hpp"
 #include "app/HeadlessRun.hpp"
+#include "app/RecordFile.hpp"
+#include "app/ReplayCommand.hpp"
 #include "platform/sdl/SdlWindow.hpp"
 
 namespace epochs::app {
@@ -30,6 +33,15 @@ std::string Usage() {
            "  epochs run --headless [--seed N] [--data-dir DIR] [--fps N] [--script FILE|-] [--dump FILE]\n"
            "                         [--verbose]\n"
            "                         play without a window on a fixed clock, fed by a script\n"
+           "  epochs run --headless --interactive [...]\n"
+           "                         the same, running each script line from standard input as it arrives\n"
+           "  epochs run ... --record FILE\n"
+           "                         also write the run's replay (its start and every input) to FILE\n"
+           "  epochs bot [--seed N] [--games K] [--policy greedy|random] [--max-rounds R] [--report FILE]\n"
+           "             [--record FILE]\n"
+           "                         let a bot play whole games and report how they went\n"
+           "  epochs replay FILE [--dump FILE] [--screenshot-every N DIR]\n"
+           "                         play a recorded run back on the fixed clock\n"
            "  epochs --help          this text\n"
            "  epochs --version       the version\n"
            "\n"
@@ -50,6 +62,11 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
         command.mode = Command::Mode::Version;
         return parsed;
     }
+    if (args[0] == "bot" || args[0] == "replay") {
+        command.mode = args[0] == "bot" ? Command::Mode::Bot : Command::Mode::Replay;
+        command.toolArgs.assign(args.begin() + 1, args.end());
+        return parsed;
+    }
     // The word `run` may be left out before options: `epochs --data-dir DIR` opens the window too.
     const bool runWord = args[0] == "run";
     if (!runWord && !args[0].starts_with("--")) {
@@ -63,12 +80,17 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
             command.mode = Command::Mode::Headless;
             continue;
         }
+        if (option == "--interactive") {
+            command.interactive = true;
+            headlessOnly = true;
+            continue;
+        }
         if (option == "--verbose") {
             command.verbose = true;
             continue;
         }
         const bool takesValue = option == "--seed" || option == "--data-dir" || option == "--fps" ||
-                                option == "--script" || option == "--dump";
+                                option == "--script" || option == "--dump" || option == "--record";
         if (!takesValue) {
             parsed.error = "unknown option '" + option + "'";
             return parsed;
@@ -97,6 +119,8 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
                 return parsed;
             }
             headlessOnly = true;
+        } else if (option == "--record") {
+            command.record = value;
         } else if (option == "--script") {
             command.script = value;
             headlessOnly = true;
@@ -106,7 +130,9 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (headlessOnly && command.mode != Command::Mode::Headless) {
-        parsed.error = "--fps, --script and --dump go with --headless";
+        parsed.error = "--fps, --script, --dump and --interactive go with --headless";
+    } else if (command.interactive && !command.script.empty()) {
+        parsed.error = "--interactive reads its lines from standard input; leave out --script";
     }
     return parsed;
 }
@@ -140,13 +166,22 @@ int RunEpochs(const std::vector<std::string>& args, std::istream& in, std::ostre
             return 0;
         case Command::Mode::Headless:
             return RunHeadless(command, in, out, err);
+        case Command::Mode::Bot:
+            return RunBotCommand(command.toolArgs, out, err);
+        case Command::Mode::Replay:
+            return RunReplayCommand(command.toolArgs, err);
         case Command::Mode::Window: {
             sdl::WindowOptions options;
             options.seed =
                 command.seedGiven ? command.seed : static_cast<std::uint64_t>(std::random_device{}());
             options.dataDir = ResolveDataDir(command.dataDir);
             options.verbose = command.verbose;
-            return sdl::RunWindow(options, err);
+            engine::Recording recording;
+            recording.version = EPOCHS_VERSION;
+            if (!command.record.empty()) options.record = &recording;
+            const int status = sdl::RunWindow(options, err);
+            if (!command.record.empty() && !WriteRecording(recording, command.record, err)) return 1;
+            return status;
         }
     }
     return 0;
