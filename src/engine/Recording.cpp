@@ -2,9 +2,12 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 #include <sstream>
+#include <type_traits>
 
 #include "engine/Json.hpp"
+#include "engine/NumberText.hpp"
 #include "engine/World.hpp"
 
 namespace engine {
@@ -18,17 +21,23 @@ constexpr std::array<std::string_view, 10> kWords{"press",  "move",       "relea
                                                   "step",   "device"};
 constexpr std::array<std::string_view, 3> kDevices{"none", "mouse", "touch"};
 
-// Shortest text that reads back as the same float, so a replay feeds exactly what was fed.
+// Shortest text that reads back as the same float, so a replay feeds exactly what was fed. Through
+// NumberText and the JSON writer, since the web build's library has no floating-point to_chars.
 std::string FloatText(float value) {
-    std::array<char, 32> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return ec == std::errc{} ? std::string(buffer.data(), end) : "0";
+    return json::Write(json::Value(FloatAsShortDouble(value)));
 }
 
 template <typename T>
 bool ReadNumber(const std::string& word, T& value) {
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return ec == std::errc{} && end == word.data() + word.size();
+    if constexpr (std::is_floating_point_v<T>) {
+        const std::optional<double> read = ParseDecimal(word);
+        if (!read) return false;
+        value = static_cast<T>(*read);
+        return true;
+    } else {
+        const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+        return ec == std::errc{} && end == word.data() + word.size();
+    }
 }
 
 std::optional<Kind> KindOf(std::string_view word) {
