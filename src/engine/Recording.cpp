@@ -2,7 +2,7 @@
 
 #include <array>
 #include <charconv>
-#include <optional>
+#include <cmath>
 #include <sstream>
 #include <type_traits>
 
@@ -21,19 +21,17 @@ constexpr std::array<std::string_view, 10> kWords{"press",  "move",       "relea
                                                   "step",   "device"};
 constexpr std::array<std::string_view, 3> kDevices{"none", "mouse", "touch"};
 
-// Shortest text that reads back as the same float, so a replay feeds exactly what was fed. Through
-// NumberText and the JSON writer, since the web build's library has no floating-point to_chars.
+// Shortest text that reads back as the same float, so a replay feeds exactly what was fed.
 std::string FloatText(float value) {
-    return json::Write(json::Value(FloatAsShortDouble(value)));
+    return std::isfinite(value) ? ShortestText(value) : "0";
 }
 
 template <typename T>
 bool ReadNumber(const std::string& word, T& value) {
     if constexpr (std::is_floating_point_v<T>) {
-        const std::optional<double> read = ParseDecimal(word);
-        if (!read) return false;
-        value = static_cast<T>(*read);
-        return true;
+        const auto read = ParseDecimalFloat(word);
+        if (read) value = *read;
+        return read.has_value();
     } else {
         const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
         return ec == std::errc{} && end == word.data() + word.size();
