@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/World.hpp"
 
 namespace epochs {
 
@@ -20,6 +21,12 @@ class DamageEffectManager : public engine::Component {
     void EndDamage() { effectActive = false; }
 
     void Awake() override { Instance = this; }
+    // The developer's B and N: start and end the tint.
+    void Update() override {
+        const engine::Input& input = world().input();
+        if (input.KeyDown("B")) GetDamage();
+        if (input.KeyDown("N")) EndDamage();
+    }
     void OnDestroy() override {
         if (Instance == this) Instance = nullptr;
     }

@@ -10,9 +10,12 @@
 #include "game/persistence/SaveSystem.hpp"
 #include "game/presentation/AudioManager.hpp"
 #include "game/presentation/HapticManager.hpp"
+#include "game/presentation/test.hpp"
 #include "game/scene/BoardObjects.hpp"
 #include "game/scene/CardTemplates.hpp"
 #include "game/scene/EconomyObjects.hpp"
+#include "game/scene/ServiceObjects.hpp"
+#include "game/scene/SettingsObjects.hpp"
 #include "game/tutorial/FirstTutorial.hpp"
 
 namespace epochs {
@@ -23,6 +26,7 @@ void BuildStartupScene(engine::World& world) {
     world.CreateObject("ApplicationQuitOrPause").AddComponent<ApplicationQuitOrPause>();
     world.CreateObject("SaveSystem").AddComponent<SaveSystem>();
     world.CreateObject("SceneLoader").AddComponent<LoadScene>();
+    BuildServiceObjects(world);
 }
 
 void BuildGameScene(engine::World& world) {
@@ -44,6 +48,8 @@ void BuildGameScene(engine::World& world) {
     boardSaver.AddComponent<GridSaveSystem>();
 
     BuildEconomyObjects(world);
+    BuildSettingsObjects(world);
+    world.CreateObject("test").AddComponent<test>();
 }
 
 }  // namespace

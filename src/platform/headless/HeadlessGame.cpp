@@ -6,6 +6,8 @@
 #include "game/board/GridSystem.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/scene/Scenes.hpp"
+#include "game/services/AnalyticsSink.hpp"
+#include "game/services/LocalServices.hpp"
 #include "platform/headless/StateDump.hpp"
 #include "platform/render/Screenshot.hpp"
 
@@ -31,8 +33,11 @@ HeadlessGame::HeadlessGame(const Options& options)
     services.haptics = &haptics;
     world_ = std::make_unique<engine::World>(services, options.seed);
     audio.attach(world_.get());
-    // Each run starts from the record as shipped, as a newly launched app would.
+    // Each run starts from the record as shipped, and with services that were sent nothing yet, as a
+    // newly launched app would.
     GameDatas::ReloadShipped();
+    LocalServices::Instance().Reset();
+    AnalyticsSink::Clear();
     RegisterGame(*world_);
     LaunchGame(*world_);
 }

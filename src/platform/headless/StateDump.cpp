@@ -9,6 +9,7 @@
 #include "game/model/GameStates.hpp"
 #include "game/scene/Scenes.hpp"
 #include "platform/headless/EconomyDump.hpp"
+#include "platform/headless/ExtraStateDump.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 
 namespace epochs::headless {
@@ -103,6 +104,7 @@ std::string StateDump(const HeadlessGame& game) {
     WriteBoard(w);
     WriteOverlay(w, world);
     WriteEconomyState(w, world);
+    WriteCloudsSettingsServices(w, world);
     w.Key("sounds");
     w.BeginArray();
     for (const auto& played : game.audio.played) {
