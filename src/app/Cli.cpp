@@ -24,8 +24,9 @@ bool ParseNumber(const std::string& text, T& value) {
 std::string Usage() {
     return "Usage:\n"
            "  epochs                 play the game in a window\n"
-           "  epochs run [--seed N] [--data-dir DIR]\n"
-           "                         the same, with a chosen seed or data folder\n"
+           "  epochs run [--seed N] [--data-dir DIR] [--developer]\n"
+           "                         the same, with a chosen seed or data folder, or with the\n"
+           "                         developer's shortcut keys\n"
            "  epochs run --headless [--seed N] [--data-dir DIR] [--fps N] [--script FILE|-] [--dump FILE]\n"
            "                         play without a window on a fixed clock, fed by a script\n"
            "  epochs --help          this text\n"
@@ -56,6 +57,10 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
         const std::string& option = args[i];
         if (option == "--headless") {
             command.mode = Command::Mode::Headless;
+            continue;
+        }
+        if (option == "--developer") {
+            command.developer = true;
             continue;
         }
         const bool takesValue = option == "--seed" || option == "--data-dir" || option == "--fps" ||
@@ -98,6 +103,8 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (headlessOnly && command.mode != Command::Mode::Headless) {
         parsed.error = "--fps, --script and --dump go with --headless";
+    } else if (command.developer && command.mode == Command::Mode::Headless) {
+        parsed.error = "--developer is for the window; a headless script always has the shortcut keys";
     }
     return parsed;
 }
@@ -136,6 +143,7 @@ int RunEpochs(const std::vector<std::string>& args, std::istream& in, std::ostre
             options.seed =
                 command.seedGiven ? command.seed : static_cast<std::uint64_t>(std::random_device{}());
             options.dataDir = ResolveDataDir(command.dataDir);
+            options.developerKeys = command.developer;
             return sdl::RunWindow(options, err);
         }
     }

@@ -19,6 +19,8 @@ struct Command {
     int fps = 60;
     std::string script;  // a file, "-" for standard input, empty for none
     std::string dump;    // a file for the final state, empty for none
+    // The window takes the developer's shortcut keys only when asked; a headless script always may.
+    bool developer = false;
 };
 
 struct ParsedCommand {

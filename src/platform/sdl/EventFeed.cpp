@@ -77,11 +77,12 @@ bool EventFeed::Handle(const SDL_Event& event, engine::World& world, const Outpu
             }
             break;
         case SDL_KEYDOWN:
-            if (event.key.repeat == 0) {
+            if (developerKeys_ && event.key.repeat == 0) {
                 if (const auto name = KeyName(event.key.keysym.sym)) input.PressKey(*name);
             }
             break;
         case SDL_KEYUP:
+            if (!developerKeys_) break;
             if (const auto name = KeyName(event.key.keysym.sym)) input.ReleaseKey(*name);
             break;
         default:

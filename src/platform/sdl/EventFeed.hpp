@@ -27,10 +27,14 @@ struct OutputGeometry {
 // focus loss, going to the background and closing all count as losing focus.
 class EventFeed {
   public:
+    // Every key the game reads is a developer's shortcut, so a player's window feeds no keys at all.
+    explicit EventFeed(bool developerKeys) : developerKeys_(developerKeys) {}
+
     // Returns false when the app should quit.
     bool Handle(const SDL_Event& event, engine::World& world, const OutputGeometry& output);
 
   private:
+    bool developerKeys_;
     std::optional<SDL_FingerID> finger_;
 };
 

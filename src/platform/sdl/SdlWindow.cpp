@@ -10,12 +10,14 @@
 #include "engine/DataFolder.hpp"
 #include "engine/World.hpp"
 #include "game/scene/Scenes.hpp"
+#include "game/services/AnalyticsSink.hpp"
 #include "platform/render/SceneRenderer.hpp"
 #include "platform/sdl/Display.hpp"
 #include "platform/sdl/EventFeed.hpp"
 #include "platform/sdl/FramePacer.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlHaptics.hpp"
+#include "platform/sdl/ServiceCallLog.hpp"
 
 namespace epochs::sdl {
 
@@ -70,6 +72,8 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
     {
         engine::DataFolder dataFolder(options.dataDir);
         StderrLog log;
+        ServiceCallLog serviceCalls(options.dataDir, &log);
+        AnalyticsSink::EchoTo(&serviceCalls);
         SdlAudio audio(&log);
         SdlHaptics haptics;
         engine::Services services;
@@ -82,7 +86,7 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
         LaunchGame(*world);
 
         render::SceneRenderer scene(display->renderer(), &log, display->keepsPicture());
-        EventFeed events;
+        EventFeed events(options.developerKeys);
         FramePacer pacer(display->vsync());
         double last = Seconds();
         bool running = true;
@@ -107,6 +111,7 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
         // Closing the window is the app losing focus for the last time: the game saves.
         world->SetFocus(false);
         world.reset();
+        AnalyticsSink::EchoTo(nullptr);
     }
     display.reset();
     SDL_Quit();

@@ -9,6 +9,7 @@ namespace epochs::sdl {
 struct WindowOptions {
     std::uint64_t seed = 0;
     std::filesystem::path dataDir;
+    bool developerKeys = false;
 };
 
 // Plays the game in a window until it is closed; returns the process's exit status.
