@@ -24,16 +24,19 @@ bool ParseNumber(const std::string& text, T& value) {
 std::string Usage() {
     return "Usage:\n"
            "  epochs                 play the game in a window\n"
-           "  epochs run [--seed N] [--data-dir DIR] [--developer]\n"
-           "                         the same, with a chosen seed or data folder, or with the\n"
-           "                         developer's shortcut keys\n"
+           "  epochs [run] [--seed N] [--data-dir DIR] [--verbose] [--developer]\n"
+           "                         the same, with a chosen seed or data folder; --verbose also\n"
+           "                         writes the diagnostic log to standard error; --developer takes\n"
+           "                         the developer's shortcut keys\n"
            "  epochs run --headless [--seed N] [--data-dir DIR] [--fps N] [--script FILE|-] [--dump FILE]\n"
+           "                         [--verbose]\n"
            "                         play without a window on a fixed clock, fed by a script\n"
            "  epochs --help          this text\n"
            "  epochs --version       the version\n"
            "\n"
            "The data folder is --data-dir, else $EPOCHS_DATA_DIR, else $XDG_DATA_HOME/epochs,\n"
-           "else ~/.local/share/epochs. A headless run without --data-dir uses a fresh temporary folder.\n";
+           "else ~/.local/share/epochs. A headless run without --data-dir uses a fresh temporary folder.\n"
+           "The window keeps its diagnostic log in epochs.log there; a headless run puts it in the dump.\n";
 }
 
 ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
@@ -48,15 +51,21 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
         command.mode = Command::Mode::Version;
         return parsed;
     }
-    if (args[0] != "run") {
+    // The word `run` may be left out before options: `epochs --data-dir DIR` opens the window too.
+    const bool runWord = args[0] == "run";
+    if (!runWord && !args[0].starts_with("--")) {
         parsed.error = "unknown command '" + args[0] + "'";
         return parsed;
     }
     bool headlessOnly = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
+    for (std::size_t i = runWord ? 1 : 0; i < args.size(); ++i) {
         const std::string& option = args[i];
         if (option == "--headless") {
             command.mode = Command::Mode::Headless;
+            continue;
+        }
+        if (option == "--verbose") {
+            command.verbose = true;
             continue;
         }
         if (option == "--developer") {
@@ -143,6 +152,7 @@ int RunEpochs(const std::vector<std::string>& args, std::istream& in, std::ostre
             options.seed =
                 command.seedGiven ? command.seed : static_cast<std::uint64_t>(std::random_device{}());
             options.dataDir = ResolveDataDir(command.dataDir);
+            options.verbose = command.verbose;
             options.developerKeys = command.developer;
             return sdl::RunWindow(options, err);
         }

@@ -17,8 +17,9 @@ struct Command {
     bool seedGiven = false;
     std::optional<std::filesystem::path> dataDir;
     int fps = 60;
-    std::string script;  // a file, "-" for standard input, empty for none
-    std::string dump;    // a file for the final state, empty for none
+    std::string script;    // a file, "-" for standard input, empty for none
+    std::string dump;      // a file for the final state, empty for none
+    bool verbose = false;  // the diagnostic log also goes to standard error
     // The window takes the developer's shortcut keys only when asked; a headless script always may.
     bool developer = false;
 };

@@ -62,6 +62,7 @@ int RunHeadless(const Command& command, std::istream& in, std::ostream& out, std
     headless::HeadlessGame::Options options;
     options.seed = command.seed;
     options.fps = command.fps;
+    options.echoLog = command.verbose;
     options.dataDir = command.dataDir ? *command.dataDir : temporary.path();
     if (options.dataDir.empty()) {
         err << "epochs: cannot make a temporary data folder\n";
@@ -78,6 +79,11 @@ int RunHeadless(const Command& command, std::istream& in, std::ostream& out, std
         }
     }
     game.Quit();
+    if (command.script.empty()) {
+        // Nothing was asked, so say what did run rather than end in silence.
+        err << "epochs: headless run without a script: " << game.world().frame() << " frames, "
+            << game.world().time() << " s of game time (give --script FILE, or - for standard input)\n";
+    }
     if (status == 0 && !command.dump.empty()) {
         std::ofstream file(command.dump, std::ios::binary | std::ios::trunc);
         file << game.Dump() << '\n';

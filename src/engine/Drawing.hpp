@@ -56,6 +56,9 @@ class Sprite : public Component {
     Align textAlign = Align::Center;
     bool boldText = false;
     bool wrapText = false;  // break lines at spaces to stay within the shape's width
+    // Smaller letters when the text would not fit the shape's width otherwise: a counter's number
+    // stays inside its box however many digits it has.
+    bool fitText = false;
     // Placed in the fixed portrait frame (5.4 × 9.6 units centred on 0, 0) that the camera does not move:
     // counters, panels and buttons.
     bool screenSpace = false;

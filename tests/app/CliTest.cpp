@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -47,6 +48,22 @@ TEST(CliTest, OnlyTheDeveloperFlagGivesTheWindowTheShortcutKeys) {
     EXPECT_TRUE(parsed.command.developer);
 }
 
+TEST(CliTest, TheWindowsOptionsNeedNoRunWord) {
+    const std::vector<std::vector<std::string>> lines{{"--data-dir", "/tmp/x", "--seed", "5"},
+                                                      {"run", "--data-dir", "/tmp/x", "--seed", "5"}};
+    for (const auto& args : lines) {
+        const auto parsed = ParseCommandLine(args);
+        ASSERT_EQ(parsed.error, "") << args.front();
+        EXPECT_EQ(parsed.command.mode, Command::Mode::Window);
+        EXPECT_EQ(parsed.command.dataDir, std::filesystem::path("/tmp/x"));
+        EXPECT_EQ(parsed.command.seed, 5u);
+        EXPECT_FALSE(parsed.command.verbose);
+    }
+    EXPECT_TRUE(ParseCommandLine({"--verbose"}).command.verbose);
+    EXPECT_EQ(ParseCommandLine({"--fly"}).error, "unknown option '--fly'");
+    EXPECT_EQ(ParseCommandLine({"data-dir"}).error, "unknown command 'data-dir'");
+}
+
 TEST(CliTest, DataFolderComesFromTheFlagThenTheEnvironment) {
     EXPECT_EQ(ResolveDataDir(std::filesystem::path("/given")), "/given");
     ::setenv("EPOCHS_DATA_DIR", "/from/env", 1);
@@ -69,13 +86,39 @@ TEST(CliTest, HeadlessWaitAndDumpShowsTheRecordAndTheStateLines) {
     ASSERT_EQ(status, 0) << err.str();
     const auto dump = engine::json::Parse(out.str());
     ASSERT_TRUE(dump) << out.str();
-    EXPECT_EQ(dump->find("scene")->asString(), "game");
-    EXPECT_TRUE(dump->find("gameData")->find("upgradeLevels")->isArray());
+    EXPECT_EQ(dump->at("scene").get<std::string>(), "game");
+    EXPECT_TRUE(dump->at("gameData").at("upgradeLevels").is_array());
     std::vector<std::string> stateLines;
-    for (const auto& line : dump->find("log")->asArray()) {
-        if (line.asString().rfind("GameState ", 0) == 0) stateLines.push_back(line.asString());
+    for (const auto& line : dump->at("log")) {
+        if (line.get<std::string>().rfind("GameState ", 0) == 0)
+            stateLines.push_back(line.get<std::string>());
     }
     EXPECT_EQ(stateLines.size(), 2u) << "at about 2 s and 4 s";
+}
+
+TEST(CliTest, AHeadlessRunWithoutAScriptSaysWhatRan) {
+    epochs::testing::TempFolder folder;
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunEpochs({"run", "--headless", "--data-dir", folder.path().string()}, in, out, err), 0);
+    EXPECT_EQ(out.str(), "");
+    const std::string said = err.str();
+    EXPECT_EQ(said.find("epochs: headless run without a script: 0 frames"), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one line";
+}
+
+TEST(CliTest, AClickOnANameNotShownListsTheNamesThatAre) {
+    epochs::testing::TempFolder folder;
+    std::istringstream in("wait 2.5\nclick Restart\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(
+        RunEpochs({"run", "--headless", "--data-dir", folder.path().string(), "--script", "-"}, in, out, err),
+        2);
+    EXPECT_NE(err.str().find("line 2: no shown control named 'Restart' (shown now: "), std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find("RestartMenu"), std::string::npos) << err.str();
 }
 
 TEST(CliTest, BadScriptLineStopsBeforeAnythingIsWritten) {

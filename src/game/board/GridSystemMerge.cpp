@@ -69,6 +69,8 @@ void GridSystem::AddToSameList(const GridObjPtr& n, MatchScan& scan) {
 
 engine::Co GridSystem::MatchCard(std::shared_ptr<MatchScan> scan) {
     co_await engine::Until{[] { return !MatchActive; }};
+    // A lost game's board is locked: a merge still waiting when the lose panel opened never resolves.
+    if (SourceManager::GameLost()) co_return;
     BusyPulse();
     scan->sameGridCount = static_cast<int>(scan->sameGrids.size());
 
@@ -100,6 +102,7 @@ engine::Co GridSystem::MatchCard(std::shared_ptr<MatchScan> scan) {
     if (!mainObject) co_return;
     if (auto* order = mainObject->GetComponent<engine::SortingGroup>()) order->sortingOrder = kAbsorbingOrder;
     co_await engine::Seconds{kAbsorbTime};
+    if (SourceManager::GameLost()) co_return;
 
     const GridObjPtr& main = scan->gridObject;
     const GameDatasScriptable& data = GameDatas::gameDataReso();

@@ -5,6 +5,7 @@
 
 #include "engine/DataFolder.hpp"
 #include "engine/World.hpp"
+#include "game/economy/GameEndFigures.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
 
@@ -26,8 +27,14 @@ void GameRestartBar::OnDisable() {
 
 void GameRestartBar::GameReset() {
     GameDatasScriptable& data = GameDatas::gameDataReso();
+    // The best game so far outlives the game that is given up.
+    GameEndFigures::KeepBest(data);
+    const Eras bestEra = data.bestEra;
+    const int bestTechnologies = data.bestTechnologies;
     data.Reset();
     data.tutorialComplete = true;
+    data.bestEra = bestEra;
+    data.bestTechnologies = bestTechnologies;
     if (engine::DataFolder* folder = world().services().dataFolder;
         folder != nullptr && folder->Exists(kSaveFile)) {
         std::string error;

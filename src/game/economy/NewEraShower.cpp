@@ -5,6 +5,7 @@
 #include "engine/World.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/board/ResourceSystem.hpp"
+#include "game/economy/SourceManager.hpp"
 #include "game/economy/Thresholds.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
@@ -77,6 +78,7 @@ bool NewEraShower::NextEraShow() {
             ResourceSystem::Instance->beastRate = ResourceSystem::kForcedBeastRate;
         GridSystem::EmptyGridControlAction.Raise(1);
     }
+    if (SourceManager::Instance != nullptr) SourceManager::Instance->ReofferInNewEra();
     engine::Ref<engine::GameObject> banner = left < erasList.size() ? erasList[left] : nullptr;
     if (banner) banner->SetActive(true);
     GameStates::gameState = GameStatesEnum::upgrade;

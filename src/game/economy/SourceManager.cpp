@@ -42,6 +42,8 @@ void SourceManager::Start() {
     const GameDatasScriptable& data = GameDatas::gameDataReso();
     if (data.resourceCounter == 0) sourceFood = data.startFood;
     SetData();
+    // A game left after it was lost reopens on its lose panel, as a won one reopens on its win panel.
+    if (sourceFood < 0) GameLoseFunc();
 }
 
 void SourceManager::OnDestroy() {
@@ -64,6 +66,7 @@ void SourceManager::NextRound() {
     // Values written straight into the game data (an era's food cost, the lesson's start food) count
     // from this round on.
     DataUpdate();
+    GameDatas::gameDataReso().roundsPlayed += 1;
     StartCoroutine(SourceTween(CardType::food, -foodExpensePerRound,
                                sourceFoodText ? &sourceFoodText->gameObject() : nullptr));
 }
@@ -199,6 +202,19 @@ void SourceManager::GameLoseFunc() {
     if (sourceFood >= 0) return;
     if (gameLosePanel) gameLosePanel->SetActive(true);
     PlaySound(SoundTypes::Fail);
+}
+
+void SourceManager::ReofferInNewEra() {
+    SkillOpener* panel = SkillOpener::Instance;
+    if (panel == nullptr || !panel->PanelActive) return;
+    panel->WithdrawOffer();
+    if (newTechAnimator) newTechAnimator->Play("NewTechClose");
+    newTechWait = true;
+    StartCoroutine(Waiter());
+}
+
+bool SourceManager::GameLost() {
+    return Instance != nullptr && Instance->gameLosePanel && Instance->gameLosePanel->activeSelf();
 }
 
 void SourceManager::TechUpReset() {

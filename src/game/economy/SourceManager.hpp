@@ -46,6 +46,11 @@ class SourceManager : public engine::Component {
     // Opens the technology panel once the board allows it; for binding to a control.
     void NewTechActive();
     void GameLoseFunc();
+    // The lose panel is up: the game is over, and nothing on the board counts any more.
+    static bool GameLost();
+    // The era changed while the technology panel still offered the last era's technologies: the offer is
+    // taken back and made again, from the new era, once the board and the banner allow it.
+    void ReofferInNewEra();
     // A technology has been taken: its threshold is paid and the next one shown.
     void TechUpReset();
     void EffectStart(engine::Ref<engine::GameObject> obj, float effectTime);

@@ -85,14 +85,19 @@ struct MemberWriter {
 };
 
 std::optional<int> AsInt(const json::Value& v) {
-    if (v.isInteger()) {
-        const auto i = v.asInt64();
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(u);
+    }
+    if (v.is_number_integer()) {
+        const auto i = v.get<std::int64_t>();
         if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
         return static_cast<int>(i);
     }
     // A whole number written with a fraction (3.0) still means 3.
-    if (v.isNumber()) {
-        const double d = v.asDouble();
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
         if (std::trunc(d) != d || d < std::numeric_limits<int>::min() ||
             d > std::numeric_limits<int>::max()) {
             return std::nullopt;
@@ -103,15 +108,15 @@ std::optional<int> AsInt(const json::Value& v) {
 }
 
 std::optional<float> AsFloat(const json::Value& v) {
-    if (!v.isNumeric()) return std::nullopt;
-    const auto f = static_cast<float>(v.asDouble());
+    if (!v.is_number()) return std::nullopt;
+    const auto f = static_cast<float>(v.get<double>());
     if (!std::isfinite(f)) return std::nullopt;
     return f;
 }
 
 std::optional<engine::TemplateRef> AsTemplate(const json::Value& v) {
-    if (!v.isObject()) return std::nullopt;
-    const json::Value* id = v.find("instanceID");
+    if (!v.is_object()) return std::nullopt;
+    const json::Value* id = json::Find(v, "instanceID");
     if (id == nullptr) return engine::TemplateRef{};
     const auto value = AsInt(*id);
     if (!value) return std::nullopt;
@@ -119,10 +124,10 @@ std::optional<engine::TemplateRef> AsTemplate(const json::Value& v) {
 }
 
 std::optional<GridObj> AsCell(const json::Value& v) {
-    if (!v.isObject()) return std::nullopt;
+    if (!v.is_object()) return std::nullopt;
     GridObj cell;
     const auto readInt = [&](const char* key, int& field) {
-        const json::Value* member = v.find(key);
+        const json::Value* member = json::Find(v, key);
         if (member == nullptr) return true;
         const auto value = AsInt(*member);
         if (value) field = *value;
@@ -135,11 +140,11 @@ std::optional<GridObj> AsCell(const json::Value& v) {
         return std::nullopt;
     }
     cell.cardType = static_cast<CardType>(cardType);
-    if (const json::Value* pos = v.find("gridPos")) {
-        if (!pos->isObject()) return std::nullopt;
+    if (const json::Value* pos = json::Find(v, "gridPos")) {
+        if (!pos->is_object()) return std::nullopt;
         for (auto [key, field] :
              {std::pair{"x", &cell.gridPos.x}, {"y", &cell.gridPos.y}, {"z", &cell.gridPos.z}}) {
-            const json::Value* member = pos->find(key);
+            const json::Value* member = json::Find(*pos, key);
             if (member == nullptr) continue;
             const auto value = AsFloat(*member);
             if (!value) return std::nullopt;
@@ -151,10 +156,10 @@ std::optional<GridObj> AsCell(const json::Value& v) {
 
 template <typename T, typename Convert>
 std::optional<std::vector<T>> AsList(const json::Value& v, Convert convert) {
-    if (!v.isArray()) return std::nullopt;
+    if (!v.is_array()) return std::nullopt;
     std::vector<T> list;
-    list.reserve(v.asArray().size());
-    for (const auto& element : v.asArray()) {
+    list.reserve(v.size());
+    for (const auto& element : v) {
         auto item = convert(element);
         if (!item) return std::nullopt;
         list.push_back(std::move(*item));
@@ -163,8 +168,8 @@ std::optional<std::vector<T>> AsList(const json::Value& v, Convert convert) {
 }
 
 std::optional<std::string> AsString(const json::Value& v) {
-    if (!v.isString()) return std::nullopt;
-    return v.asString();
+    if (!v.is_string()) return std::nullopt;
+    return v.get<std::string>();
 }
 
 struct MemberReader {
@@ -175,7 +180,7 @@ struct MemberReader {
     template <typename T, typename Convert>
     void Read(const char* name, T& field, Convert convert) {
         if (!failed.empty()) return;
-        const json::Value* member = json.find(name);
+        const json::Value* member = json::Find(json, name);
         if (member == nullptr) return;
         auto value = convert(*member);
         if (!value) {
@@ -188,8 +193,9 @@ struct MemberReader {
     void operator()(const char* name, int& field) { Read(name, field, AsInt); }
     void operator()(const char* name, float& field) { Read(name, field, AsFloat); }
     void operator()(const char* name, bool& field) {
-        Read(name, field,
-             [](const json::Value& v) { return v.isBool() ? std::optional(v.asBool()) : std::nullopt; });
+        Read(name, field, [](const json::Value& v) {
+            return v.is_boolean() ? std::optional(v.get<bool>()) : std::nullopt;
+        });
     }
     void operator()(const char* name, Eras& field) {
         Read(name, field, [](const json::Value& v) {
@@ -231,7 +237,7 @@ std::string WriteGameData(const GameDatasScriptable& data) {
 
 bool ReadGameData(const json::Value& json, GameDatasScriptable& data, TemplateMembers templates,
                   std::string* error) {
-    if (!json.isObject()) {
+    if (!json.is_object()) {
         if (error != nullptr) *error = "the text is not a JSON object";
         return false;
     }

@@ -46,6 +46,11 @@ struct GameDatasScriptable {
     bool vibrationSetting = true;
     bool soundSetting = true;
     bool tutorialComplete = false;
+    // Kept after the members above so that a file written before them loads as it always did: the
+    // rounds of this game, and the furthest game so far (its era, then its technologies taken).
+    int roundsPlayed = 0;
+    Eras bestEra = Eras::ancientEra;
+    int bestTechnologies = 0;
 
     // Turns this record into a fresh game: every member takes the default record's value, the lists
     // copied element by element so that nothing done to this record reaches the default one.
@@ -89,6 +94,9 @@ struct GameDatasScriptable {
         v("vibrationSetting", d.vibrationSetting);
         v("soundSetting", d.soundSetting);
         v("tutorialComplete", d.tutorialComplete);
+        v("roundsPlayed", d.roundsPlayed);
+        v("bestEra", d.bestEra);
+        v("bestTechnologies", d.bestTechnologies);
     }
 
     friend bool operator==(const GameDatasScriptable&, const GameDatasScriptable&) = default;

@@ -17,15 +17,15 @@ namespace {
 // The cells the lesson's blocker holds, from the designer's file.
 void LoadBlockerCells(LockArea& lock) {
     const auto json = engine::LoadResourceJson("TutorialBlocker");
-    const engine::json::Value* cells = json ? json->find("cells") : nullptr;
-    if (cells == nullptr || !cells->isArray()) return;
-    for (const auto& cell : cells->asArray()) {
-        if (!cell.isArray() || cell.asArray().size() != 2 || !cell.asArray()[0].isInteger() ||
-            !cell.asArray()[1].isInteger()) {
+    const engine::json::Value* cells = json ? engine::json::Find(*json, "cells") : nullptr;
+    if (cells == nullptr || !cells->is_array()) return;
+    for (const auto& cell : *cells) {
+        if (!cell.is_array() || cell.size() != 2 || !cell[0].is_number_integer() ||
+            !cell[1].is_number_integer()) {
             continue;
         }
-        const auto x = cell.asArray()[0].asInt64();
-        const auto y = cell.asArray()[1].asInt64();
+        const auto x = cell[0].get<std::int64_t>();
+        const auto y = cell[1].get<std::int64_t>();
         if (x < 0 || x >= GridSystem::kColumns || y < 0 || y >= GridSystem::kRows) continue;
         lock.lockAreaBool[static_cast<std::size_t>(x * GridSystem::kRows + y)] = true;
     }

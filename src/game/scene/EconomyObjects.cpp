@@ -1,5 +1,7 @@
 #include "game/scene/EconomyObjects.hpp"
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,12 +9,15 @@
 #include "engine/Button.hpp"
 #include "engine/Collider.hpp"
 #include "game/economy/EraBanner.hpp"
+#include "game/economy/GameEndFigures.hpp"
 #include "game/economy/GameRestartBar.hpp"
 #include "game/economy/LevelSystem.hpp"
 #include "game/economy/NewEraShower.hpp"
 #include "game/economy/NextEraProgressBar.hpp"
 #include "game/economy/SourceManager.hpp"
 #include "game/model/GameStates.hpp"
+#include "game/presentation/BackKeyCloser.hpp"
+#include "game/presentation/CardLook.hpp"
 #include "game/scene/SkillObjects.hpp"
 #include "game/scene/UiPieces.hpp"
 #include "game/scene/UiTexts.hpp"
@@ -30,6 +35,12 @@ constexpr float kBarY = 3.28f;
 constexpr int kPanelSorting = 40;
 constexpr int kBannerSorting = 30;
 constexpr float kBannerTime = 3.0f;
+constexpr Vec3 kEndPanelSize{4.6f, 4.6f, 0.0f};
+constexpr Vec3 kPanelButtonSize{1.8f, 0.64f, 0.0f};
+constexpr engine::Color kDestructive{196, 58, 52, 255};
+constexpr engine::Color kDestructiveRim{132, 30, 28, 255};
+constexpr Vec3 kCounterTextAt{0.27f, 0.0f, 0.0f};
+constexpr Vec3 kCounterTextSize{1.06f, 0.5f, 0.0f};
 
 engine::AnimationClip Still(Vec3 scale) {
     engine::AnimationClip clip;
@@ -58,22 +69,26 @@ Counter MakeCounter(engine::World& world, const char* name, CardType kind, float
     auto& icon = world.CreateObject(std::string(name) + "Icon", &box);
     icon.setLocalPosition({-0.56f, 0.0f, 0.0f});
     ui::AddBox(icon, {0.46f, 0.46f, 0.0f}, ui::kClear).icon = std::string(ToString(kind));
-    auto& text = ui::MakeLabel(world, std::string(name) + "Text", &box, {0.22f, 0.0f, 0.0f},
-                               {1.2f, 0.5f, 0.0f}, "", 0.28f);
+    // Clear of the icon, and shrinking its letters rather than reaching over it or out of the box.
+    auto& text =
+        ui::MakeLabel(world, std::string(name) + "Text", &box, kCounterTextAt, kCounterTextSize, "", 0.28f);
     text.GetComponent<engine::Sprite>()->boldText = true;
+    text.GetComponent<engine::Sprite>()->fitText = true;
     return {text.GetComponent<engine::Sprite>(), &icon};
 }
 
-// A panel over the board, hidden until its moment, whose restart bar holds the board while it shows. Its
-// message is its title, under a medal that says at a glance what happened.
+// A panel over the board, hidden until its moment, whose restart bar holds the board while it shows and
+// whose scrim keeps every press off the board. Its message is its title, under a medal that says at a
+// glance what happened.
 engine::GameObject& MakePanel(engine::World& world, const char* name, const std::string& message, Vec3 size,
                               const char* emblem, engine::Color emblemColor, GameRestartBar*& bar) {
     auto& panel = ui::MakeBox(world, name, nullptr, {0.0f, 0.4f, 0.0f}, size, ui::kPanel);
     ui::FramePanel(*panel.GetComponent<engine::Sprite>());
     panel.AddComponent<engine::SortingGroup>().sortingOrder = kPanelSorting;
-    ui::AddScrim(world, panel);
+    ui::AddScrim(world, panel, true);
     ui::AddEmblem(world, panel, size.y, emblem, emblemColor);
-    auto& title = *ui::MakeLabel(world, "Message", &panel, {0.0f, 0.3f, 0.0f}, {size.x - 0.5f, 1.1f, 0.0f},
+    const float titleY = size.y * 0.5f - 0.95f;
+    auto& title = *ui::MakeLabel(world, "Message", &panel, {0.0f, titleY, 0.0f}, {size.x - 0.5f, 1.1f, 0.0f},
                                  message, 0.36f, ui::kTitle)
                        .GetComponent<engine::Sprite>();
     title.wrapText = true;
@@ -83,20 +98,121 @@ engine::GameObject& MakePanel(engine::World& world, const char* name, const std:
     return panel;
 }
 
+// A button of a panel, above the scrim that catches every other press.
+engine::GameObject& AddPanelButton(engine::World& world, engine::GameObject& panel, const char* name, Vec3 at,
+                                   const std::string& text, std::function<void()> onClick,
+                                   engine::Color color = ui::kButton) {
+    auto& button = ui::MakeButton(world, name, panel.FindChild("Controls"), at, kPanelButtonSize, text,
+                                  std::move(onClick), color);
+    button.GetComponent<engine::Collider>()->order = ui::kPanelControlOrder;
+    return button;
+}
+
 engine::GameObject& AddRestartButton(engine::World& world, engine::GameObject& panel, GameRestartBar& bar,
-                                     const UiTexts& texts, float x) {
-    engine::Ref<GameRestartBar> target(&bar);
-    return ui::MakeButton(world, "Restart", panel.FindChild("Controls"), {x, -0.75f, 0.0f},
-                          {1.8f, 0.64f, 0.0f}, texts.Get("restart"), [target] {
-                              if (target) target->GameReset();
-                          });
+                                     const std::string& text, Vec3 at, engine::Color color = ui::kButton) {
+    const engine::Ref<GameRestartBar> target(&bar);
+    return AddPanelButton(
+        world, panel, "Restart", at, text,
+        [target] {
+            if (target) target->GameReset();
+        },
+        color);
+}
+
+// One figure of a finished game: its name at the left, its value at the right.
+engine::Sprite& AddFigure(engine::World& world, engine::GameObject& panel, const std::string& label,
+                          float y) {
+    auto& name = *ui::MakeLabel(world, "FigureName", &panel, {-0.55f, y, 0.0f}, {2.9f, 0.36f, 0.0f}, label,
+                                0.2f, ui::kPaper)
+                      .GetComponent<engine::Sprite>();
+    name.textAlign = engine::Sprite::Align::Left;
+    auto& value = *ui::MakeLabel(world, "FigureValue", &panel, {1.1f, y, 0.0f}, {1.8f, 0.36f, 0.0f}, "",
+                                 0.22f, ui::kPaper)
+                       .GetComponent<engine::Sprite>();
+    value.textAlign = engine::Sprite::Align::Right;
+    value.boldText = true;
+    value.fitText = true;
+    return value;
+}
+
+// The figures of the game that ended, under the panel's title, and the best game so far.
+void AddFigures(engine::World& world, engine::GameObject& panel, const UiTexts& texts) {
+    auto& figures = panel.AddComponent<GameEndFigures>();
+    figures.eraText = &AddFigure(world, panel, texts.Get("figureEra"), 0.62f);
+    figures.roundsText = &AddFigure(world, panel, texts.Get("figureRounds"), 0.24f);
+    figures.technologiesText = &AddFigure(world, panel, texts.Get("figureTechnologies"), -0.14f);
+    auto& levels = *ui::MakeLabel(world, "FigureName", &panel, {-0.55f, -0.56f, 0.0f}, {2.9f, 0.36f, 0.0f},
+                                  texts.Get("figureLevels"), 0.2f, ui::kPaper)
+                        .GetComponent<engine::Sprite>();
+    levels.textAlign = engine::Sprite::Align::Left;
+    constexpr std::array<CardType, 3> kKinds{CardType::food, CardType::industry, CardType::human};
+    for (std::size_t i = 0; i < kKinds.size(); ++i) {
+        // A small card of the kind in its colour, carrying the best level reached.
+        auto& chip =
+            ui::MakeBox(world, "BestCard", &panel, {0.62f + 0.58f * static_cast<float>(i), -0.56f, 0.0f},
+                        {0.5f, 0.5f, 0.0f}, CardColor(kKinds[i], 1), "", 0.2f);
+        auto& chipLook = *chip.GetComponent<engine::Sprite>();
+        chipLook.cornerRadius = 0.08f;
+        chipLook.icon = std::string(ToString(kKinds[i]));
+        chipLook.iconSize = 0.5f;
+        chipLook.iconTint = {255, 255, 255, 110};
+        auto& level = *ui::MakeLabel(world, "Level", &chip, {}, {0.46f, 0.46f, 0.0f}, "", 0.24f, ui::kPaper)
+                           .GetComponent<engine::Sprite>();
+        level.boldText = true;
+        level.fitText = true;
+        level.order = 1;
+        figures.levelTexts[i] = &level;
+    }
+    auto& best = *ui::MakeLabel(world, "BestResult", &panel, {0.0f, -1.06f, 0.0f}, {4.1f, 0.34f, 0.0f}, "",
+                                0.19f, ui::kTitle)
+                      .GetComponent<engine::Sprite>();
+    best.fitText = true;
+    figures.bestText = &best;
+    figures.bestFormat = texts.Get("bestResult");
+}
+
+// The end of a game: what happened, what it achieved, and a new game.
+engine::GameObject& MakeEndPanel(engine::World& world, const char* name, const std::string& message,
+                                 const char* emblem, engine::Color emblemColor, const UiTexts& texts) {
+    GameRestartBar* bar = nullptr;
+    auto& panel = MakePanel(world, name, message, kEndPanelSize, emblem, emblemColor, bar);
+    AddFigures(world, panel, texts);
+    AddRestartButton(world, panel, *bar, texts.Get("newGame"), {0.0f, -1.68f, 0.0f});
+    panel.SetActive(false);
+    return panel;
+}
+
+// The question before a game is given up. Giving up is red, playing on is the bright, safe choice, and
+// Escape or the back key plays on.
+engine::GameObject& MakeRestartDialog(engine::World& world, const UiTexts& texts) {
+    GameRestartBar* bar = nullptr;
+    auto& dialog = MakePanel(world, "RestartBar", texts.Get("restartBar"), {4.6f, 3.0f, 0.0f}, "restart",
+                             {58, 66, 92, 255}, bar);
+    auto& restart =
+        AddRestartButton(world, dialog, *bar, texts.Get("restart"), {-1.05f, -0.75f, 0.0f}, kDestructive);
+    auto& restartLook = *restart.GetComponent<engine::Sprite>();
+    restartLook.textColor = ui::kPaper;
+    restartLook.outline = kDestructiveRim;
+    restartLook.outlineWidth = 0.03f;
+    const engine::Ref<GameRestartBar> keepPlaying(bar);
+    const auto playOn = [keepPlaying] {
+        if (keepPlaying) keepPlaying->ContinueEra();
+    };
+    AddPanelButton(world, dialog, "ContinueEra", {1.05f, -0.75f, 0.0f}, texts.Get("continue"), playOn);
+    dialog.FindChild("Controls")->AddComponent<BackKeyCloser>().onBack = playOn;
+    dialog.SetActive(false);
+    return dialog;
 }
 
 void BuildEraBanners(engine::World& world, NewEraShower& shower, const UiTexts& texts) {
-    const std::vector<std::string> lines = texts.List("eraBanners", kEraCount - 1);
+    // The banner names the era it opens exactly as the header will, so an era has one name everywhere.
+    const std::string format = texts.Get("eraBanner");
     for (std::size_t i = 0; i + 1 < kEraCount; ++i) {
+        std::string line = format;
+        if (const auto at = line.find("{era}"); at != std::string::npos)
+            line.replace(at, 5, NewEraShower::EraName(static_cast<Eras>(i + 1)));
         auto& banner = ui::MakeBox(world, "EraBanner", nullptr, {0.0f, 0.6f, 0.0f}, {4.8f, 1.3f, 0.0f},
-                                   ui::kPanel, lines[i], 0.34f);
+                                   ui::kPanel, line, 0.34f);
         auto& look = *banner.GetComponent<engine::Sprite>();
         ui::FramePanel(look);
         look.textColor = ui::kTitle;
@@ -192,30 +308,12 @@ void BuildEconomyObjects(engine::World& world) {
     BuildEraDisplays(world, texts);
     sources.newTechAnimator = &BuildSkillObjects(world, texts, problems);
 
-    GameRestartBar* loseBar = nullptr;
-    auto& lose = MakePanel(world, "LosePanel", texts.Get("losePanel"), {4.6f, 3.0f, 0.0f}, "food",
-                           {176, 52, 48, 255}, loseBar);
-    AddRestartButton(world, lose, *loseBar, texts, 0.0f);
-    lose.SetActive(false);
+    auto& lose = MakeEndPanel(world, "LosePanel", texts.Get("losePanel"), "food", {176, 52, 48, 255}, texts);
     sources.gameLosePanel = &lose;
-
-    GameRestartBar* winBar = nullptr;
-    auto& win = MakePanel(world, "WinPanel", texts.Get("winPanel"), {4.6f, 3.0f, 0.0f}, "gameComplete",
-                          {38, 52, 98, 255}, winBar);
-    AddRestartButton(world, win, *winBar, texts, 0.0f);
-    win.SetActive(false);
+    auto& win =
+        MakeEndPanel(world, "WinPanel", texts.Get("winPanel"), "gameComplete", {38, 52, 98, 255}, texts);
     sources.gameWinPanel = &win;
-
-    GameRestartBar* restartBar = nullptr;
-    auto& restart = MakePanel(world, "RestartBar", texts.Get("restartBar"), {4.6f, 3.0f, 0.0f}, "restart",
-                              {58, 66, 92, 255}, restartBar);
-    AddRestartButton(world, restart, *restartBar, texts, -1.05f);
-    const engine::Ref<GameRestartBar> keepPlaying(restartBar);
-    ui::MakeButton(world, "ContinueEra", restart.FindChild("Controls"), {1.05f, -0.75f, 0.0f},
-                   {1.8f, 0.64f, 0.0f}, texts.Get("continue"), [keepPlaying] {
-                       if (keepPlaying) keepPlaying->ContinueEra();
-                   });
-    restart.SetActive(false);
+    auto& restart = MakeRestartDialog(world, texts);
 
     // The way to the restart bar; it opens only over a board in play, never over another panel.
     const engine::Ref<engine::GameObject> restartPanel(&restart);

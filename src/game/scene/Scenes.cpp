@@ -16,6 +16,7 @@
 #include "game/scene/EconomyObjects.hpp"
 #include "game/scene/ServiceObjects.hpp"
 #include "game/scene/SettingsObjects.hpp"
+#include "game/scene/StartScreen.hpp"
 #include "game/tutorial/FirstTutorial.hpp"
 
 namespace epochs {
@@ -27,6 +28,7 @@ void BuildStartupScene(engine::World& world) {
     world.CreateObject("SaveSystem").AddComponent<SaveSystem>();
     world.CreateObject("SceneLoader").AddComponent<LoadScene>();
     BuildServiceObjects(world);
+    BuildStartScreen(world);
 }
 
 void BuildGameScene(engine::World& world) {

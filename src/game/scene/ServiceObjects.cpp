@@ -13,8 +13,8 @@ namespace epochs {
 
 namespace {
 bool Switch(const engine::json::Value* data, const char* name, bool fallback) {
-    const engine::json::Value* value = data != nullptr ? data->find(name) : nullptr;
-    return value != nullptr && value->isBool() ? value->asBool() : fallback;
+    const engine::json::Value* value = data != nullptr ? engine::json::Find(*data, name) : nullptr;
+    return value != nullptr && value->is_boolean() ? value->get<bool>() : fallback;
 }
 }  // namespace
 

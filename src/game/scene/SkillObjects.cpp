@@ -25,8 +25,6 @@ using engine::Vec3;
 constexpr int kTechPanelSorting = 20;
 constexpr Vec3 kTechButtonSize{4.6f, 0.95f, 0.0f};
 constexpr Vec3 kTechPanelSize{5.0f, 4.2f, 0.0f};
-constexpr engine::Color kSlotColor{255, 255, 255, 10};
-constexpr engine::Color kSlotRim{255, 255, 255, 34};
 constexpr float kHandY = -3.62f;
 constexpr float kHandFirstX = -2.31f;
 constexpr float kHandPitch = 0.66f;
@@ -139,14 +137,6 @@ engine::Animator& BuildTechPanel(engine::World& world, const UiTexts& texts,
     title.boldText = true;
 
     const std::vector<Vec3> slots{{0.0f, 0.82f, 0.0f}, {0.0f, -0.25f, 0.0f}, {0.0f, -1.32f, 0.0f}};
-    // Faint frames where the offers stand, under them, so that a panel offering fewer than three still
-    // looks laid out.
-    for (const Vec3& slot : slots) {
-        auto& frame = *ui::MakeBox(world, "OfferSlot", &panel, slot, kTechButtonSize, kSlotColor)
-                           .GetComponent<engine::Sprite>();
-        frame.outline = kSlotRim;
-        frame.outlineWidth = 0.02f;
-    }
 
     auto& buttons = world.CreateObject("TechButtons", &panel);
     auto& opener = buttons.AddComponent<SkillOpener>();
@@ -203,6 +193,8 @@ engine::Animator& BuildSkillObjects(engine::World& world, const UiTexts& texts,
     unlock.GetComponent<engine::Button>()->onClick.Subscribe([spear] {
         if (spear) spear->ClickFunc();
     });
+    unlock.SetActive(UnlockSpear::Worthwhile());
+    world.CreateObject("UnlockSpearShower").AddComponent<UnlockSpearShower>().button = &unlock;
     return panelAnimator;
 }
 

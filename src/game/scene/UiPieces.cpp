@@ -59,7 +59,7 @@ void FramePanel(engine::Sprite& panel) {
     panel.outlineWidth = 0.045f;
 }
 
-void AddScrim(engine::World& world, engine::GameObject& panel) {
+void AddScrim(engine::World& world, engine::GameObject& panel, bool catchesPointer) {
     // Centred on the screen wherever the panel stands, and large enough to cover it even while the
     // panel is still growing in.
     auto& scrim =
@@ -67,6 +67,11 @@ void AddScrim(engine::World& world, engine::GameObject& panel) {
     auto& look = *scrim.GetComponent<engine::Sprite>();
     look.shape = engine::Sprite::Shape::Rectangle;
     look.order = -10;
+    if (catchesPointer) {
+        auto& collider = scrim.AddComponent<engine::Collider>();
+        collider.size = look.size;
+        collider.order = kScrimColliderOrder;
+    }
 }
 
 engine::GameObject& AddEmblem(engine::World& world, engine::GameObject& panel, float height, std::string icon,

@@ -45,8 +45,12 @@ engine::GameObject& MakeButton(engine::World& world, std::string name, engine::G
 // Gives a panel's box its look: opaque, well rounded, rimmed in gold.
 void FramePanel(engine::Sprite& panel);
 // Dims the whole screen under a panel that asks for the player's attention. A child of the panel, so it
-// comes and goes, and grows and shrinks, with it; it only draws.
-void AddScrim(engine::World& world, engine::GameObject& panel);
+// comes and goes, and grows and shrinks, with it. A scrim that catches the pointer takes every press
+// that misses the panel's own controls (made with kPanelControlOrder), so nothing behind it can be
+// played; otherwise it only draws.
+void AddScrim(engine::World& world, engine::GameObject& panel, bool catchesPointer = false);
+inline constexpr int kScrimColliderOrder = kButtonColliderOrder + 20;
+inline constexpr int kPanelControlOrder = kScrimColliderOrder + 10;
 // A round medal carrying a picture, half over the top edge of a panel `height` high.
 engine::GameObject& AddEmblem(engine::World& world, engine::GameObject& panel, float height, std::string icon,
                               engine::Color color);

@@ -16,8 +16,6 @@ class UiTexts {
     explicit UiTexts(std::vector<std::string>& problems);
 
     std::string Get(std::string_view key) const;
-    // The list under `key`, padded with the key itself up to `count` entries.
-    std::vector<std::string> List(std::string_view key, std::size_t count) const;
 
   private:
     std::optional<engine::json::Value> texts_;

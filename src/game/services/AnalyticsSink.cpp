@@ -17,8 +17,8 @@ std::string Line(const AnalyticsEvent& event) {
     std::string line = event.service + ": " + event.event;
     for (const auto& [name, value] : event.parameters) {
         line += " " + name + "=";
-        if (value.isString()) {
-            line += value.asString();
+        if (value.is_string()) {
+            line += value.get<std::string>();
         } else {
             line += engine::json::Write(value);
         }

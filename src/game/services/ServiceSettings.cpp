@@ -31,9 +31,9 @@ std::optional<std::string> Pick(const Setting& setting, const char* fromEnvironm
         problems.push_back(std::string("services: $") + setting.variable + " is not " + setting.form +
                            "; it is not used");
     }
-    const engine::json::Value* value = file != nullptr ? file->find(setting.member) : nullptr;
+    const engine::json::Value* value = file != nullptr ? engine::json::Find(*file, setting.member) : nullptr;
     if (value == nullptr) return std::nullopt;
-    if (value->isString() && setting.valid(value->asString())) return value->asString();
+    if (value->is_string() && setting.valid(value->get<std::string>())) return value->get<std::string>();
     problems.push_back(std::string("services: ") + setting.member + " in " +
                        std::string(ServiceSettings::kFileName) + " is not " + setting.form +
                        "; it is not used");
@@ -69,7 +69,7 @@ ServiceSettings ServiceSettings::Load(const engine::DataFolder* folder, const En
         std::string error;
         if (const auto text = folder->Read(kFileName, &error)) {
             file = engine::json::Parse(*text, &error);
-            if (!file || !file->isObject()) {
+            if (!file || !file->is_object()) {
                 problems.push_back("services: " + std::string(kFileName) +
                                    " is not a JSON object; it is not used");
                 file.reset();

@@ -54,18 +54,34 @@ void SkillOpener::UpdateSkills() {
     PanelActive = true;
     StopAllCoroutines();
     Closer();
-    std::size_t offered = 0;
+    std::vector<engine::GameObject*> offer;
     for (const auto& entry : EraTechs(GameDatas::gameDataReso().activeEra)) {
         engine::GameObject* button = entry.get();
         if (button == nullptr) continue;
         if (!SkillActiveControl(button->name())) {
-            if (offered < offerSlots.size()) button->setLocalPosition(offerSlots[offered]);
             button->SetActive(true);
-            ++offered;
+            offer.push_back(button);
         }
-        if (offered >= kOfferSize) break;
+        if (offer.size() >= kOfferSize) break;
     }
-    if (offered == 1 && NewEraShower::Instance != nullptr) NewEraShower::Instance->NextEraWaiter();
+    for (std::size_t i = 0; i < offer.size(); ++i) offer[i]->setLocalPosition(SlotOf(i, offer.size()));
+    if (offer.size() == 1 && NewEraShower::Instance != nullptr) NewEraShower::Instance->NextEraWaiter();
+}
+
+engine::Vec3 SkillOpener::SlotOf(std::size_t index, std::size_t count) const {
+    if (offerSlots.empty()) return {};
+    // A shorter offer stands in the middle of the slots, so that the panel holds no empty places.
+    const float at =
+        static_cast<float>(index) + 0.5f * static_cast<float>(std::max(offerSlots.size(), count) - count);
+    const auto below = std::min(static_cast<std::size_t>(at), offerSlots.size() - 1);
+    const auto above = std::min(below + 1, offerSlots.size() - 1);
+    return engine::Vec3::Lerp(offerSlots[below], offerSlots[above], at - static_cast<float>(below));
+}
+
+void SkillOpener::WithdrawOffer() {
+    PanelActive = false;
+    StopAllCoroutines();
+    Closer();
 }
 
 void SkillOpener::CloseSkills() {

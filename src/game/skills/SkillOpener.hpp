@@ -29,6 +29,11 @@ class SkillOpener : public engine::Component {
     // Where the offered buttons stand in the panel, first offer first.
     std::vector<engine::Vec3> offerSlots;
 
+    // Where offer `index` of `count` stands.
+    engine::Vec3 SlotOf(std::size_t index, std::size_t count) const;
+    // Takes back an offer that is no longer the current era's: its buttons hide and none can be bought.
+    void WithdrawOffer();
+
     void UpdateSkills();
     void CloseSkills();
     engine::Co CloseIe();

@@ -14,15 +14,15 @@ namespace json = engine::json;
 namespace {
 
 std::optional<std::string> StringOf(const json::Value& object, std::string_view key) {
-    const json::Value* member = object.find(key);
-    if (member == nullptr || !member->isString()) return std::nullopt;
-    return member->asString();
+    const json::Value* member = json::Find(object, key);
+    if (member == nullptr || !member->is_string()) return std::nullopt;
+    return member->get<std::string>();
 }
 
 std::optional<int> IntOf(const json::Value& object, std::string_view key) {
-    const json::Value* member = object.find(key);
-    if (member == nullptr || !member->isInteger()) return std::nullopt;
-    const auto value = member->asInt64();
+    const json::Value* member = json::Find(object, key);
+    if (member == nullptr || !member->is_number_integer()) return std::nullopt;
+    const auto value = member->get<std::int64_t>();
     if (value < -1'000'000 || value > 1'000'000) return std::nullopt;
     return static_cast<int>(value);
 }
@@ -44,7 +44,7 @@ std::optional<CardType> ResourceKindFromString(std::string_view name) {
 
 // Fills `entry` from one technology; returns why it cannot be used, empty when it can.
 std::string ReadTechnology(const json::Value& item, TechnologyEntry& entry) {
-    if (!item.isObject()) return "is not an object";
+    if (!item.is_object()) return "is not an object";
     const auto name = StringOf(item, "name");
     if (!name || name->empty() || name->find_first_of(" \t\n") != std::string::npos) {
         return "needs a one-word \"name\"";
@@ -81,7 +81,7 @@ std::optional<json::Value> ParseFile(std::string_view text, std::string_view fil
                                      std::vector<std::string>& problems) {
     std::string error;
     auto parsed = json::Parse(text, &error);
-    if (!parsed || !parsed->isObject()) {
+    if (!parsed || !parsed->is_object()) {
         problems.push_back(std::string(file) + ": cannot be read: " + (parsed ? "not an object" : error));
         return std::nullopt;
     }
@@ -94,20 +94,20 @@ TechnologyCatalog ParseTechnologies(std::string_view text, std::vector<std::stri
     TechnologyCatalog catalog;
     const auto parsed = ParseFile(text, "Technologies", problems);
     if (!parsed) return catalog;
-    const json::Value* eras = parsed->find("eras");
-    if (eras == nullptr || !eras->isArray()) {
+    const json::Value* eras = json::Find(*parsed, "eras");
+    if (eras == nullptr || !eras->is_array()) {
         problems.emplace_back("Technologies: needs an \"eras\" list");
         return catalog;
     }
     std::set<std::string> names;
-    for (const auto& eraItem : eras->asArray()) {
-        const int era = eraItem.isObject() ? EraIndexOf(StringOf(eraItem, "era").value_or("")) : kEraCount;
-        const json::Value* list = eraItem.isObject() ? eraItem.find("technologies") : nullptr;
-        if (era == kEraCount || list == nullptr || !list->isArray()) {
+    for (const auto& eraItem : *eras) {
+        const int era = eraItem.is_object() ? EraIndexOf(StringOf(eraItem, "era").value_or("")) : kEraCount;
+        const json::Value* list = eraItem.is_object() ? json::Find(eraItem, "technologies") : nullptr;
+        if (era == kEraCount || list == nullptr || !list->is_array()) {
             problems.emplace_back("Technologies: an era needs a known \"era\" and a \"technologies\" list");
             continue;
         }
-        for (const auto& item : list->asArray()) {
+        for (const auto& item : *list) {
             TechnologyEntry entry;
             std::string why = ReadTechnology(item, entry);
             if (why.empty() && !names.insert(entry.name).second) why = "repeats a name already used";
@@ -135,16 +135,16 @@ std::vector<HandCardEntry> ParseHandCards(std::string_view text, std::vector<std
     std::vector<HandCardEntry> hand;
     const auto parsed = ParseFile(text, "SkillCards", problems);
     if (!parsed) return hand;
-    const json::Value* list = parsed->find("hand");
-    if (list == nullptr || !list->isArray()) {
+    const json::Value* list = json::Find(*parsed, "hand");
+    if (list == nullptr || !list->is_array()) {
         problems.emplace_back("SkillCards: needs a \"hand\" list");
         return hand;
     }
-    for (const auto& item : list->asArray()) {
+    for (const auto& item : *list) {
         HandCardEntry card;
         const auto skill =
-            item.isObject() ? SkillNameFromString(StringOf(item, "skill").value_or("")) : std::nullopt;
-        card.slot = item.isObject() ? IntOf(item, "slot").value_or(-1) : -1;
+            item.is_object() ? SkillNameFromString(StringOf(item, "skill").value_or("")) : std::nullopt;
+        card.slot = item.is_object() ? IntOf(item, "slot").value_or(-1) : -1;
         if (!skill || card.slot < 0) {
             problems.emplace_back("SkillCards: a card needs a known \"skill\" and a \"slot\" of 0 or more");
             continue;

@@ -2,6 +2,7 @@
 
 #include "engine/World.hpp"
 #include "game/skills/SkillManager.hpp"
+#include "game/skills/SkillOpener.hpp"
 
 namespace epochs {
 
@@ -10,12 +11,30 @@ constexpr float kShrinkTime = 0.4f;
 }  // namespace
 
 void UnlockSpear::ClickFunc() {
+    // One spear per press: a second press while the button shrinks away would grant another.
+    if (pressed_) return;
+    pressed_ = true;
     const engine::Ref<engine::GameObject> self(&gameObject());
     // Shrunk to nothing the button is gone: it leaves the screen, so no finger can press it again.
     world().tweens().Scale(gameObject(), {}, kShrinkTime).SetEase(engine::Ease::OutBounce).OnComplete([self] {
         if (self) self->SetActive(false);
     });
     SkillManager::SpearSkillAddAction.Raise();
+}
+
+bool UnlockSpear::Worthwhile() {
+    return !SkillOpener::SkillActiveControl(std::string(ToString(SkillName::spear)));
+}
+
+void UnlockSpearShower::Update() {
+    engine::GameObject* shown = button.get();
+    if (shown == nullptr) return;
+    const auto* spear = shown->GetComponent<UnlockSpear>();
+    if (spear != nullptr && spear->pressed() && shown->activeSelf()) return;
+    const bool wanted = UnlockSpear::Worthwhile();
+    if (wanted == shown->activeSelf()) return;
+    if (wanted) shown->setLocalScale(engine::Vec3::One());
+    shown->SetActive(wanted);
 }
 
 }  // namespace epochs

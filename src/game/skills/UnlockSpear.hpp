@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Ref.hpp"
 
 namespace epochs {
 
@@ -8,6 +10,24 @@ namespace epochs {
 class UnlockSpear : public engine::Component {
   public:
     void ClickFunc();
+    // The button would give the player something: the spear card is not in the hand.
+    static bool Worthwhile();
+    // Still shrinking away after its press.
+    bool pressed() const { return pressed_; }
+
+    void OnEnable() override { pressed_ = false; }
+
+  private:
+    bool pressed_ = false;
+};
+
+// Shows the free-spear button only while a press would give the player something, and brings it back
+// when the spear has left the hand (the gunpowder replaces it).
+class UnlockSpearShower : public engine::Component {
+  public:
+    engine::Ref<engine::GameObject> button;
+
+    void Update() override;
 };
 
 }  // namespace epochs

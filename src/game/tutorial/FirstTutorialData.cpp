@@ -14,23 +14,23 @@ namespace {
 namespace json = engine::json;
 
 std::optional<int> IntMember(const json::Value& object, const char* key) {
-    const json::Value* member = object.find(key);
-    if (member == nullptr || !member->isInteger()) return std::nullopt;
-    return static_cast<int>(member->asInt64());
+    const json::Value* member = json::Find(object, key);
+    if (member == nullptr || !member->is_number_integer()) return std::nullopt;
+    return static_cast<int>(member->get<std::int64_t>());
 }
 
 std::optional<CardType> KindMember(const json::Value& object) {
-    const json::Value* member = object.find("kind");
-    if (member == nullptr || !member->isString()) return std::nullopt;
+    const json::Value* member = json::Find(object, "kind");
+    if (member == nullptr || !member->is_string()) return std::nullopt;
     for (int i = 0; i < kCardTypeCount; ++i) {
         const auto kind = static_cast<CardType>(i);
-        if (ToString(kind) == member->asString()) return kind;
+        if (ToString(kind) == member->get<std::string>()) return kind;
     }
     return std::nullopt;
 }
 
 bool Read(const json::Value& root, FirstTutorialData& data, std::string& error) {
-    const json::Value* movable = root.find("movableCell");
+    const json::Value* movable = json::Find(root, "movableCell");
     const auto movableX = movable != nullptr ? IntMember(*movable, "x") : std::nullopt;
     const auto movableY = movable != nullptr ? IntMember(*movable, "y") : std::nullopt;
     if (!movableX || !movableY) {
@@ -39,12 +39,12 @@ bool Read(const json::Value& root, FirstTutorialData& data, std::string& error) 
     }
     data.movableX = *movableX;
     data.movableY = *movableY;
-    const json::Value* layout = root.find("startingLayout");
-    if (layout == nullptr || !layout->isArray()) {
+    const json::Value* layout = json::Find(root, "startingLayout");
+    if (layout == nullptr || !layout->is_array()) {
         error = "startingLayout must be a list";
         return false;
     }
-    for (const json::Value& entry : layout->asArray()) {
+    for (const json::Value& entry : *layout) {
         const auto x = IntMember(entry, "x");
         const auto y = IntMember(entry, "y");
         const auto kind = KindMember(entry);

@@ -73,20 +73,6 @@ void WriteHand(engine::json::Writer& w) {
     w.EndArray();
 }
 
-void WriteValue(engine::json::Writer& w, const engine::json::Value& value) {
-    if (value.isInteger()) {
-        w.Int(value.asInt64());
-    } else if (value.isNumber()) {
-        w.Double(value.asDouble());
-    } else if (value.isBool()) {
-        w.Bool(value.asBool());
-    } else if (value.isString()) {
-        w.String(value.asString());
-    } else {
-        w.Null();
-    }
-}
-
 void WriteAnalytics(engine::json::Writer& w) {
     w.Key("analytics");
     w.BeginArray();
@@ -100,7 +86,7 @@ void WriteAnalytics(engine::json::Writer& w) {
         w.BeginObject();
         for (const auto& [key, value] : event.parameters) {
             w.Key(key);
-            WriteValue(w, value);
+            w.Scalar(value);
         }
         w.EndObject();
         w.EndObject();

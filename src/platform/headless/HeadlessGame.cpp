@@ -2,6 +2,10 @@
 
 #include <fstream>
 #include <ostream>
+#include <set>
+#include <string>
+
+#include "engine/Button.hpp"
 
 #include "game/board/GridSystem.hpp"
 #include "game/model/GameDatas.hpp"
@@ -19,13 +23,29 @@ engine::Vec3 CellCentre(const ScriptCommand& command, std::size_t first) {
                                          static_cast<int>(command.numbers[first + 1]));
 }
 
+void CollectShownControls(const engine::GameObject& object, std::set<std::string>& names) {
+    if (!object.activeSelf()) return;
+    if (object.GetComponent<engine::Button>() != nullptr) names.insert(object.name());
+    for (const engine::GameObject* child : object.children()) CollectShownControls(*child, names);
+}
+
+// The names `click` accepts at this moment, for the error that a name is not among them.
+std::string ShownControls(const engine::World& world) {
+    std::set<std::string> names;
+    for (const engine::GameObject* root : world.Roots()) CollectShownControls(*root, names);
+    if (names.empty()) return "no control is shown";
+    std::string list = "shown now:";
+    for (const std::string& name : names) list += " " + name;
+    return list;
+}
+
 engine::Vec3 Point(const ScriptCommand& command) {
     return {static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1]), 0.0f};
 }
 }  // namespace
 
 HeadlessGame::HeadlessGame(const Options& options)
-    : dataFolder(options.dataDir), frameTime_(1.0f / static_cast<float>(options.fps)) {
+    : log(options.echoLog), dataFolder(options.dataDir), frameTime_(1.0f / static_cast<float>(options.fps)) {
     engine::Services services;
     services.dataFolder = &dataFolder;
     services.log = &log;
@@ -123,7 +143,8 @@ std::string HeadlessGame::Execute(const ScriptCommand& command, std::ostream& ou
             break;
         case Kind::Click: {
             engine::GameObject* control = world_->Find(command.text);
-            if (control == nullptr) return "no shown control named '" + command.text + "'";
+            if (control == nullptr)
+                return "no shown control named '" + command.text + "' (" + ShownControls(*world_) + ")";
             world_->Click(*control);
             Frames(1);
             break;

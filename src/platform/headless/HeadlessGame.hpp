@@ -20,6 +20,7 @@ class HeadlessGame {
         std::uint64_t seed = 0;
         std::filesystem::path dataDir;
         int fps = 60;
+        bool echoLog = false;  // the diagnostic log also goes to standard error
     };
 
     explicit HeadlessGame(const Options& options);

@@ -15,7 +15,7 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-enum class Arg { Count, Seconds, Coord, Column, Row, Key, Name, File, OptionalFile };
+enum class Arg { Count, Seconds, Coord, Column, Row, Key, Name, OptionalFile, PngFile };
 
 struct Syntax {
     std::string_view word;
@@ -39,7 +39,7 @@ const std::vector<Syntax>& Commands() {
         {"focus", Kind::FocusLost, {Arg::Name}},
         {"click", Kind::Click, {Arg::Name}},
         {"dump", Kind::Dump, {Arg::OptionalFile}},
-        {"screenshot", Kind::Screenshot, {Arg::File}},
+        {"screenshot", Kind::Screenshot, {Arg::PngFile}},
     };
     return commands;
 }
@@ -58,9 +58,10 @@ std::optional<long long> ParseWhole(std::string_view word) {
     return value;
 }
 
-// Key names: the letters, and the keypad's plus.
+// Key names: the letters, the keypad's plus, and Escape (which the window also reports for a phone's
+// back key).
 std::optional<std::string> ParseKey(std::string_view word) {
-    if (word == "KP_PLUS") return std::string(word);
+    if (word == "KP_PLUS" || word == "ESCAPE") return std::string(word);
     if (word.size() == 1 && std::isalpha(static_cast<unsigned char>(word[0]))) {
         return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
     }
@@ -104,12 +105,21 @@ std::string TakeArg(Arg arg, std::string_view word, ScriptCommand& command) {
         }
         case Arg::Key: {
             const auto key = ParseKey(word);
-            if (!key) return "unknown key '" + std::string(word) + "' (keys: letters, KP_PLUS)";
+            if (!key) return "unknown key '" + std::string(word) + "' (keys: letters, KP_PLUS, ESCAPE)";
             command.text = *key;
             return {};
         }
+        case Arg::PngFile: {
+            // Screenshots are PNG pictures; any other name would hold PNG data under a false extension.
+            std::string lower(word);
+            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (lower.size() <= 4 || !lower.ends_with(".png"))
+                return "a screenshot is a PNG picture: give a file name ending in .png, got '" +
+                       std::string(word) + "'";
+            command.text = std::string(word);
+            return {};
+        }
         case Arg::Name:
-        case Arg::File:
         case Arg::OptionalFile:
             command.text = std::string(word);
             return {};

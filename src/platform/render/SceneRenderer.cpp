@@ -90,7 +90,8 @@ ItemLook SceneRenderer::LookOf(const DrawItem& item) {
                       sprite.textAlign,
                       sprite.boldText,
                       sprite.wrapText};
-        const SDL_Rect covered = text_.Bounds(text);
+        SDL_Rect covered = text_.Bounds(text);
+        if (sprite.fitText) covered = FitToWidth(text, covered);
         if (covered.w > 0) {
             Include(look.bounds, covered);
             look.text = std::move(text);
@@ -100,6 +101,18 @@ ItemLook SceneRenderer::LookOf(const DrawItem& item) {
     if (look.bounds.w > 0)
         look.bounds = {look.bounds.x - 1, look.bounds.y - 1, look.bounds.w + 2, look.bounds.h + 2};
     return look;
+}
+
+SDL_Rect SceneRenderer::FitToWidth(TextLook& text, SDL_Rect covered) {
+    constexpr int kSmallestEm = 4;
+    // Each pass scales the letters by the overshoot; a glyph's rounding can leave a pixel over, so a
+    // few passes settle it.
+    for (int pass = 0; pass < 4 && covered.w > Whole(text.box.w) && text.em > kSmallestEm; ++pass) {
+        const float ratio = text.box.w / static_cast<float>(covered.w);
+        text.em = std::max(kSmallestEm, std::min(text.em - 1, static_cast<int>(std::floor(text.em * ratio))));
+        covered = text_.Bounds(text);
+    }
+    return covered;
 }
 
 void SceneRenderer::Paint(const ItemLook& look, const SDL_Rect& clip) {

@@ -44,6 +44,8 @@ class SceneRenderer {
 
   private:
     ItemLook LookOf(const DrawItem& item);
+    // Shrinks the letters of a text that is wider than its box until it fits; returns what it covers.
+    SDL_Rect FitToWidth(TextLook& text, SDL_Rect covered);
     void Paint(const ItemLook& look, const SDL_Rect& clip);
     void PaintAll(const SDL_Rect& clip, engine::Color background);
 

@@ -22,7 +22,14 @@ engine::Vec3 FromFraction(const OutputGeometry& output, float x, float y) {
 std::optional<std::string> KeyName(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>('A' + (key - SDLK_a)));
     if (key == SDLK_KP_PLUS) return std::string("KP_PLUS");
+    // A phone's back key means what Escape means on a keyboard.
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) return std::string("ESCAPE");
     return std::nullopt;
+}
+
+// The letters and the keypad's plus are the developer's shortcuts: a player's window leaves them out.
+bool IsDeveloperKey(SDL_Keycode key) {
+    return (key >= SDLK_a && key <= SDLK_z) || key == SDLK_KP_PLUS;
 }
 
 }  // namespace
@@ -77,12 +84,13 @@ bool EventFeed::Handle(const SDL_Event& event, engine::World& world, const Outpu
             }
             break;
         case SDL_KEYDOWN:
-            if (developerKeys_ && event.key.repeat == 0) {
+            if (!developerKeys_ && IsDeveloperKey(event.key.keysym.sym)) break;
+            if (event.key.repeat == 0) {
                 if (const auto name = KeyName(event.key.keysym.sym)) input.PressKey(*name);
             }
             break;
         case SDL_KEYUP:
-            if (!developerKeys_) break;
+            if (!developerKeys_ && IsDeveloperKey(event.key.keysym.sym)) break;
             if (const auto name = KeyName(event.key.keysym.sym)) input.ReleaseKey(*name);
             break;
         default:

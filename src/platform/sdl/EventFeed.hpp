@@ -27,7 +27,7 @@ struct OutputGeometry {
 // focus loss, going to the background and closing all count as losing focus.
 class EventFeed {
   public:
-    // Every key the game reads is a developer's shortcut, so a player's window feeds no keys at all.
+    // Without `developerKeys` the developer's shortcut keys are not fed; the back key always is.
     explicit EventFeed(bool developerKeys) : developerKeys_(developerKeys) {}
 
     // Returns false when the app should quit.

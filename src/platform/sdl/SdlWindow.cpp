@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <iostream>
 #include <memory>
 #include <ostream>
 
@@ -14,6 +13,7 @@
 #include "platform/render/SceneRenderer.hpp"
 #include "platform/sdl/Display.hpp"
 #include "platform/sdl/EventFeed.hpp"
+#include "platform/sdl/FileLog.hpp"
 #include "platform/sdl/FramePacer.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlHaptics.hpp"
@@ -25,11 +25,6 @@ namespace {
 
 // The longest step the game takes in one frame, so that a stall (a dragged window) is no jump.
 constexpr float kLongestStep = 0.1f;
-
-class StderrLog : public engine::Log {
-  public:
-    void Write(std::string_view line) override { std::cerr << line << '\n'; }
-};
 
 void ExplainNoWindow(std::ostream& err, std::string_view reason) {
     err << "epochs: cannot open a window (" << reason << ").\n"
@@ -71,7 +66,7 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
     }
     {
         engine::DataFolder dataFolder(options.dataDir);
-        StderrLog log;
+        FileLog log(options.dataDir, options.verbose ? &err : nullptr, err);
         ServiceCallLog serviceCalls(options.dataDir, &log);
         AnalyticsSink::EchoTo(&serviceCalls);
         SdlAudio audio(&log);

@@ -9,6 +9,7 @@ namespace epochs::sdl {
 struct WindowOptions {
     std::uint64_t seed = 0;
     std::filesystem::path dataDir;
+    bool verbose = false;  // the diagnostic log goes to standard error as well as to its file
     bool developerKeys = false;
 };
 

@@ -131,11 +131,11 @@ TEST_F(CloudTest, ARegionIsUnlockableOnlyOnceItsLevelIsReachedAndThePlayerMayAct
     EXPECT_NE(game->world().Find("Cloud" + std::to_string(region.cloudId)), nullptr);
 
     const auto dump = engine::json::Parse(game->Dump());
-    const auto& first = dump->find("clouds")->asArray().front();
-    EXPECT_EQ(first.find("id")->asInt64(), region.cloudId);
-    EXPECT_EQ(first.find("level")->asInt64(), region.techCount);
-    EXPECT_TRUE(first.find("unlockable")->asBool());
-    EXPECT_EQ(first.find("cells")->asArray().size(), region.cells.size());
+    const auto& first = dump->at("clouds").front();
+    EXPECT_EQ(first.at("id").get<std::int64_t>(), region.cloudId);
+    EXPECT_EQ(first.at("level").get<std::int64_t>(), region.techCount);
+    EXPECT_TRUE(first.at("unlockable").get<bool>());
+    EXPECT_EQ(first.at("cells").size(), region.cells.size());
 }
 
 TEST_F(CloudTest, OpeningARegionReportsItAndFreesItsCellsOneCardPerRefill) {
@@ -160,11 +160,11 @@ TEST_F(CloudTest, OpeningARegionReportsItAndFreesItsCellsOneCardPerRefill) {
     EXPECT_EQ(game->audio.played[0].clip, "CardUp");
     EXPECT_NE(LogLine(*game, "LevelNumberComplete=" + std::to_string(region.cloudId)), "");
     const auto dumpAfterClick = engine::json::Parse(game->Dump());
-    const auto& events = dumpAfterClick->find("analytics")->asArray();
+    const auto& events = dumpAfterClick->at("analytics");
     ASSERT_GE(events.size(), 2u);
-    EXPECT_EQ(events[events.size() - 2].find("event")->asString(), "levelComplete");
-    EXPECT_EQ(events.back().find("event")->asString(), "Level_Completed");
-    EXPECT_EQ(events.back().find("parameters")->find("value")->asDouble(), region.cloudId);
+    EXPECT_EQ(events[events.size() - 2].at("event").get<std::string>(), "levelComplete");
+    EXPECT_EQ(events.back().at("event").get<std::string>(), "Level_Completed");
+    EXPECT_EQ(events.back().at("parameters").at("value").get<double>(), region.cloudId);
 
     game->Wait(CloudUnlocker::kDestroyDelay - 2 * game->frameTime());
     EXPECT_NE(CloudObject(*game, region.cloudId), nullptr) << "the cloud is still blowing away";
@@ -212,7 +212,7 @@ TEST_F(CloudTest, AtLoadARegionOpenedBeforeIsGoneWithoutASound) {
         if (c.gone) {
             for (const auto& played : run->audio.played) EXPECT_NE(played.clip, "CardUp");
             const auto dump = engine::json::Parse(run->Dump());
-            EXPECT_TRUE(dump->find("analytics")->asArray().empty());
+            EXPECT_TRUE(dump->at("analytics").empty());
         } else {
             run->Wait(2.0);
             EXPECT_EQ(Unlockable(*run, region.cloudId), c.unlockableLater);

@@ -112,7 +112,7 @@ TEST_F(DragDropTest, PressIsRefusedWhileBusyInUpgradeOrWithoutMovement) {
         Run("press-cell 2 3");
         Run("frames 1");
         EXPECT_EQ(card->obj->localScale(), engine::Vec3::One()) << why;
-        EXPECT_FALSE(Dump().find("overlay")->find("shown")->asBool()) << why;
+        EXPECT_FALSE(Dump().at("overlay").at("shown").get<bool>()) << why;
         Run("release");
         Run("frames 1");
     };
@@ -132,20 +132,20 @@ TEST_F(DragDropTest, PressLiftsTheCardAndLightsItsRange) {
     Settle();
     Run("press-cell 2 3");
     Run("frames 1");
-    const auto overlay = *Dump().find("overlay");
-    EXPECT_TRUE(overlay.find("shown")->asBool());
+    const auto overlay = Dump().at("overlay");
+    EXPECT_TRUE(overlay.at("shown").get<bool>());
     const std::vector<std::pair<int, int>> lit = {{1, 3}, {2, 2}, {2, 3}, {2, 4}};
-    ASSERT_EQ(overlay.find("lit")->asArray().size(), lit.size());
+    ASSERT_EQ(overlay.at("lit").size(), lit.size());
     for (std::size_t i = 0; i < lit.size(); ++i) {
-        EXPECT_EQ(overlay.find("lit")->asArray()[i].asArray()[0].asInt64(), lit[i].first);
-        EXPECT_EQ(overlay.find("lit")->asArray()[i].asArray()[1].asInt64(), lit[i].second);
+        EXPECT_EQ(overlay.at("lit")[i][0].get<std::int64_t>(), lit[i].first);
+        EXPECT_EQ(overlay.at("lit")[i][1].get<std::int64_t>(), lit[i].second);
     }
     EXPECT_FLOAT_EQ(card->obj->localScale().x, 1.2f);
     EXPECT_EQ(card->obj->GetComponent<engine::SortingGroup>()->sortingOrder, 18);
     Run("release");
     Run("frames 1");
-    EXPECT_FALSE(Dump().find("overlay")->find("shown")->asBool());
-    EXPECT_EQ(Dump().find("overlay")->find("lit")->asArray().size(), lit.size()) << "the range stays listed";
+    EXPECT_FALSE(Dump().at("overlay").at("shown").get<bool>());
+    EXPECT_EQ(Dump().at("overlay").at("lit").size(), lit.size()) << "the range stays listed";
     game->Wait(0.6);
     EXPECT_EQ(card->obj->GetComponent<engine::SortingGroup>()->sortingOrder, 0);
 }

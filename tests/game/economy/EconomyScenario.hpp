@@ -45,10 +45,10 @@ class EconomyScenario : public BoardScenario {
     std::vector<std::string> Strings(const char* key) {
         std::vector<std::string> out;
         const engine::json::Value dump = Dump();
-        for (const auto& item : dump.find(key)->asArray()) out.push_back(item.asString());
+        for (const auto& item : dump.at(key)) out.push_back(item.get<std::string>());
         return out;
     }
-    std::string Text(const char* key) { return Dump().find("texts")->find(key)->asString(); }
+    std::string Text(const char* key) { return Dump().at("texts").at(key).get<std::string>(); }
     bool PanelShown(const std::string& name) {
         const auto panels = Strings("panels");
         return std::find(panels.begin(), panels.end(), name) != panels.end();

@@ -75,6 +75,37 @@ TEST_F(EraChange, ACardSpawnedWhileArmedAlsoBringsTheNextEra) {
     EXPECT_EQ(data().activeEra, Eras::classicEra);
 }
 
+TEST_F(EraChange, AnEraThatBeginsUnderAnOpenPanelTakesBackThePastErasOffer) {
+    OpenWithOneLeft();
+    const int human = data().sourceHuman;
+    GridSystem::EmptyGridControlAction.Raise(1);
+    for (int frame = 0; frame < 120 && data().resourceCounter == 0; ++frame) game->Frames(1);
+    game->Wait(1.05);
+    ASSERT_EQ(data().activeEra, Eras::classicEra);
+    EXPECT_TRUE(Offer().empty());
+    EXPECT_EQ(world().Find("Carts"), nullptr) << "no shown button buys the ancient era's technology";
+    std::ostringstream out;
+    EXPECT_NE(game->Execute(headless::ParseScript("click Carts").commands.front(), out), "");
+    EXPECT_EQ(data().sourceHuman, human) << "nothing was paid";
+    Run("click EraBanner");
+    game->Frames(2);
+    EXPECT_EQ(Offer(), (std::vector<std::string>{"Pottery", "Craftsmanship", "Masonry"}))
+        << "the same points buy from the new era once the banner is gone";
+    Buy("Pottery");
+    EXPECT_TRUE(Holds("Pottery"));
+    EXPECT_FALSE(Holds("Carts"));
+}
+
+TEST_F(EraChange, TheBannerNamesTheEraAsTheHeaderDoes) {
+    const auto banners = world().FindAll("EraBanner", true);
+    ASSERT_EQ(banners.size(), static_cast<std::size_t>(kEraCount - 1));
+    for (int era = 1; era < kEraCount; ++era) {
+        const std::string name(NewEraShower::EraName(static_cast<Eras>(era)));
+        EXPECT_EQ(banners[static_cast<std::size_t>(era - 1)]->GetComponent<engine::Sprite>()->text,
+                  "The " + name + " begins");
+    }
+}
+
 TEST_F(EraChange, EveryChangeSetsItsFoodCost) {
     const std::vector<std::pair<Eras, int>> costs = {{Eras::classicEra, 1},  {Eras::medievalEra, 2},
                                                      {Eras::discoverEra, 2}, {Eras::industrialEra, 3},
@@ -152,14 +183,14 @@ TEST_F(EraChange, TheModernEraHasNoSuccessor) {
 
 TEST_F(EraChange, TheProgressBarCountsTheEraTechnologiesTaken) {
     game->Wait(1.05);
-    EXPECT_FLOAT_EQ(static_cast<float>(Dump().find("eraProgress")->asDouble()), 0.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(Dump().at("eraProgress").get<double>()), 0.0f);
     data().activeSkills = {"seed", "Farming", "Carts"};
     game->Wait(1.05);
-    EXPECT_FLOAT_EQ(static_cast<float>(Dump().find("eraProgress")->asDouble()), 0.4f);
+    EXPECT_FLOAT_EQ(static_cast<float>(Dump().at("eraProgress").get<double>()), 0.4f);
     data().activeEra = Eras::modernEra;
     data().activeSkills = {"Genetics", "Medicine", "Robotics"};
     game->Wait(1.05);
-    EXPECT_FLOAT_EQ(static_cast<float>(Dump().find("eraProgress")->asDouble()), 3.0f / 9.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(Dump().at("eraProgress").get<double>()), 3.0f / 9.0f);
 }
 
 TEST_F(EraChange, TheLevelPopsWhenATechnologyIsTaken) {
@@ -204,8 +235,8 @@ class ReopenedArmed : public ::testing::Test {
     }
     bool TechPanelShown() {
         const auto dump = engine::json::Parse(game->Dump());
-        for (const auto& panel : dump->find("panels")->asArray()) {
-            if (panel.asString() == "TechPanel") return true;
+        for (const auto& panel : dump->at("panels")) {
+            if (panel.get<std::string>() == "TechPanel") return true;
         }
         return false;
     }
@@ -216,7 +247,7 @@ class ReopenedArmed : public ::testing::Test {
 
 TEST_F(ReopenedArmed, TheNextEraComesThreeSecondsAfterThePointsFirstRise) {
     Start(2);
-    EXPECT_EQ(engine::json::Parse(game->Dump())->find("texts")->find("era")->asString(), "Ancient Era");
+    EXPECT_EQ(engine::json::Parse(game->Dump())->at("texts").at("era").get<std::string>(), "Ancient Era");
     game->Wait(5.0);
     EXPECT_EQ(Era(), Eras::ancientEra) << "waits for the player";
     SourceManager::SourceUpdateAction.Raise(CardType::human, 1);

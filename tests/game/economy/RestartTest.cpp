@@ -47,7 +47,7 @@ TEST_F(Restart, WithoutASaveFileStartsANewGameFromTheStartingLayout) {
     EXPECT_EQ(GameStates::gameState, GameStatesEnum::upgrade);
     Run("click Restart");
     game->Wait(1.0);
-    EXPECT_EQ(Dump().find("scene")->asString(), "game");
+    EXPECT_EQ(Dump().at("scene").get<std::string>(), "game");
     ExpectANewGame();
     EXPECT_FALSE(SaveOnDisk()) << "the next save writes the new game";
     for (const auto& line : game->log.lines) EXPECT_EQ(line.find("Restart:"), std::string::npos) << line;
@@ -75,6 +75,31 @@ TEST_F(Restart, TheMenuDoesNotOpenOverAnotherPanel) {
     OpenPanel();
     Run("click RestartMenu");
     EXPECT_FALSE(PanelShown("RestartBar"));
+}
+
+TEST_F(Restart, EscapeOrTheBackKeyPlaysOn) {
+    PlaySomeWay();
+    const int level = data().activeUpgradeLevel;
+    Run("click RestartMenu");
+    ASSERT_TRUE(PanelShown("RestartBar"));
+    Run("key ESCAPE");
+    game->Frames(1);
+    EXPECT_FALSE(PanelShown("RestartBar"));
+    EXPECT_EQ(GameStates::gameState, GameStatesEnum::game);
+    EXPECT_EQ(data().activeUpgradeLevel, level) << "nothing was reset";
+    Run("key ESCAPE");
+    EXPECT_FALSE(PanelShown("RestartBar")) << "Escape opens nothing";
+}
+
+TEST_F(Restart, TheDestructiveChoiceLooksUnlikeTheSafeOne) {
+    Run("click RestartMenu");
+    const engine::GameObject* dialog = world().Find("RestartBar");
+    ASSERT_NE(dialog, nullptr);
+    const auto* restart = dialog->FindChild("Controls")->FindChild("Restart")->GetComponent<engine::Sprite>();
+    const auto* keep =
+        dialog->FindChild("Controls")->FindChild("ContinueEra")->GetComponent<engine::Sprite>();
+    EXPECT_NE(restart->color, keep->color);
+    EXPECT_GT(restart->color.r, restart->color.g + 80) << "giving up is red";
 }
 
 TEST_F(Restart, TheLosePanelOffersARestart) {

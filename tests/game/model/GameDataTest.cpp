@@ -71,7 +71,7 @@ TEST(GameDataTest, JsonRoundTripKeepsEveryMemberInOrder) {
     const auto json = engine::json::Parse(text);
     ASSERT_TRUE(json);
     std::vector<std::string> names;
-    for (const auto& [name, value] : json->asObject()) names.push_back(name);
+    for (const auto& [name, value] : json->items()) names.push_back(name);
     std::vector<std::string> expected;
     GameDatasScriptable::VisitMembers(record,
                                       [&](const char* name, const auto&) { expected.emplace_back(name); });

@@ -20,12 +20,8 @@ void Play(headless::HeadlessGame& game, const std::string& lines) {
 
 // The game data of a dump, less what names live objects of one run: the snapshot's "obj" members.
 json::Value Continuable(const json::Value& dump) {
-    json::Value data = *dump.find("gameData");
-    for (auto& [name, value] : data.asObject()) {
-        if (name != "activeGridObjects") continue;
-        for (json::Value& cell : value.asArray())
-            std::erase_if(cell.asObject(), [](const json::Member& m) { return m.first == "obj"; });
-    }
+    json::Value data = dump.at("gameData");
+    for (json::Value& cell : data.at("activeGridObjects")) cell.erase("obj");
     return data;
 }
 
@@ -42,13 +38,13 @@ TEST(ContinueGame, ASecondRunOnTheSameFolderContinuesTheBoardAndTheCounters) {
         first->Quit();
         left = *json::Parse(first->Dump());
     }
-    ASSERT_GT(left.find("board")->asArray().size(), 0u);
+    ASSERT_GT(left.at("board").size(), 0u);
 
     auto second = StartGame(folder.path(), 99);
     ReachIdleGameScene(*second);
     const json::Value continued = *json::Parse(second->Dump());
 
-    EXPECT_EQ(*continued.find("board"), *left.find("board"));
+    EXPECT_EQ(continued.at("board"), left.at("board"));
     EXPECT_EQ(Continuable(continued), Continuable(left));
     EXPECT_EQ(LogLine(*second, "SaveSystem"), "");
     EXPECT_EQ(LogLine(*second, "LoadGrid"), "");

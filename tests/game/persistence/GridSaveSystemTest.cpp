@@ -116,7 +116,7 @@ TEST_F(GridSaveSystemTest, LosingFocusRightAfterAMoveSavesTheBoardTheCountersPai
 
     EXPECT_EQ(InFile(Save()), LiveBoard());
     const auto saved = engine::json::Parse(*ReadText(Save()));
-    EXPECT_EQ(*saved->find("resourceCounter"), engine::json::Value(data().resourceCounter));
+    EXPECT_EQ(saved->at("resourceCounter"), engine::json::Value(data().resourceCounter));
 }
 
 TEST_F(GridSaveSystemTest, ABoardChangeThatRaisesNoEventStillReachesTheFile) {

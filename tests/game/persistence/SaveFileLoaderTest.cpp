@@ -71,8 +71,8 @@ GameDatasScriptable FullRecord() {
 std::vector<std::string> MemberNames(const std::string& text) {
     std::vector<std::string> names;
     const engine::json::Value parsed = engine::json::Parse(text).value_or(engine::json::Value());
-    if (!parsed.isObject()) return names;
-    for (const auto& [name, value] : parsed.asObject()) names.push_back(name);
+    if (!parsed.is_object()) return names;
+    for (const auto& [name, value] : parsed.items()) names.push_back(name);
     return names;
 }
 

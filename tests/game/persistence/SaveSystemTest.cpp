@@ -59,7 +59,7 @@ TEST_F(SaveSystemTest, LosingFocusWritesOnceAndRegainingItWritesNothing) {
     data().sourceHuman = 5;
     game->world().SetFocus(false);
     const auto written = engine::json::Parse(*ReadText(Save()));
-    EXPECT_EQ(*written->find("sourceHuman"), engine::json::Value(5));
+    EXPECT_EQ(written->at("sourceHuman"), engine::json::Value(5));
 
     fs::remove(Save());
     game->world().SetFocus(true);
@@ -75,7 +75,7 @@ TEST_F(SaveSystemTest, TheSaveSurvivesTheSceneLoadAndStillSavesInTheGameScene) {
     ASSERT_NE(SaveSystem::instance, nullptr);
     data().sourceIndustry = 17;
     game->Quit();
-    EXPECT_EQ(*engine::json::Parse(*ReadText(Save()))->find("sourceIndustry"), engine::json::Value(17));
+    EXPECT_EQ(engine::json::Parse(*ReadText(Save()))->at("sourceIndustry"), engine::json::Value(17));
 }
 
 TEST_F(SaveSystemTest, AFileThatIsNoSaveIsKeptAsideAndTheGameGoesOn) {
@@ -177,7 +177,7 @@ TEST_F(SaveSystemTest, AFolderThatCannotBeMadeLeavesTheGameInMemory) {
     auto game = StartGame(folder.path() / "occupied" / "epochs");
     ReachIdleGameScene(*game);
     EXPECT_NE(LogLine(*game, "SaveSystem: cannot save the game (cannot write"), "");
-    EXPECT_EQ(engine::json::Parse(game->Dump())->find("board")->asArray().size(), 9u) << "the game goes on";
+    EXPECT_EQ(engine::json::Parse(game->Dump())->at("board").size(), 9u) << "the game goes on";
     const auto failures = [&] {
         return std::count_if(game->log.lines.begin(), game->log.lines.end(), [](const std::string& l) {
             return l.find("cannot save the game") != std::string::npos;

@@ -26,7 +26,8 @@ std::vector<Card> Cards() {
         for (int y = 0; y < GridSystem::kRows; ++y) {
             const engine::GameObject* entry = GridSystem::Instance->CellObject(x, y);
             const Resource* card = entry != nullptr ? entry->GetComponent<Resource>() : nullptr;
-            if (card != nullptr) cards.emplace_back(x, y, card->gridObject->cardType, card->gridObject->cardLevel);
+            if (card != nullptr)
+                cards.emplace_back(x, y, card->gridObject->cardType, card->gridObject->cardLevel);
         }
     }
     return cards;
@@ -63,7 +64,7 @@ TEST_F(DeveloperShortcuts, FClearsTheBoardThenLaysOutThePreparedTower) {
     EXPECT_EQ(Cards(), expected);
     EXPECT_EQ(GameDatas::gameDataReso().humanMaxCardLevel, 5);
     EXPECT_EQ(GridSystem::Instance->CellObject(1, 4)->GetComponent<Resource>()->gridObject->movement, 1);
-    EXPECT_FALSE(engine::json::Parse(game->Dump())->find("clouds")->asArray().empty()) << "locks stay";
+    EXPECT_FALSE(engine::json::Parse(game->Dump())->at("clouds").empty()) << "locks stay";
 }
 
 TEST_F(DeveloperShortcuts, TEntersTheNextEra) {
@@ -79,7 +80,7 @@ TEST_F(DeveloperShortcuts, LAndSReadAndWriteTheSaveFile) {
 
     GameDatas::gameDataReso().sourceIndustry = 77;
     ASSERT_EQ(RunLines(*game, "key S"), "");
-    EXPECT_EQ(engine::json::Parse(*ReadText(save()))->find("sourceIndustry")->asInt64(), 77);
+    EXPECT_EQ(engine::json::Parse(*ReadText(save()))->at("sourceIndustry").get<std::int64_t>(), 77);
 
     GameDatas::gameDataReso().sourceIndustry = 3;
     ASSERT_EQ(RunLines(*game, "key L"), "");
@@ -87,6 +88,9 @@ TEST_F(DeveloperShortcuts, LAndSReadAndWriteTheSaveFile) {
 }
 
 TEST_F(DeveloperShortcuts, BAndNStartAndEndTheDamageTint) {
+    // The tint's keys belong to its manager, wherever the scene puts it.
+    if (DamageEffectManager::Instance == nullptr)
+        game->world().CreateObject("DamageEffectManager").AddComponent<DamageEffectManager>();
     ASSERT_NE(DamageEffectManager::Instance, nullptr);
     ASSERT_EQ(RunLines(*game, "key B"), "");
     EXPECT_TRUE(DamageEffectManager::Instance->effectActive);

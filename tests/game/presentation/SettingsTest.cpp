@@ -104,7 +104,7 @@ class SettingsMenu : public ::testing::Test {
         return game->world().Find("SettingsMenu")->GetComponent<engine::Animator>()->currentState();
     }
     bool Shown(const char* name) { return game->world().Find(name) != nullptr; }
-    engine::json::Value Settings() { return *engine::json::Parse(game->Dump())->find("settings"); }
+    engine::json::Value Settings() { return engine::json::Parse(game->Dump())->at("settings"); }
 
     TempFolder folder;
     std::unique_ptr<headless::HeadlessGame> game;
@@ -118,7 +118,7 @@ TEST_F(SettingsMenu, TheButtonOpensAndClosesAndAMoveClosesIt) {
     ASSERT_EQ(RunLines(*game, "click Settings"), "");
     EXPECT_EQ(played(), "Open");
     EXPECT_TRUE(menu().settingActive);
-    EXPECT_TRUE(Settings().find("open")->asBool());
+    EXPECT_TRUE(Settings().at("open").get<bool>());
     EXPECT_TRUE(Shown("SoundToggle"));
     ASSERT_EQ(RunLines(*game, "click Settings\nwait 0.5"), "");
     EXPECT_EQ(played(), "Close");
@@ -151,8 +151,8 @@ TEST_F(SettingsMenu, EachToggleFlipsItsSettingAndShowsOneIcon) {
         ASSERT_EQ(RunLines(*game, std::string("click ") + step.toggle), "");
         EXPECT_EQ(GameDatas::gameDataReso().soundSetting, step.sound);
         EXPECT_EQ(GameDatas::gameDataReso().vibrationSetting, step.vibration);
-        EXPECT_EQ(Settings().find("sound")->asBool(), step.sound);
-        EXPECT_EQ(Settings().find("vibration")->asBool(), step.vibration);
+        EXPECT_EQ(Settings().at("sound").get<bool>(), step.sound);
+        EXPECT_EQ(Settings().at("vibration").get<bool>(), step.vibration);
         EXPECT_NE(Shown("SoundOn"), Shown("SoundOff"));
         EXPECT_EQ(Shown("SoundOn"), step.sound);
         EXPECT_NE(Shown("VibrationOn"), Shown("VibrationOff"));
@@ -165,15 +165,15 @@ TEST_F(SettingsMenu, TheSettingsComeBackFromTheSaveFile) {
     game->Quit();
     const auto saved = engine::json::Parse(*ReadText(folder.path() / "saveData.json"));
     ASSERT_TRUE(saved);
-    EXPECT_FALSE(saved->find("soundSetting")->asBool());
-    EXPECT_FALSE(saved->find("vibrationSetting")->asBool());
+    EXPECT_FALSE(saved->at("soundSetting").get<bool>());
+    EXPECT_FALSE(saved->at("vibrationSetting").get<bool>());
     game.reset();
 
     game = StartGame(folder.path());
     ReachIdleGameScene(*game);
-    EXPECT_FALSE(Settings().find("sound")->asBool());
-    EXPECT_FALSE(Settings().find("vibration")->asBool());
-    EXPECT_FALSE(Settings().find("open")->asBool()) << "the menu starts closed each time";
+    EXPECT_FALSE(Settings().at("sound").get<bool>());
+    EXPECT_FALSE(Settings().at("vibration").get<bool>());
+    EXPECT_FALSE(Settings().at("open").get<bool>()) << "the menu starts closed each time";
     ASSERT_EQ(RunLines(*game, "click Settings\nwait 0.3"), "");
     EXPECT_TRUE(Shown("SoundOff")) << "the icons tell the stored settings from the start";
     EXPECT_TRUE(Shown("VibrationOff"));

@@ -28,14 +28,15 @@ using Started = std::vector<std::pair<std::string, bool>>;
 Started ServicesIn(const headless::HeadlessGame& game) {
     Started starts;
     const auto dump = engine::json::Parse(game.Dump());
-    for (const auto& entry : dump->find("services")->asArray())
-        starts.emplace_back(entry.find("name")->asString(), entry.find("started")->asBool());
+    for (const auto& entry : dump->at("services"))
+        starts.emplace_back(entry.at("name").get<std::string>(), entry.at("started").get<bool>());
     return starts;
 }
 
 std::vector<std::string> EventNames() {
     std::vector<std::string> names;
-    for (const AnalyticsEvent& event : AnalyticsSink::Recorded()) names.push_back(event.service + "/" + event.event);
+    for (const AnalyticsEvent& event : AnalyticsSink::Recorded())
+        names.push_back(event.service + "/" + event.event);
     return names;
 }
 
@@ -96,13 +97,14 @@ TEST_F(ServicesTest, ALevelCompleteGoesToBothAnalyticsOnlyWhileTheServicesAreOn)
     Start();
     AnalyticsSink::Clear();
     EventHandler::Instance->LevelComplete(4);
-    ASSERT_EQ(EventNames(), (std::vector<std::string>{"publisher/levelComplete", "gameAnalytics/Level_Completed"}));
+    ASSERT_EQ(EventNames(),
+              (std::vector<std::string>{"publisher/levelComplete", "gameAnalytics/Level_Completed"}));
     const AnalyticsEvent& publisher = AnalyticsSink::Recorded()[0];
-    EXPECT_EQ(publisher.parameters[0].second.asInt64(), 4);
-    EXPECT_EQ(publisher.parameters[1].second.asInt64(), 1);
-    EXPECT_EQ(publisher.parameters[2].second.asString(), "Level");
-    EXPECT_EQ(publisher.parameters[3].second.asString(), "Level");
-    EXPECT_EQ(AnalyticsSink::Recorded()[1].parameters[0].second.asDouble(), 4.0);
+    EXPECT_EQ(publisher.parameters[0].second.get<std::int64_t>(), 4);
+    EXPECT_EQ(publisher.parameters[1].second.get<std::int64_t>(), 1);
+    EXPECT_EQ(publisher.parameters[2].second.get<std::string>(), "Level");
+    EXPECT_EQ(publisher.parameters[3].second.get<std::string>(), "Level");
+    EXPECT_EQ(AnalyticsSink::Recorded()[1].parameters[0].second.get<double>(), 4.0);
     EXPECT_NE(LogLine(*game, "LevelNumberComplete=4"), "");
 
     AnalyticsSink::Clear();
@@ -116,7 +118,8 @@ TEST_F(ServicesTest, ALevelCompleteGoesToBothAnalyticsOnlyWhileTheServicesAreOn)
     EventHandler::Instance->CustomEvent("Tried", 1.0f);
     EXPECT_TRUE(EventNames().empty());
     EventHandler::Instance->PowerUp("Ancient", "Wheel");
-    EXPECT_EQ(EventNames(), (std::vector<std::string>{"publisher/powerUpUsed"})) << "sent whatever the switch";
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"publisher/powerUpUsed"}))
+        << "sent whatever the switch";
 }
 
 TEST(ServicesSwitch, WithTheSwitchOffNoServiceStarts) {
@@ -134,7 +137,8 @@ TEST(ServicesSwitch, WithTheSwitchOffNoServiceStarts) {
         sdks.AddComponent<InitSdks>().isSdkOpen = open;
         world.EndBuild();
         world.Step(1.0f / 60.0f);
-        for (const auto& start : LocalServices::Instance().Starts()) EXPECT_EQ(start.started, open) << start.name;
+        for (const auto& start : LocalServices::Instance().Starts())
+            EXPECT_EQ(start.started, open) << start.name;
     }
     LocalServices::Instance().Reset();
 }
@@ -165,7 +169,8 @@ TEST_F(ServicesTest, TheCrashTestReportsAfterAMinuteThenEveryTenSeconds) {
     EXPECT_TRUE(EventNames().empty());
     game->Wait(0.2);
     ASSERT_EQ(EventNames(), (std::vector<std::string>{"crashReporting/fatalException"}));
-    EXPECT_EQ(AnalyticsSink::Recorded()[0].parameters[0].second.asString(), "Test exception please ignore");
+    EXPECT_EQ(AnalyticsSink::Recorded()[0].parameters[0].second.get<std::string>(),
+              "Test exception please ignore");
     EXPECT_NE(LogLine(*game, "Tested"), "");
     game->Wait(2 * CrashAnalyticsHandler::kTestInterval);
     EXPECT_EQ(EventNames().size(), 3u);
@@ -192,8 +197,8 @@ TEST(ServiceSettingsTest, TheSecretsComeFromTheEnvironmentThenTheFileThenPlaceho
     const std::string goodFile =
         R"({"attributionAppToken":")" + fileToken + R"(","adSdkKey":")" + fileKey + R"("})";
     const std::vector<Case> cases = {
-        {"nothing given", nullptr, nullptr, "", ServiceSettings::PlaceholderToken(), ServiceSettings::PlaceholderKey(),
-         0},
+        {"nothing given", nullptr, nullptr, "", ServiceSettings::PlaceholderToken(),
+         ServiceSettings::PlaceholderKey(), 0},
         {"the file", nullptr, nullptr, goodFile, fileToken, fileKey, 0},
         {"the environment first", kToken.c_str(), kKey.c_str(), goodFile, kToken, kKey, 0},
         {"a bad environment value falls to the file", "TOO-SHORT", nullptr, goodFile, fileToken, fileKey, 1},

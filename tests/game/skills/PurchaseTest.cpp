@@ -43,17 +43,17 @@ TEST_F(Purchase, PaysTheThresholdRecordsReportsAndLogs) {
     EXPECT_EQ(Text("human"), std::to_string(human - 3) + "/" + std::to_string(data().upgradeLevels[1]));
 
     const engine::json::Value dump = Dump();
-    const auto& events = dump.find("analytics")->asArray();
+    const auto& events = dump.at("analytics");
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].find("service")->asString(), "publisher");
-    const engine::json::Value* powerUp = events[0].find("parameters");
-    EXPECT_EQ(powerUp->find("missionId")->asString(), "1");
-    EXPECT_EQ(powerUp->find("missionType")->asString(), "Tecnology");
-    EXPECT_EQ(powerUp->find("missionAttempt")->asInt64(), 1);
-    EXPECT_EQ(powerUp->find("powerUpName")->asString(), "Hunting");
-    EXPECT_EQ(events[1].find("service")->asString(), "gameAnalytics");
-    EXPECT_EQ(events[1].find("event")->asString(), "TechUnlocked");
-    EXPECT_EQ(events[1].find("parameters")->find("value")->asString(), "Order=1;TechName=Hunting;");
+    EXPECT_EQ(events[0].at("service").get<std::string>(), "publisher");
+    const engine::json::Value& powerUp = events[0].at("parameters");
+    EXPECT_EQ(powerUp.at("missionId").get<std::string>(), "1");
+    EXPECT_EQ(powerUp.at("missionType").get<std::string>(), "Tecnology");
+    EXPECT_EQ(powerUp.at("missionAttempt").get<std::int64_t>(), 1);
+    EXPECT_EQ(powerUp.at("powerUpName").get<std::string>(), "Hunting");
+    EXPECT_EQ(events[1].at("service").get<std::string>(), "gameAnalytics");
+    EXPECT_EQ(events[1].at("event").get<std::string>(), "TechUnlocked");
+    EXPECT_EQ(events[1].at("parameters").at("value").get<std::string>(), "Order=1;TechName=Hunting;");
     const auto& log = game->log.lines;
     EXPECT_NE(std::find(log.begin(), log.end(), "Order=1;TechName=Hunting;"), log.end());
 }
@@ -64,8 +64,9 @@ TEST_F(Purchase, TheTenthTechnologySendsOrderTen) {
     OpenPanel();
     Buy("Farming");
     ASSERT_EQ(AnalyticsSink::Recorded().size(), 2u);
-    EXPECT_EQ(AnalyticsSink::Recorded()[0].parameters[0].second.asString(), "10");
-    EXPECT_EQ(AnalyticsSink::Recorded()[1].parameters[0].second.asString(), "Order=10;TechName=Farming;");
+    EXPECT_EQ(AnalyticsSink::Recorded()[0].parameters[0].second.get<std::string>(), "10");
+    EXPECT_EQ(AnalyticsSink::Recorded()[1].parameters[0].second.get<std::string>(),
+              "Order=10;TechName=Farming;");
 }
 
 TEST_F(Purchase, TheButtonShrinksAwayAndThePanelClosesOnTime) {

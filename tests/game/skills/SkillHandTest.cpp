@@ -86,10 +86,38 @@ TEST_F(SkillHand, UnlockSpearWorksWhileThePanelIsOpen) {
     EXPECT_FALSE(Offer().empty()) << "the panel still waits for its choice";
 }
 
-TEST_F(SkillHand, ASpearHeldTwiceOutlivesOneRemovalAcrossARestart) {
-    OfferFirst("Hunting");
-    Buy("Hunting");
+TEST_F(SkillHand, TheFreeSpearShowsOnlyWhileItWouldGiveTheSpear) {
+    ASSERT_NE(world().Find("UnlockSpear"), nullptr);
     Run("click UnlockSpear");
+    Run("click UnlockSpear");
+    EXPECT_EQ(std::count(data().activeSkills.begin(), data().activeSkills.end(), "spear"), 1)
+        << "one press, one spear, even while the button shrinks away";
+    game->Wait(0.5);
+    EXPECT_EQ(world().Find("UnlockSpear"), nullptr) << "the spear is in the hand";
+    SkillManager::Instance->SkillAdd(SkillName::gunpower);
+    game->Frames(1);
+    ASSERT_NE(world().Find("UnlockSpear"), nullptr) << "the gunpowder took the spear: the button gives again";
+    EXPECT_EQ(world().Find("UnlockSpear")->localScale(), engine::Vec3::One());
+    Run("click UnlockSpear");
+    EXPECT_EQ(Hand(), (Names{"seed", "spear", "gunpower"}));
+}
+
+TEST_F(SkillHand, AGameReopenedWithTheSpearShowsNoFreeSpear) {
+    Run("click UnlockSpear");
+    game->Wait(0.5);
+    Run("focus lost");
+    game.reset();
+    game = std::make_unique<headless::HeadlessGame>(headless::HeadlessGame::Options{7, folder.path(), 60});
+    game->Wait(2.2);
+    EXPECT_EQ(world().Find("UnlockSpear"), nullptr);
+}
+
+TEST_F(SkillHand, ASpearHeldTwiceOutlivesOneRemovalAcrossARestart) {
+    // The free spear is offered only while the spear is not held, so the second spear is the
+    // technology's, bought while the panel still offers it.
+    OfferFirst("Hunting");
+    Run("click UnlockSpear");
+    Buy("Hunting");
     EXPECT_EQ(std::count(data().activeSkills.begin(), data().activeSkills.end(), "spear"), 2);
     SkillManager::Instance->SkillAdd(SkillName::gunpower);
     EXPECT_EQ(Hand(), (Names{"seed", "gunpower"}));
@@ -108,7 +136,7 @@ TEST_F(SkillHand, ThePanelClosesAFifthOfASecondAfterAPurchaseAndTheBarFollows) {
     EXPECT_EQ(sources().newTechAnimator->currentState(), "NewTechOpen");
     game->Wait(0.05);
     EXPECT_EQ(sources().newTechAnimator->currentState(), "NewTechClose");
-    EXPECT_FLOAT_EQ(static_cast<float>(Dump().find("eraProgress")->asDouble()), 0.2f);
+    EXPECT_FLOAT_EQ(static_cast<float>(Dump().at("eraProgress").get<double>()), 0.2f);
 }
 
 TEST_F(SkillHand, CardsShowTheirPriceLessTheReductionOnce) {

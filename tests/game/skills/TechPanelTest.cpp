@@ -131,5 +131,33 @@ TEST_F(TechPanel, SkillActiveControlComparesNamesExactly) {
     EXPECT_FALSE(SkillOpener::SkillActiveControl("Craft"));
 }
 
+TEST_F(TechPanel, AShortOfferStandsInTheMiddleWithNoEmptyPlaces) {
+    const std::vector<std::pair<Names, Names>> cases{
+        {{"seed"}, {"Hunting", "Farming", "Tools"}},
+        {{"seed", "Hunting", "Farming", "Tools"}, {"Kinship", "Carts"}},
+        {{"seed", "Hunting", "Farming", "Tools", "Kinship"}, {"Carts"}},
+    };
+    for (const auto& [held, offered] : cases) {
+        data().activeSkills = held;
+        data().eraComplete = false;
+        OpenPanel();
+        ASSERT_EQ(Offer(), offered);
+        float sum = 0.0f;
+        float previous = 1e9f;
+        for (const std::string& name : offered) {
+            const float y = world().Find(name)->localPosition().y;
+            EXPECT_LT(y, previous) << name << ": the offers stand in list order, top down";
+            previous = y;
+            sum += y;
+        }
+        const auto& slots = SkillOpener::Instance->offerSlots;
+        const float middle = (slots.front().y + slots.back().y) * 0.5f;
+        EXPECT_NEAR(sum / static_cast<float>(offered.size()), middle, 1e-4f) << offered.size() << " offered";
+        Buy(offered.front());
+        game->Wait(1.3);
+    }
+    EXPECT_TRUE(world().FindAll("OfferSlot", true).empty()) << "no empty frames stand in for missing offers";
+}
+
 }  // namespace
 }  // namespace epochs::testing

@@ -74,8 +74,8 @@ TEST(FirstTutorialStart, TheBoardTheGameOpensWith) {
         EXPECT_EQ(game->world().Find("FirstTutorial"), nullptr);
         EXPECT_EQ(game->world().Find("BlockTutorial"), nullptr) << "the lesson's blocker frees its cells";
         const auto dump = engine::json::Parse(game->Dump());
-        for (const auto& lock : dump->find("locks")->asArray())
-            EXPECT_EQ(lock.find("name")->asString().rfind("CloudRegion", 0), 0u)
+        for (const auto& lock : dump->at("locks"))
+            EXPECT_EQ(lock.at("name").get<std::string>().rfind("CloudRegion", 0), 0u)
                 << "only the clouds hold cells";
     }
 }

@@ -21,12 +21,13 @@ TEST(ScriptTest, ParsesEveryCommandSkippingCommentsAndBlankLines) {
         "focus lost\nfocus gained\n"
         "click Restart\n"
         "dump\ndump out.json\n"
-        "screenshot shot.png\n");
+        "screenshot shot.png\nscreenshot SHOT.PNG\nkey ESCAPE\n");
     ASSERT_TRUE(script.ok()) << script.error;
-    const std::vector<Kind> kinds = {
-        Kind::Frames,      Kind::Wait,  Kind::Press, Kind::Move, Kind::Release,   Kind::PressCell,
-        Kind::MoveCell,    Kind::Tap,   Kind::Drag,  Kind::Key,  Kind::Hold,      Kind::FocusLost,
-        Kind::FocusGained, Kind::Click, Kind::Dump,  Kind::Dump, Kind::Screenshot};
+    const std::vector<Kind> kinds = {Kind::Frames,      Kind::Wait,       Kind::Press,    Kind::Move,
+                                     Kind::Release,     Kind::PressCell,  Kind::MoveCell, Kind::Tap,
+                                     Kind::Drag,        Kind::Key,        Kind::Hold,     Kind::FocusLost,
+                                     Kind::FocusGained, Kind::Click,      Kind::Dump,     Kind::Dump,
+                                     Kind::Screenshot,  Kind::Screenshot, Kind::Key};
     ASSERT_EQ(script.commands.size(), kinds.size());
     for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(script.commands[i].kind, kinds[i]) << i;
     EXPECT_EQ(script.commands[0].line, 3);
@@ -35,6 +36,7 @@ TEST(ScriptTest, ParsesEveryCommandSkippingCommentsAndBlankLines) {
     EXPECT_EQ(script.commands[10].text, "KP_PLUS");
     EXPECT_EQ(script.commands[14].text, "");
     EXPECT_EQ(script.commands[15].text, "out.json");
+    EXPECT_EQ(script.commands[18].text, "ESCAPE") << "Escape, which the window also reports for the back key";
 }
 
 TEST(ScriptTest, BadLinesNameTheirLineNumber) {
@@ -46,10 +48,14 @@ TEST(ScriptTest, BadLinesNameTheirLineNumber) {
         {"press 1", "line 1: 'press' takes 2 arguments, got 1"},
         {"press-cell 6 0", "line 1: expected a column 0 to 5, got '6'"},
         {"drag 0 8 1 1", "line 1: expected a row 0 to 7, got '8'"},
-        {"key ESC", "line 1: unknown key 'ESC' (keys: letters, KP_PLUS)"},
+        {"key ESC", "line 1: unknown key 'ESC' (keys: letters, KP_PLUS, ESCAPE)"},
         {"focus maybe", "line 1: expected 'focus lost' or 'focus gained'"},
         {"tap nan 1", "line 1: expected a world coordinate, got 'nan'"},
         {"release now", "line 1: 'release' takes 0 arguments, got 1"},
+        {"wait 1\nscreenshot out.jpg",
+         "line 2: a screenshot is a PNG picture: give a file name ending in .png, got 'out.jpg'"},
+        {"screenshot .png",
+         "line 1: a screenshot is a PNG picture: give a file name ending in .png, got '.png'"},
     };
     for (const auto& [text, error] : cases) {
         const auto script = ParseScript(text);

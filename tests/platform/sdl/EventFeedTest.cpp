@@ -137,6 +137,8 @@ TEST_F(EventFeedTest, APlayersWindowTakesNoShortcutKeys) {
         EXPECT_FALSE(world.input().KeyDown(name)) << name;
         EXPECT_FALSE(world.input().KeyHeld(name)) << name;
     }
+    player.Handle(Key(SDL_KEYDOWN, SDLK_ESCAPE), world, output);
+    EXPECT_TRUE(world.input().KeyDown("ESCAPE")) << "backing out is the player's";
 }
 
 }  // namespace

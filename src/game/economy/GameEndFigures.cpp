@@ -1,0 +1,72 @@
+#include "game/economy/GameEndFigures.hpp"
+
+#include <algorithm>
+
+#include "game/board/GridSystem.hpp"
+#include "game/board/Resource.hpp"
+#include "game/economy/NewEraShower.hpp"
+#include "game/model/GameDatas.hpp"
+
+namespace epochs {
+
+namespace {
+
+// A damaged save may hold an era past the last; it reads as the nearest real one.
+Eras Clamped(Eras era) {
+    return static_cast<Eras>(std::clamp(static_cast<int>(era), 0, kEraCount - 1));
+}
+
+void Replace(std::string& text, std::string_view key, const std::string& value) {
+    if (const auto at = text.find(key); at != std::string::npos) text.replace(at, key.size(), value);
+}
+
+void Show(const engine::Ref<engine::Sprite>& sprite, std::string text) {
+    if (sprite) sprite->text = std::move(text);
+}
+
+}  // namespace
+
+bool GameEndFigures::KeepBest(GameDatasScriptable& data) {
+    const int era = static_cast<int>(Clamped(data.activeEra));
+    const int bestEra = static_cast<int>(Clamped(data.bestEra));
+    const bool further = era > bestEra || (era == bestEra && data.activeUpgradeLevel > data.bestTechnologies);
+    if (further) {
+        data.bestEra = static_cast<Eras>(era);
+        data.bestTechnologies = data.activeUpgradeLevel;
+    }
+    return further;
+}
+
+int GameEndFigures::BestLevelOnBoard(CardType kind) {
+    int best = 0;
+    GridSystem* board = GridSystem::Instance;
+    if (board == nullptr) return best;
+    for (int x = 0; x < GridSystem::kColumns; ++x) {
+        for (int y = 0; y < GridSystem::kRows; ++y) {
+            const engine::GameObject* cell = board->CellObject(x, y);
+            const auto* card = cell != nullptr ? cell->GetComponent<Resource>() : nullptr;
+            if (card != nullptr && card->gridObject->cardType == kind)
+                best = std::max(best, card->gridObject->cardLevel);
+        }
+    }
+    return best;
+}
+
+void GameEndFigures::OnEnable() {
+    GameDatasScriptable& data = GameDatas::gameDataReso();
+    KeepBest(data);
+    Show(eraText, std::string(NewEraShower::EraName(Clamped(data.activeEra))));
+    Show(roundsText, std::to_string(data.roundsPlayed));
+    Show(technologiesText, std::to_string(data.activeUpgradeLevel));
+    constexpr std::array<CardType, 3> kKinds{CardType::food, CardType::industry, CardType::human};
+    for (std::size_t i = 0; i < kKinds.size(); ++i) {
+        const int level = BestLevelOnBoard(kKinds[i]);
+        Show(levelTexts[i], level > 0 ? std::to_string(level) : "-");
+    }
+    std::string best = bestFormat;
+    Replace(best, "{era}", std::string(NewEraShower::EraName(Clamped(data.bestEra))));
+    Replace(best, "{technologies}", std::to_string(data.bestTechnologies));
+    Show(bestText, std::move(best));
+}
+
+}  // namespace epochs

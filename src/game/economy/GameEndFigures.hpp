@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/Component.hpp"
+#include "engine/Drawing.hpp"
+#include "engine/Ref.hpp"
+#include "game/model/Enums.hpp"
+#include "game/model/GameDatasScriptable.hpp"
+
+namespace epochs {
+
+// What a finished game achieved, shown on the win and lose panels: the era reached, the rounds played,
+// the technologies taken, the best card of each resource kind, and the best game so far. Showing the
+// figures also folds this game into the best result, which the save keeps.
+class GameEndFigures : public engine::Component {
+  public:
+    engine::Ref<engine::Sprite> eraText;
+    engine::Ref<engine::Sprite> roundsText;
+    engine::Ref<engine::Sprite> technologiesText;
+    // Food, industry, human: the highest level on the board when the game ended.
+    std::array<engine::Ref<engine::Sprite>, 3> levelTexts;
+    engine::Ref<engine::Sprite> bestText;
+    // "{era}" and "{technologies}" stand for the best game's figures.
+    std::string bestFormat = "{era}, {technologies}";
+
+    // Records this game in the best result when it went further: a later era, or as far with more
+    // technologies. Returns whether it did.
+    static bool KeepBest(GameDatasScriptable& data);
+    // The highest level of a kind among the cards on the board, 0 without one.
+    static int BestLevelOnBoard(CardType kind);
+
+    void OnEnable() override;
+};
+
+}  // namespace epochs

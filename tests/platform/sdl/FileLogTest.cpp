@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/sdl/FileLog.hpp"
+#include "support/BoardScenario.hpp"
+
+namespace epochs::sdl {
+namespace {
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(FileLogTest, WritesToItsFileAndEchoesOnlyWhenAsked) {
+    epochs::testing::TempFolder folder;
+    std::ostringstream echo;
+    std::ostringstream problems;
+    {
+        FileLog quiet(folder.path() / "data", nullptr, problems);
+        quiet.Write("GameState game False");
+    }
+    {
+        FileLog verbose(folder.path() / "data", &echo, problems);
+        verbose.Write("GameState upgrade True");
+    }
+    EXPECT_EQ(Read(folder.path() / "data" / FileLog::kFileName),
+              "GameState game False\nGameState upgrade True\n")
+        << "a new run goes on in the same file";
+    EXPECT_EQ(echo.str(), "GameState upgrade True\n");
+    EXPECT_EQ(problems.str(), "");
+}
+
+TEST(FileLogTest, StaysWithinItsBoundKeepingOnePreviousGeneration) {
+    epochs::testing::TempFolder folder;
+    std::ostringstream problems;
+    constexpr std::uintmax_t kBound = 100;
+    const std::string line(29, 'x');  // 30 bytes with its line end
+    {
+        FileLog log(folder.path(), nullptr, problems, kBound);
+        for (int i = 0; i < 20; ++i) log.Write(line);
+        log.Write("last");
+    }
+    const auto current = folder.path() / FileLog::kFileName;
+    const auto previous = folder.path() / FileLog::kPreviousName;
+    EXPECT_LE(std::filesystem::file_size(current), kBound);
+    EXPECT_LE(std::filesystem::file_size(previous), kBound);
+    const std::string text = Read(current);
+    EXPECT_EQ(text.substr(text.size() - 5), "last\n") << "the newest line is in the file";
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        files += entry.is_regular_file();
+    EXPECT_EQ(files, 2u);
+}
+
+TEST(FileLogTest, AnUnwritableFolderIsSaidOnceAndTheGameGoesOn) {
+    epochs::testing::TempFolder folder;
+    const auto blocked = folder.path() / "file";
+    std::ofstream(blocked) << "not a folder";
+    std::ostringstream echo;
+    std::ostringstream problems;
+    FileLog log(blocked, &echo, problems);
+    log.Write("one");
+    log.Write("two");
+    const std::string said = problems.str();
+    EXPECT_NE(said.find("epochs: cannot write the log to"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
+    EXPECT_EQ(echo.str(), "one\ntwo\n");
+}
+
+}  // namespace
+}  // namespace epochs::sdl
