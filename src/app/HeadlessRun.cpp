@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/DataFolder.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "platform/headless/Script.hpp"
 
@@ -67,6 +68,13 @@ int RunHeadless(const Command& command, std::istream& in, std::ostream& out, std
     if (options.dataDir.empty()) {
         err << "epochs: cannot make a temporary data folder\n";
         return 1;
+    }
+    // Two games on one folder would write over each other's saves.
+    std::string lockError;
+    const auto lock = engine::FolderLock::Acquire(options.dataDir, &lockError);
+    if (!lock) {
+        err << "epochs: " << lockError << "; not starting a second game on it\n";
+        return 2;
     }
     headless::HeadlessGame game(options);
 

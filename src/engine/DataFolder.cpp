@@ -1,8 +1,11 @@
 #include "engine/DataFolder.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -25,6 +28,18 @@ bool WriteAll(int fd, std::string_view text) {
     }
     return true;
 }
+
+constexpr std::string_view kTemporaryExtension = ".tmp";
+
+// saveData.json.4242-7.tmp: the process and a count make the name this write's alone, and the
+// extension marks it for the clean-up after a killed run.
+std::filesystem::path TemporaryFor(const std::filesystem::path& path) {
+    static std::atomic<unsigned> count{0};
+    auto temporary = path;
+    temporary +=
+        "." + std::to_string(::getpid()) + "-" + std::to_string(count++) + std::string(kTemporaryExtension);
+    return temporary;
+}
 }  // namespace
 
 bool DataFolder::Exists(std::string_view fileName) const {
@@ -32,26 +47,68 @@ bool DataFolder::Exists(std::string_view fileName) const {
     return std::filesystem::is_regular_file(PathOf(fileName), ec);
 }
 
-std::optional<std::string> DataFolder::Read(std::string_view fileName, std::string* error) const {
+bool DataFolder::Holds(std::string_view fileName) const {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(PathOf(fileName), ec));
+}
+
+std::vector<std::string> DataFolder::NamesStartingWith(std::string_view prefix) const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(root_, ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix)) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+std::optional<std::string> DataFolder::Read(std::string_view fileName, std::string* error,
+                                            std::size_t maxBytes, ReadFailure* failure) const {
     const auto path = PathOf(fileName);
+    const auto fail = [&](ReadFailure why, int code) -> std::optional<std::string> {
+        if (failure != nullptr) *failure = why;
+        SetError(error, path, "cannot read", code);
+        return std::nullopt;
+    };
+    if (failure != nullptr) *failure = ReadFailure::None;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        SetError(error, path, "cannot read", errno);
+    // A path through a regular file holds nothing either; there is nothing there to protect.
+    if (fd < 0)
+        return fail(errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::Failed, errno);
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        if (failure != nullptr) *failure = ReadFailure::TooLarge;
+        if (error != nullptr)
+            *error = "cannot read " + path.string() + ": it holds " + std::to_string(info.st_size) +
+                     " bytes, more than the " + std::to_string(maxBytes) + " it may";
         return std::nullopt;
     }
     std::string text;
     char buffer[64 * 1024];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        // One byte past the limit tells a file that grew since it was measured from one that did not.
+        const std::size_t room =
+            maxBytes - text.size() < sizeof buffer ? maxBytes - text.size() + 1 : sizeof buffer;
+        const ssize_t n = ::read(fd, buffer, room);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             // A folder opens like a file and fails here; it must not read as an empty file.
-            SetError(error, path, "cannot read", errno);
+            const int code = errno;
             ::close(fd);
-            return std::nullopt;
+            return fail(ReadFailure::Failed, code);
         }
         text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > maxBytes) {
+            ::close(fd);
+            if (failure != nullptr) *failure = ReadFailure::TooLarge;
+            if (error != nullptr)
+                *error = "cannot read " + path.string() + ": it holds more than the " +
+                         std::to_string(maxBytes) + " bytes it may";
+            return std::nullopt;
+        }
     }
     ::close(fd);
     return text;
@@ -67,8 +124,7 @@ bool DataFolder::Write(std::string_view fileName, std::string_view text, std::st
         return false;
     }
     // Failures name the file the caller asked for, not the temporary one, which means nothing to them.
-    auto temporary = path;
-    temporary += ".tmp";
+    const auto temporary = TemporaryFor(path);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         SetError(error, path, "cannot write", errno);
@@ -111,6 +167,70 @@ bool DataFolder::Rename(std::string_view from, std::string_view to, std::string*
         return false;
     }
     return true;
+}
+
+bool DataFolder::KeepAs(std::string_view fileName, std::string_view copyName, std::string* error) const {
+    const auto source = PathOf(fileName);
+    const auto copy = PathOf(copyName);
+    // The copy is made under a temporary name and renamed over the old one: there is never a moment
+    // without the copy, and the original keeps its name throughout.
+    const auto temporary = TemporaryFor(copy);
+    if (::link(source.c_str(), temporary.c_str()) != 0) {
+        const int code = errno;
+        // A folder that cannot hold two names for one file (EPERM, EXDEV, ...) gets a real copy.
+        std::error_code ec;
+        if (code == ENOENT || !std::filesystem::copy_file(source, temporary, ec)) {
+            SetError(error, source, "cannot keep aside", code == ENOENT || !ec ? code : ec.value());
+            ::unlink(temporary.c_str());
+            return false;
+        }
+    }
+    if (::rename(temporary.c_str(), copy.c_str()) != 0) {
+        SetError(error, source, "cannot keep aside", errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+int DataFolder::RemoveLeftovers(std::string_view fileName) const {
+    int removed = 0;
+    const std::string prefix = std::string(fileName) + ".";
+    for (const std::string& name : NamesStartingWith(prefix)) {
+        std::error_code ec;
+        if (!name.ends_with(kTemporaryExtension) ||
+            !std::filesystem::is_regular_file(std::filesystem::symlink_status(PathOf(name), ec))) {
+            continue;
+        }
+        if (::unlink(PathOf(name).c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
+std::optional<FolderLock> FolderLock::Acquire(const std::filesystem::path& folder, std::string* error) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const auto path = folder / kFileName;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        SetError(error, path, "cannot lock", errno);
+        return std::nullopt;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int code = errno;
+        ::close(fd);
+        if (error != nullptr) {
+            *error = code == EWOULDBLOCK
+                         ? "the data folder " + folder.string() + " is in use by another running game"
+                         : "cannot lock " + path.string() + ": " + std::strerror(code);
+        }
+        return std::nullopt;
+    }
+    return FolderLock(fd);
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace engine

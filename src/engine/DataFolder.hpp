@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,17 +19,55 @@ class DataFolder {
     const std::filesystem::path& root() const { return root_; }
     std::filesystem::path PathOf(std::string_view fileName) const { return root_ / fileName; }
 
+    // Why a read gave no text: the caller treats a file too large to be what it expects as damaged,
+    // but a file it may not read (permissions, an I/O error) as something to leave alone.
+    enum class ReadFailure { None, Missing, TooLarge, Failed };
+
     bool Exists(std::string_view fileName) const;
-    std::optional<std::string> Read(std::string_view fileName, std::string* error = nullptr) const;
-    // Replaces the file as a whole: the text goes to a temporary file in the same folder, reaches the
-    // disk, and is then renamed over the old file, so no reader ever sees a torn file. Missing folders
-    // on the way to the file are made.
+    // Whether anything at all has this name: a file, a folder, a link (even a broken one).
+    bool Holds(std::string_view fileName) const;
+    // The names in the folder that start with `prefix`, in no particular order.
+    std::vector<std::string> NamesStartingWith(std::string_view prefix) const;
+    // The whole file, when it holds at most maxBytes: the size is checked before anything is read, and
+    // no more than that is ever read, so a huge file costs neither memory nor time.
+    std::optional<std::string> Read(std::string_view fileName, std::string* error = nullptr,
+                                    std::size_t maxBytes = std::numeric_limits<std::size_t>::max(),
+                                    ReadFailure* failure = nullptr) const;
+    // Replaces the file as a whole: the text goes to a temporary file in the same folder (a name no
+    // other writer uses), reaches the disk, and is then renamed over the old file, so no reader ever
+    // sees a torn file. Missing folders on the way to the file are made.
     bool Write(std::string_view fileName, std::string_view text, std::string* error = nullptr) const;
     bool Delete(std::string_view fileName, std::string* error = nullptr) const;
     bool Rename(std::string_view from, std::string_view to, std::string* error = nullptr) const;
+    // Gives the file a second name, over any old one, while it keeps the first: a copy kept aside
+    // without a moment in which the first name is missing. Falls back to copying the bytes where the
+    // folder cannot hold two names for one file.
+    bool KeepAs(std::string_view fileName, std::string_view copyName, std::string* error = nullptr) const;
+    // Removes the temporary files that writes of this file left behind when a run was killed; returns
+    // how many. Only for the one instance that holds the folder (see FolderLock).
+    int RemoveLeftovers(std::string_view fileName) const;
 
   private:
     std::filesystem::path root_;
+};
+
+// An advisory lock on a data folder, held for as long as this lives: one running game per folder, so
+// two never write the same files. The lock file stays behind; the lock goes with the process.
+class FolderLock {
+  public:
+    static constexpr std::string_view kFileName = "epochs.lock";
+
+    // Empty when another process holds the folder or the lock cannot be taken, with the reason.
+    static std::optional<FolderLock> Acquire(const std::filesystem::path& folder, std::string* error);
+
+    FolderLock(FolderLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    FolderLock& operator=(FolderLock&&) = delete;
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock();
+
+  private:
+    explicit FolderLock(int fd) : fd_(fd) {}
+    int fd_;
 };
 
 }  // namespace engine

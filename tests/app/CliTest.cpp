@@ -5,7 +5,13 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/wait.h>
+
+#include <string>
+#include <utility>
+
 #include "app/Cli.hpp"
+#include "engine/DataFolder.hpp"
 #include "engine/Json.hpp"
 #include "support/BoardScenario.hpp"
 
@@ -146,6 +152,39 @@ TEST(CliTest, SameSeedAndScriptGiveTheSameGame) {
         return out.str();
     };
     EXPECT_EQ(run(), run());
+}
+
+TEST(CliTest, AHeadlessRunOnAFolderAnotherGameHoldsIsRefused) {
+    epochs::testing::TempFolder folder;
+    const auto save = folder.path() / "saveData.json";
+    { std::ofstream(save) << R"({"sourceFood":7,"tutorialComplete":true})"; }
+    std::string error;
+    auto held = engine::FolderLock::Acquire(folder.path(), &error);
+    ASSERT_TRUE(held) << error;
+    const auto runOnFolder = [&] {
+        std::istringstream in("wait 1\n");
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = RunEpochs(
+            {"run", "--headless", "--data-dir", folder.path().string(), "--script", "-"}, in, out, err);
+        return std::pair{status, err.str()};
+    };
+    const auto [status, message] = runOnFolder();
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(message.find("is in use by another running game"), std::string::npos) << message;
+    // Another process is held off the same way.
+    const auto script = folder.path() / "wait.txt";
+    std::ofstream(script) << "wait 1\n";
+    const std::string command = std::string(EPOCHS_BINARY) + " run --headless --data-dir '" +
+                                folder.path().string() + "' --script '" + script.string() + "' 2>/dev/null";
+    const int processStatus = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(processStatus) && WEXITSTATUS(processStatus) == 2) << processStatus;
+    std::ifstream in(save);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              R"({"sourceFood":7,"tutorialComplete":true})");
+
+    held.reset();
+    EXPECT_EQ(runOnFolder().first, 0) << "free again once the holder lets go";
 }
 
 }  // namespace

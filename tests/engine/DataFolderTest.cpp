@@ -79,15 +79,103 @@ TEST_F(DataFolderTest, WritingCreatesAMissingRootFolder) {
     EXPECT_EQ(Slurp(root_ / "not" / "yet" / "save.json"), "{}");
 }
 
-TEST_F(DataFolderTest, ALeftoverTemporaryFileNeverReplacesTheRealOne) {
+TEST_F(DataFolderTest, LeftoverTemporaryFilesNeverReplaceTheRealOneAndAreRemovedOnRequest) {
     const DataFolder folder(root_);
     ASSERT_TRUE(folder.Write("save.json", "good"));
-    Plant(folder.PathOf("save.json.tmp"), "torn half-wri");
+    // What killed runs leave: the old fixed name and the per-write names, of the file and its copies.
+    for (const char* leftover : {"save.json.tmp", "save.json.77-0.tmp", "save.json.prev.77-1.tmp"})
+        Plant(folder.PathOf(leftover), "torn half-wri");
+    Plant(folder.PathOf("other.json.tmp"), "someone else's");
 
     EXPECT_EQ(folder.Read("save.json"), "good");
     ASSERT_TRUE(folder.Write("save.json", "better"));
     EXPECT_EQ(folder.Read("save.json"), "better");
+    EXPECT_EQ(folder.RemoveLeftovers("save.json"), 3);
+    EXPECT_EQ(folder.RemoveLeftovers("save.json"), 0);
+    EXPECT_EQ(folder.Read("save.json"), "better");
+    EXPECT_EQ(folder.Read("other.json.tmp"), "someone else's");
+}
+
+TEST_F(DataFolderTest, WritersInterleavingOnOneFolderNeverShareATemporaryFile) {
+    const DataFolder first(root_);
+    const DataFolder second(root_);
+    for (int i = 0; i < 50; ++i) {
+        std::string error;
+        ASSERT_TRUE(first.Write("save.json", "first " + std::to_string(i), &error)) << error;
+        ASSERT_TRUE(second.Write("save.json", "second " + std::to_string(i), &error)) << error;
+    }
+    EXPECT_EQ(first.Read("save.json"), "second 49");
     EXPECT_FALSE(HasTemporaryFiles());
+}
+
+TEST_F(DataFolderTest, AReadStopsAtItsLimitAndSaysWhyItGaveNothing) {
+    const DataFolder folder(root_);
+    Plant(folder.PathOf("small.json"), std::string(100, 'x'));
+    // Sparse: three gigabytes on paper, nothing on disk; a read that did not check first would take them.
+    { std::ofstream out(folder.PathOf("huge.json"), std::ios::binary); }
+    fs::resize_file(folder.PathOf("huge.json"), 3ull << 30);
+    fs::create_directory(root_ / "dir");
+    fs::create_symlink("loop", root_ / "loop");
+
+    using Failure = DataFolder::ReadFailure;
+    struct Case {
+        const char* file;
+        std::size_t limit;
+        bool gives;
+        Failure failure;
+    };
+    const Case cases[] = {
+        {"small.json", 100, true, Failure::None},
+        {"small.json", 99, false, Failure::TooLarge},
+        {"huge.json", 1 << 20, false, Failure::TooLarge},
+        {"missing.json", 1 << 20, false, Failure::Missing},
+        {"small.json/under", 1 << 20, false, Failure::Missing},
+        {"dir", 1 << 20, false, Failure::Failed},
+        {"loop", 1 << 20, false, Failure::Failed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " limit " + std::to_string(c.limit));
+        Failure failure = Failure::None;
+        std::string error;
+        const auto text = folder.Read(c.file, &error, c.limit, &failure);
+        EXPECT_EQ(text.has_value(), c.gives);
+        EXPECT_EQ(failure, c.failure);
+        if (!c.gives) {
+            EXPECT_NE(error.find(folder.PathOf(c.file).string()), std::string::npos) << error;
+        }
+    }
+}
+
+TEST_F(DataFolderTest, KeepAsGivesASecondNameWhileTheFirstStays) {
+    const DataFolder folder(root_);
+    ASSERT_TRUE(folder.Write("save.json", "one"));
+    ASSERT_TRUE(folder.Write("save.json.prev", "older"));
+    std::string error;
+    ASSERT_TRUE(folder.KeepAs("save.json", "save.json.prev", &error)) << error;
+    EXPECT_EQ(folder.Read("save.json"), "one");
+    EXPECT_EQ(folder.Read("save.json.prev"), "one");
+    // The copy is the file as it was: a later write of the first name leaves it.
+    ASSERT_TRUE(folder.Write("save.json", "two"));
+    EXPECT_EQ(folder.Read("save.json.prev"), "one");
+    EXPECT_FALSE(folder.KeepAs("missing.json", "save.json.prev", &error));
+    EXPECT_NE(error.find("missing.json"), std::string::npos) << error;
+    EXPECT_EQ(folder.Read("save.json.prev"), "one");
+    EXPECT_FALSE(HasTemporaryFiles());
+}
+
+TEST_F(DataFolderTest, OneLockPerFolderUntilItsHolderLetsGo) {
+    std::string error;
+    {
+        auto held = FolderLock::Acquire(root_ / "game", &error);
+        ASSERT_TRUE(held) << error;
+        EXPECT_FALSE(FolderLock::Acquire(root_ / "game", &error));
+        EXPECT_NE(error.find("in use by another running game"), std::string::npos) << error;
+        EXPECT_TRUE(FolderLock::Acquire(root_ / "other", &error)) << error;
+    }
+    EXPECT_TRUE(FolderLock::Acquire(root_ / "game", &error)) << error;
+    Plant(root_ / "plain", "not a folder");
+    EXPECT_FALSE(FolderLock::Acquire(root_ / "plain", &error));
+    EXPECT_NE(error.find("cannot lock"), std::string::npos) << error;
 }
 
 TEST_F(DataFolderTest, ReadingAMissingFileFailsAndNamesIt) {

@@ -1,19 +1,12 @@
 #include "game/economy/GameRestartBar.hpp"
 
-#include <string>
-#include <string_view>
-
-#include "engine/DataFolder.hpp"
 #include "engine/World.hpp"
 #include "game/economy/GameEndFigures.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
+#include "game/persistence/SaveSystem.hpp"
 
 namespace epochs {
-
-namespace {
-constexpr std::string_view kSaveFile = "saveData.json";
-}  // namespace
 
 void GameRestartBar::OnEnable() {
     GameStates::gameState = GameStatesEnum::upgrade;
@@ -35,13 +28,9 @@ void GameRestartBar::GameReset() {
     data.tutorialComplete = true;
     data.bestEra = bestEra;
     data.bestTechnologies = bestTechnologies;
-    if (engine::DataFolder* folder = world().services().dataFolder;
-        folder != nullptr && folder->Exists(kSaveFile)) {
-        std::string error;
-        // The new game goes on in memory and the next save writes it anew; only the old file stays behind.
-        if (!folder->Delete(kSaveFile, &error))
-            world().LogLine("Restart: the old save stays on disk: " + error);
-    }
+    // The new game replaces the old one on disk at once, in one step: a crash right after a restart
+    // must find the new game, not no save at all (which would mean the lesson again).
+    if (SaveSystem::instance != nullptr) SaveSystem::instance->SaveGame();
     world().LoadScene(world().activeScene());
 }
 

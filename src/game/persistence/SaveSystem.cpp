@@ -1,5 +1,9 @@
 #include "game/persistence/SaveSystem.hpp"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "engine/DataFolder.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
@@ -11,13 +15,22 @@
 namespace epochs {
 
 namespace {
-// Enough for every damaged file a player could plausibly meet; past it the last name is reused.
-constexpr int kKeptAsideNames = 100;
-
 std::string KeptAsideName(int n) {
     std::string name(SaveSystem::KEPT_ASIDE_NAME);
     if (n > 0) name += "." + std::to_string(n);
     return name;
+}
+
+// saveData.json.bad is 0, saveData.json.bad.N is N; anything else under that prefix is not a kept file.
+std::optional<int> KeptAsideNumber(std::string_view name) {
+    const std::string_view base = SaveSystem::KEPT_ASIDE_NAME;
+    if (name == base) return 0;
+    if (name.size() <= base.size() + 1 || !name.starts_with(base) || name[base.size()] != '.')
+        return std::nullopt;
+    const std::string_view digits = name.substr(base.size() + 1);
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    return std::stoi(std::string(digits));
 }
 }  // namespace
 
@@ -32,44 +45,91 @@ void SaveSystem::Initialize() {
 
 void SaveSystem::CreateSaveFile() {
     engine::DataFolder* folder = Folder();
-    if (folder == nullptr || folder->Exists(FILE_NAME)) return;
+    // Anything at all under the name (a folder, a link) is the player's and is not replaced here.
+    if (folder == nullptr || folder->Holds(FILE_NAME)) return;
     Write();
 }
 
 void SaveSystem::LoadGame() {
     engine::DataFolder* folder = Folder();
     if (folder == nullptr) return;
-    if (!folder->Exists(FILE_NAME)) {
-        Write();
-        return;
-    }
     std::string error;
-    const auto text = folder->Read(FILE_NAME, &error);
+    engine::DataFolder::ReadFailure failure = engine::DataFolder::ReadFailure::None;
+    const auto text = folder->Read(FILE_NAME, &error, MOST_SAVE_BYTES, &failure);
     if (!text) {
-        const std::string aside = KeepAside();
-        Log("SaveSystem: " + error + (aside.empty() ? "" : "; kept it aside as " + aside) +
-            "; the game goes on with the game data as it was");
-        return;
+        switch (failure) {
+            case engine::DataFolder::ReadFailure::Missing:
+                Write();
+                return;
+            case engine::DataFolder::ReadFailure::TooLarge:
+                RecoverFrom(error);
+                return;
+            default:
+                // Not the file's fault: the save may be whole, so nothing may replace it.
+                writable_ = false;
+                Log("SaveSystem: " + error +
+                    "; the file stays as it is, and this game goes on in memory without " + "being saved");
+                return;
+        }
     }
     const SaveTextReport report = LoadSaveText(*text, *saveData);
     switch (report.result) {
         case SaveTextReport::Result::Loaded:
+            fileIsGood_ = true;
             return;
-        case SaveTextReport::Result::Unreadable: {
-            const std::string aside = KeepAside();
-            Log("SaveSystem: " + filePath.string() + " cannot be read as a save (" + report.notes.front() +
-                ")" + (aside.empty() ? "" : "; kept it aside as " + aside) +
-                "; the game goes on with the game data as it was");
+        case SaveTextReport::Result::Unreadable:
+            RecoverFrom(filePath.string() + " cannot be read as a save (" + report.notes.front() + ")");
             return;
-        }
         case SaveTextReport::Result::Mended: {
             for (const std::string& note : report.notes)
                 Log("SaveSystem: " + filePath.string() + ": " + note);
             const std::string aside = KeepAside();
-            if (!aside.empty()) Log("SaveSystem: kept the file as it was aside as " + aside);
+            if (aside.empty()) {
+                writable_ = false;
+                Log("SaveSystem: the file stays as it is, and this game goes on in memory without being "
+                    "saved");
+                return;
+            }
+            Log("SaveSystem: kept the file as it was aside as " + aside);
+            // The mended record goes to disk now: the file must not hold what the game could not use.
+            Write();
             return;
         }
     }
+}
+
+void SaveSystem::RecoverFrom(const std::string& reason) {
+    const std::string aside = KeepAside();
+    if (aside.empty()) {
+        writable_ = false;
+        Log("SaveSystem: " + reason +
+            "; the file stays as it is, and this game goes on in memory without being saved");
+        return;
+    }
+    Log("SaveSystem: " + reason + "; kept it aside as " + aside);
+    if (!LoadPrevious()) Log("SaveSystem: the game goes on with the game data as it was");
+    Write();
+}
+
+bool SaveSystem::LoadPrevious() {
+    engine::DataFolder& folder = *Folder();
+    if (!folder.Exists(PREVIOUS_NAME)) return false;
+    std::string error;
+    const auto text = folder.Read(PREVIOUS_NAME, &error, MOST_SAVE_BYTES);
+    if (!text) {
+        Log("SaveSystem: the previous save cannot be used either (" + error + ")");
+        return false;
+    }
+    const SaveTextReport report = LoadSaveText(*text, *saveData);
+    if (report.result == SaveTextReport::Result::Unreadable) {
+        Log("SaveSystem: the previous save " + std::string(PREVIOUS_NAME) + " cannot be used either (" +
+            report.notes.front() + ")");
+        return false;
+    }
+    for (const std::string& note : report.notes)
+        Log("SaveSystem: " + std::string(PREVIOUS_NAME) + ": " + note);
+    Log("SaveSystem: loaded the previous save, " + std::string(PREVIOUS_NAME));
+    return true;
 }
 
 void SaveSystem::SaveGame() {
@@ -98,6 +158,13 @@ void SaveSystem::OnDisable() {
 }
 
 void SaveSystem::Start() {
+    if (engine::DataFolder* folder = Folder()) {
+        // Only one game runs on a folder (the app holds its lock), so a temporary file here is a killed
+        // run's and nobody's write in progress.
+        if (const int removed = folder->RemoveLeftovers(FILE_NAME); removed > 0)
+            Log("SaveSystem: removed " + std::to_string(removed) +
+                " unfinished temporary file(s) of a run that ended early");
+    }
     CreateSaveFile();
     LoadGame();
     world().DontDestroyOnLoad(gameObject());
@@ -118,19 +185,34 @@ engine::DataFolder* SaveSystem::Folder() {
 }
 
 void SaveSystem::Write() {
+    if (!writable_) return;
+    engine::DataFolder& folder = *Folder();
     std::string error;
-    if (!Folder()->Write(FILE_NAME, WriteGameData(*saveData), &error)) {
+    // The good save about to be replaced stays on as the previous one, for the day this one is damaged.
+    if (fileIsGood_ && !folder.KeepAs(FILE_NAME, PREVIOUS_NAME, &error))
+        Log("SaveSystem: cannot keep the previous save (" + error + ")");
+    if (!folder.Write(FILE_NAME, WriteGameData(*saveData), &error)) {
         Log("SaveSystem: cannot save the game (" + error + "); the game goes on in memory");
+        return;
     }
+    fileIsGood_ = true;
 }
 
 std::string SaveSystem::KeepAside() {
     engine::DataFolder& folder = *Folder();
-    int n = 0;
-    while (n + 1 < kKeptAsideNames && folder.Exists(KeptAsideName(n))) ++n;
-    const std::string name = KeptAsideName(n);
+    std::vector<int> kept;
+    for (const std::string& name : folder.NamesStartingWith(KEPT_ASIDE_NAME)) {
+        if (const auto n = KeptAsideNumber(name)) kept.push_back(*n);
+    }
+    std::sort(kept.begin(), kept.end());
+    const int next = kept.empty() ? 0 : kept.back() + 1;
     std::string error;
-    if (folder.Rename(FILE_NAME, name, &error)) return name;
+    // The newest are what a player would look for; the oldest make room.
+    for (std::size_t i = 0; i + KEPT_ASIDE_FILES <= kept.size(); ++i) {
+        if (!folder.Delete(KeptAsideName(kept[i]), &error)) Log("SaveSystem: " + error);
+    }
+    const std::string name = KeptAsideName(next);
+    if (folder.KeepAs(FILE_NAME, name, &error)) return name;
     Log("SaveSystem: cannot keep the file aside (" + error + ")");
     return {};
 }

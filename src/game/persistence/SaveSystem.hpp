@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,14 +16,22 @@ class DataFolder;
 namespace epochs {
 
 // Keeps the game data in saveData.json in the app's data folder: reads it at start, writes it whenever
-// the app loses focus. A file that cannot be used is kept aside, never overwritten; a folder that
-// cannot be written leaves the game going on in memory. Every such case makes one line in the log.
+// the app loses focus. The file is only ever replaced whole, and never removed before the record that
+// follows it is on disk. A file that cannot be used is kept aside, never overwritten; one the game may
+// not read is left alone and the game is not saved; a folder that cannot be written leaves the game
+// going on in memory. Every such case makes one line in the log.
 class SaveSystem : public engine::Component {
   public:
     static inline SaveSystem* instance = nullptr;
     static constexpr std::string_view FILE_NAME = "saveData.json";
     // Where an unusable save goes: this name, or with ".1", ".2", ... added while that one is taken.
     static constexpr std::string_view KEPT_ASIDE_NAME = "saveData.json.bad";
+    // The save that the last successful write replaced, kept for when the file is found damaged.
+    static constexpr std::string_view PREVIOUS_NAME = "saveData.json.prev";
+    // How many unusable saves are kept aside at most: past it the oldest goes.
+    static constexpr int KEPT_ASIDE_FILES = 10;
+    // A real save is a few kilobytes; a larger file is damaged, and is never read whole.
+    static constexpr std::size_t MOST_SAVE_BYTES = 1024 * 1024;
 
     std::filesystem::path filePath;
     GameDatasScriptable* saveData = nullptr;
@@ -44,11 +53,19 @@ class SaveSystem : public engine::Component {
   private:
     engine::DataFolder* Folder();
     void Write();
-    // Moves the file out of the next save's way; returns the name it now has, empty when it could not.
+    // The file cannot be used: keeps it aside, falls back on the previous save, and writes at once.
+    void RecoverFrom(const std::string& reason);
+    bool LoadPrevious();
+    // Gives the file a second name out of the next save's way; returns that name, empty when it could not.
     std::string KeepAside();
     void Log(std::string_view line);
 
     engine::ConnectionId quitAction_ = 0;
+    // False once the file is found unreadable for a reason that is not its content: it is left alone.
+    bool writable_ = true;
+    // True while the file on disk is a good save (read cleanly or written by this run): only such a file
+    // becomes the previous save.
+    bool fileIsGood_ = false;
 };
 
 }  // namespace epochs

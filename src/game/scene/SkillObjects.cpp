@@ -7,10 +7,9 @@
 #include "engine/Button.hpp"
 #include "engine/Collider.hpp"
 #include "game/presentation/CardLook.hpp"
+#include "game/scene/HandObjects.hpp"
 #include "game/scene/UiPieces.hpp"
-#include "game/skills/SkillActiveControl.hpp"
 #include "game/skills/SkillButton.hpp"
-#include "game/skills/SkillCard.hpp"
 #include "game/skills/SkillManager.hpp"
 #include "game/skills/SkillOpener.hpp"
 #include "game/skills/TechnologyData.hpp"
@@ -25,10 +24,6 @@ using engine::Vec3;
 constexpr int kTechPanelSorting = 20;
 constexpr Vec3 kTechButtonSize{4.6f, 0.95f, 0.0f};
 constexpr Vec3 kTechPanelSize{5.0f, 4.2f, 0.0f};
-constexpr float kHandY = -3.62f;
-constexpr float kHandFirstX = -2.31f;
-constexpr float kHandPitch = 0.66f;
-constexpr Vec3 kHandCardSize{0.6f, 0.78f, 0.0f};
 
 engine::AnimationClip ScaleClip(float duration, std::vector<engine::Keyframe> scale) {
     engine::AnimationClip clip;
@@ -149,32 +144,6 @@ engine::Animator& BuildTechPanel(engine::World& world, const UiTexts& texts,
     return animator;
 }
 
-void BuildHand(engine::World& world, SkillManager& manager, std::vector<std::string>& problems) {
-    auto& hand = world.CreateObject("SkillHand");
-    for (const HandCardEntry& entry : LoadHandCards(problems)) {
-        const std::string skill(ToString(entry.skill));
-        auto& card = ui::MakeBox(world, skill + "Card", &hand,
-                                 {kHandFirstX + kHandPitch * static_cast<float>(entry.slot), kHandY, 0.0f},
-                                 kHandCardSize, ui::kPaper);
-        card.GetComponent<engine::Sprite>()->icon = skill;
-        card.GetComponent<engine::Sprite>()->iconSize = 0.8f;
-        card.AddComponent<engine::SortingGroup>();
-        ui::MakeLabel(world, "Title", &card, {0.0f, -0.5f, 0.0f}, {0.66f, 0.2f, 0.0f}, entry.title, 0.14f);
-        auto& cost = ui::MakeBox(world, "Cost", &card, {0.22f, 0.32f, 0.0f}, {0.26f, 0.26f, 0.0f},
-                                 ui::kButton, "", 0.15f);
-        cost.GetComponent<engine::Sprite>()->shape = engine::Sprite::Shape::Circle;
-        cost.GetComponent<engine::Sprite>()->order = 1;
-
-        auto& price = card.AddComponent<SkillCard>();
-        price.skillName = entry.skill;
-        price.baseValue = entry.cost;
-        price.valueText = cost.GetComponent<engine::Sprite>();
-        auto& control = card.AddComponent<SkillActiveControl>();
-        control.skillName = entry.skill;
-        manager.activeControlList.emplace_back(&control);
-    }
-}
-
 }  // namespace
 
 engine::Animator& BuildSkillObjects(engine::World& world, const UiTexts& texts,
@@ -183,7 +152,7 @@ engine::Animator& BuildSkillObjects(engine::World& world, const UiTexts& texts,
 
     auto& manager = world.CreateObject("SkillManager").AddComponent<SkillManager>();
     manager.newTechAnimator = &panelAnimator;
-    BuildHand(world, manager, problems);
+    BuildHandObjects(world, manager, problems);
 
     auto& unlock = ui::MakeButton(world, "UnlockSpear", nullptr, {1.5f, 3.66f, 0.0f}, {1.1f, 0.4f, 0.0f},
                                   texts.Get("unlockSpear"), {});

@@ -146,7 +146,7 @@ void SkillButton::ApplyOther() {
         case OtherUpgrade::printing:
             data.skillCostReduce = skillLevel;
             for (SkillCard* card : SkillCard::InPlay()) {
-                card->skillValue -= data.skillCostReduce;
+                card->LowerCost(data.skillCostReduce);
                 card->ValueUpdate();
             }
             break;

@@ -1,26 +1,52 @@
 #include "game/skills/SkillCard.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/GameObject.hpp"
+#include "engine/World.hpp"
+#include "game/board/GridSystem.hpp"
+#include "game/economy/SourceManager.hpp"
 #include "game/model/GameDatas.hpp"
+#include "game/services/AnalyticsSink.hpp"
+#include "game/skills/BuffParticle.hpp"
 
 namespace epochs {
 
 namespace {
+
+constexpr float kPunchTime = 0.2f;
+constexpr int kPunchVibrato = 1;
+constexpr float kPunchElasticity = 1.0f;
+
 std::vector<SkillCard*>& Cards() {
     static std::vector<SkillCard*> cards;
     return cards;
 }
+
+int ClampToCost(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 const std::vector<SkillCard*>& SkillCard::InPlay() {
     return Cards();
 }
 
+// A damaged save may carry any reduction; a cost below nothing would pay the player for every use.
+int SkillCard::ReducedCost(int baseValue, int reduction) {
+    return ClampToCost(static_cast<std::int64_t>(baseValue) - reduction);
+}
+
+void SkillCard::LowerCost(int reduction) {
+    skillValue = ReducedCost(skillValue, reduction);
+}
+
 void SkillCard::OnEnable() {
-    skillValue = baseValue - GameDatas::gameDataReso().skillCostReduce;
+    skillValue = ReducedCost(baseValue, GameDatas::gameDataReso().skillCostReduce);
     Cards().push_back(this);
     ValueUpdate();
 }
@@ -40,6 +66,52 @@ void SkillCard::ValueUpdate() {
 
 void SkillCard::CardReset() {
     gameObject().setPosition(firstPos);
+}
+
+void SkillCard::CardScaleEffect(engine::GameObject& cardTransform) {
+    world().tweens().PunchScale(cardTransform, cardTransform.localScale(), kPunchTime, kPunchVibrato,
+                                kPunchElasticity);
+}
+
+void SkillCard::SkillActive() {
+    const int industry = GameDatas::gameDataReso().sourceIndustry;
+    const GridObjPtr target = GridSystem::CardInThisPosition(gameObject().position());
+    if (target->gridPos == GridSystem::kOffBoard) {
+        CardReset();
+        return;
+    }
+    if (industry < skillValue) {
+        SourceManager::SourceUpdateAction.Raise(CardType::industry, 0);
+        CardReset();
+        return;
+    }
+    CardReset();
+    SkillFunc(target);
+    ReportUse();
+}
+
+void SkillCard::ReportUse() {
+    const std::string name(ToString(skillName));
+    const std::string stage = std::to_string(GameDatas::gameDataReso().activeUpgradeLevel);
+    AnalyticsSink::Send({AnalyticsSink::kPublisher,
+                         "missionCompleted",
+                         {{"isTutorial", false},
+                          {"missionType", "SkillUsed"},
+                          {"missionName", name},
+                          {"missionId", stage},
+                          {"userScore", 1}}});
+    AnalyticsSink::Send(
+        {AnalyticsSink::kGameAnalytics, "SkillUsed", {{"value", "Name=" + name + ";Stage=" + stage + ";"}}});
+    world().LogLine(name);
+}
+
+void SkillCard::GlowAndPay(const GridObj& target) {
+    if (BuffParticle* glow = buffParticle.get()) glow->PlayAt(target.gridPos);
+    Pay();
+}
+
+void SkillCard::Pay() {
+    SourceManager::SourceUpdateAction.Raise(CardType::industry, -skillValue);
 }
 
 }  // namespace epochs

@@ -157,7 +157,12 @@ std::vector<HandCardEntry> ParseHandCards(std::string_view text, std::vector<std
             continue;
         }
         card.title = StringOf(item, "title").value_or(std::string(ToString(card.skill)));
-        card.cost = IntOf(item, "cost").value_or(card.cost);
+        card.cost = std::max(0, IntOf(item, "cost").value_or(card.cost));
+        card.explanation = StringOf(item, "explanation").value_or("");
+        if (card.explanation.empty()) {
+            problems.push_back("SkillCards: the " + std::string(ToString(card.skill)) +
+                               " card has no explanation");
+        }
         hand.push_back(std::move(card));
     }
     return hand;

@@ -28,12 +28,14 @@ struct TechnologyCatalog {
     std::array<std::vector<TechnologyEntry>, kEraCount> eras;
 };
 
-// One card of the skill hand: its skill, its place in the hand's row, its caption and its price.
+// One card of the skill hand: its skill, its place in the hand's row, its caption, its price and the
+// explanation a tap shows, where "{cost}" stands for the card's price at that moment.
 struct HandCardEntry {
     SkillName skill = SkillName::seed;
     int slot = 0;
     std::string title;
     int cost = 30;
+    std::string explanation;
 };
 
 // Reads the designer's technologies ("Technologies"). An entry that cannot be used (an unknown kind or

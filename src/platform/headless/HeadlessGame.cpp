@@ -12,6 +12,8 @@
 #include "game/scene/Scenes.hpp"
 #include "game/services/AnalyticsSink.hpp"
 #include "game/services/LocalServices.hpp"
+#include "game/skills/SkillActiveControl.hpp"
+#include "game/skills/SkillManager.hpp"
 #include "platform/headless/StateDump.hpp"
 #include "platform/render/Screenshot.hpp"
 
@@ -42,7 +44,31 @@ std::string ShownControls(const engine::World& world) {
 engine::Vec3 Point(const ScriptCommand& command) {
     return {static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1]), 0.0f};
 }
+
+// The shown hand card of a skill, if the hand shows one.
+const engine::GameObject* HandCard(std::string_view skill) {
+    if (SkillManager::Instance == nullptr) return nullptr;
+    for (const auto& control : SkillManager::Instance->activeControlList) {
+        if (control && ToString(control->skillName) == skill && control->gameObject().activeInHierarchy())
+            return &control->gameObject();
+    }
+    return nullptr;
+}
 }  // namespace
+
+void HeadlessGame::DragPointer(engine::Vec3 from, engine::Vec3 to) {
+    engine::Input& input = world_->input();
+    input.PressPointer(from);
+    Frames(1);
+    constexpr int kSteps = 10;
+    for (int i = 1; i <= kSteps; ++i) {
+        input.MovePointer(engine::Vec3::Lerp(from, to, static_cast<float>(i) / kSteps));
+        Frames(1);
+    }
+    Frames(1);
+    input.ReleasePointer();
+    Frames(1);
+}
 
 HeadlessGame::HeadlessGame(const Options& options)
     : log(options.echoLog), dataFolder(options.dataDir), frameTime_(1.0f / static_cast<float>(options.fps)) {
@@ -110,19 +136,23 @@ std::string HeadlessGame::Execute(const ScriptCommand& command, std::ostream& ou
             input.ReleasePointer();
             Frames(1);
             break;
-        case Kind::Drag: {
-            const engine::Vec3 from = CellCentre(command, 0);
-            const engine::Vec3 to = CellCentre(command, 2);
-            input.PressPointer(from);
-            Frames(1);
-            constexpr int kSteps = 10;
-            for (int i = 1; i <= kSteps; ++i) {
-                input.MovePointer(engine::Vec3::Lerp(from, to, static_cast<float>(i) / kSteps));
-                Frames(1);
+        case Kind::Drag:
+            DragPointer(CellCentre(command, 0), CellCentre(command, 2));
+            break;
+        case Kind::DragHand:
+        case Kind::PressHand: {
+            const engine::GameObject* card = HandCard(command.text);
+            if (card == nullptr) {
+                // The hand changes as the game goes; a script that asks too early is told, not stopped.
+                world_->LogLine("script line " + std::to_string(command.line) + ": the " + command.text +
+                                " card is not shown in the hand");
+                break;
             }
-            Frames(1);
-            input.ReleasePointer();
-            Frames(1);
+            if (command.kind == Kind::PressHand) {
+                input.PressPointer(card->position());
+            } else {
+                DragPointer(card->position(), CellCentre(command, 0));
+            }
             break;
         }
         case Kind::Key:

@@ -48,6 +48,9 @@ class HeadlessGame {
     engine::DataFolder dataFolder;
 
   private:
+    // Press at `from`, move there in ten frames, release: the way a finger drags.
+    void DragPointer(engine::Vec3 from, engine::Vec3 to);
+
     float frameTime_;
     std::unique_ptr<engine::World> world_;
 };

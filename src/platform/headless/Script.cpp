@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "game/board/GridSystem.hpp"
+#include "game/model/Enums.hpp"
 
 namespace epochs::headless {
 
@@ -15,7 +16,7 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-enum class Arg { Count, Seconds, Coord, Column, Row, Key, Name, OptionalFile, PngFile };
+enum class Arg { Count, Seconds, Coord, Column, Row, Key, Name, OptionalFile, PngFile, Skill };
 
 struct Syntax {
     std::string_view word;
@@ -40,6 +41,8 @@ const std::vector<Syntax>& Commands() {
         {"click", Kind::Click, {Arg::Name}},
         {"dump", Kind::Dump, {Arg::OptionalFile}},
         {"screenshot", Kind::Screenshot, {Arg::PngFile}},
+        {"drag-hand", Kind::DragHand, {Arg::Skill, Arg::Column, Arg::Row}},
+        {"press-hand", Kind::PressHand, {Arg::Skill}},
     };
     return commands;
 }
@@ -66,6 +69,15 @@ std::optional<std::string> ParseKey(std::string_view word) {
         return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
     }
     return std::nullopt;
+}
+
+std::string SkillNames() {
+    std::string names;
+    for (int i = 0; i < kSkillNameCount; ++i) {
+        if (i > 0) names += ", ";
+        names += ToString(static_cast<SkillName>(i));
+    }
+    return names;
 }
 
 // Checks one argument; returns an error text, empty when it is good.
@@ -107,6 +119,12 @@ std::string TakeArg(Arg arg, std::string_view word, ScriptCommand& command) {
             const auto key = ParseKey(word);
             if (!key) return "unknown key '" + std::string(word) + "' (keys: letters, KP_PLUS, ESCAPE)";
             command.text = *key;
+            return {};
+        }
+        case Arg::Skill: {
+            if (!SkillNameFromString(word))
+                return "unknown skill '" + std::string(word) + "' (skills: " + SkillNames() + ")";
+            command.text = std::string(word);
             return {};
         }
         case Arg::PngFile: {

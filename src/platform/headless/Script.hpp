@@ -25,6 +25,8 @@ struct ScriptCommand {
         Click,       // text: object name
         Dump,        // text: file, empty for standard output
         Screenshot,  // text: file
+        DragHand,    // text: skill name; column, row
+        PressHand,   // text: skill name
     };
     Kind kind;
     int line = 0;

@@ -11,6 +11,7 @@
 #include "platform/headless/EconomyDump.hpp"
 #include "platform/headless/ExtraStateDump.hpp"
 #include "platform/headless/HeadlessGame.hpp"
+#include "platform/headless/SkillDump.hpp"
 
 namespace epochs::headless {
 
@@ -105,6 +106,7 @@ std::string StateDump(const HeadlessGame& game) {
     WriteOverlay(w, world);
     WriteEconomyState(w, world);
     WriteCloudsSettingsServices(w, world);
+    WriteSkillState(w, world);
     w.Key("sounds");
     w.BeginArray();
     for (const auto& played : game.audio.played) {

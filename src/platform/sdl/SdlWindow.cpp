@@ -58,6 +58,15 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
         return 1;
     }
     std::string error;
+    // Two games on one folder would write over each other's saves: the second one says so and goes.
+    const auto lock = engine::FolderLock::Acquire(options.dataDir, &error);
+    if (!lock) {
+        const std::string message = "Epochs is already running on this saved game (" + error + ").";
+        err << "epochs: " << message << '\n';
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Epochs", message.c_str(), nullptr);
+        SDL_Quit();
+        return 1;
+    }
     std::unique_ptr<Display> display = Display::Open(error);
     if (!display) {
         ExplainNoWindow(err, error);

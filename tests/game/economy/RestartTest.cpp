@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "engine/Json.hpp"
 #include "game/economy/EconomyScenario.hpp"
+#include "game/persistence/SaveFolder.hpp"
 
 namespace epochs::testing {
 namespace {
@@ -49,17 +51,24 @@ TEST_F(Restart, WithoutASaveFileStartsANewGameFromTheStartingLayout) {
     game->Wait(1.0);
     EXPECT_EQ(Dump().at("scene").get<std::string>(), "game");
     ExpectANewGame();
-    EXPECT_FALSE(SaveOnDisk()) << "the next save writes the new game";
+    EXPECT_TRUE(SaveOnDisk()) << "the new game is written at once";
     for (const auto& line : game->log.lines) EXPECT_EQ(line.find("Restart:"), std::string::npos) << line;
 }
 
-TEST_F(Restart, DeletesTheSaveFile) {
+TEST_F(Restart, ReplacesTheSaveWithTheNewGameAtOnceAndKeepsTheOldOneAsThePrevious) {
     PlaySomeWay();
     Run("focus lost");
-    ASSERT_TRUE(SaveOnDisk());
+    const auto old = ReadText(folder.path() / "saveData.json");
+    ASSERT_TRUE(old);
     Run("click RestartMenu");
     Run("click Restart");
-    EXPECT_FALSE(SaveOnDisk());
+    // A crash now must find the new game on disk, not nothing (which would mean the lesson again).
+    const auto written = engine::json::Parse(*ReadText(folder.path() / "saveData.json"));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->at("tutorialComplete"), true);
+    EXPECT_EQ(written->at("activeUpgradeLevel"), 0);
+    EXPECT_EQ(written->at("activeGridObjects").size(), 0u);
+    EXPECT_EQ(ReadText(folder.path() / "saveData.json.prev"), old);
     game->Wait(1.0);
     ExpectANewGame();
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -139,37 +142,45 @@ TEST_F(SaveSystemTest, AMendedFileIsLoggedAndItsOriginalKeptAside) {
     EXPECT_EQ(ReadText(Aside()), hostile);
 }
 
-TEST_F(SaveSystemTest, AWriteThatFailsLeavesTheOldFileWholeAndTheGameGoingOn) {
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path& dir)> breakFolder;
-        const char* reason;
-    };
-    const std::vector<Case> cases = {
-        {"the temporary file cannot be made",
-         [](const fs::path& dir) { fs::create_directory(dir / "saveData.json.tmp"); }, "Is a directory"},
-        {"the disk is full",
-         [](const fs::path& dir) { fs::create_symlink("/dev/full", dir / "saveData.json.tmp"); },
-         "No space left on device"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder caseFolder;
-        const std::string old = R"({"sourceFood":8,"tutorialComplete":true})";
-        WriteText(caseFolder.path() / "saveData.json", old);
-        c.breakFolder(caseFolder.path());
-        auto game = StartGame(caseFolder.path());
-        ReachIdleGameScene(*game);
-        data().sourceFood = 99;
-        game->Quit();
-
-        const std::string line = LogLine(*game, "cannot save the game");
-        EXPECT_NE(line.find(c.reason), std::string::npos) << line;
-        EXPECT_NE(line.find("the game goes on in memory"), std::string::npos) << line;
-        EXPECT_EQ(ReadText(caseFolder.path() / "saveData.json"), old);
-        EXPECT_EQ(data().sourceFood, 99);
-        game->Frames(5);
+// Files past this size cannot be written by this process (EFBIG), as on a full disk; root cannot be
+// refused by permissions, but it is held to this.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
     }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+  private:
+    rlimit before_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(SaveSystemTest, AWriteThatFailsLeavesTheOldFileWholeAndTheGameGoingOn) {
+    const std::string old = R"({"sourceFood":8,"tutorialComplete":true})";
+    WriteText(Save(), old);
+    auto game = StartGame(folder.path());
+    ReachIdleGameScene(*game);
+    data().sourceFood = 99;
+    {
+        const FileSizeLimit full(64);
+        game->Quit();
+    }
+    const std::string line = LogLine(*game, "cannot save the game");
+    EXPECT_NE(line.find("File too large"), std::string::npos) << line;
+    EXPECT_NE(line.find("the game goes on in memory"), std::string::npos) << line;
+    EXPECT_EQ(ReadText(Save()), old);
+    EXPECT_EQ(data().sourceFood, 99);
+    game->Frames(5);
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        EXPECT_NE(entry.path().extension(), ".tmp") << "a failed write leaves nothing behind";
 }
 
 TEST_F(SaveSystemTest, AFolderThatCannotBeMadeLeavesTheGameInMemory) {
@@ -203,11 +214,125 @@ TEST_F(SaveSystemTest, AWriteCutShortBeforeItsRenameLeavesTheOldFileToLoad) {
     auto game = StartGame(folder.path());
     game->Frames(1);
     EXPECT_EQ(data(), before);
-    EXPECT_EQ(LogLine(*game, "SaveSystem"), "");
+    EXPECT_NE(LogLine(*game, "SaveSystem: removed 1 unfinished temporary file"), "");
     data().sourceFood = 13;
     game->Quit();
     EXPECT_EQ(ReadText(Save()), WriteGameData(data()));
     EXPECT_FALSE(fs::exists(folder.path() / "saveData.json.tmp"));
+}
+
+TEST_F(SaveSystemTest, ASaveTheGameMayNotReadIsLeftAloneAndNeverOverwritten) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& save)> plant;
+        std::function<bool(const fs::path& save)> unchanged;
+    };
+    const std::vector<Case> cases = {
+        {"a folder under the name",
+         [](const fs::path& save) {
+             fs::create_directory(save);
+             WriteText(save / "inside", "kept");
+         },
+         [](const fs::path& save) { return fs::is_directory(save) && ReadText(save / "inside") == "kept"; }},
+        {"a link the system will not follow",
+         [](const fs::path& save) { fs::create_symlink(save.filename(), save); },
+         [](const fs::path& save) {
+             return fs::is_symlink(save) && fs::read_symlink(save) == save.filename();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder caseFolder;
+        const fs::path save = caseFolder.path() / "saveData.json";
+        c.plant(save);
+        auto game = StartGame(caseFolder.path());
+        ReachIdleGameScene(*game);
+        game->Quit();
+
+        const std::string line = LogLine(*game, "cannot read");
+        EXPECT_NE(line.find("the file stays as it is"), std::string::npos) << line;
+        EXPECT_NE(line.find("without being saved"), std::string::npos) << line;
+        EXPECT_TRUE(c.unchanged(save));
+        EXPECT_FALSE(fs::exists(caseFolder.path() / "saveData.json.bad"));
+        EXPECT_EQ(LogLine(*game, "cannot save the game"), "") << "no write was even tried";
+        EXPECT_EQ(engine::json::Parse(game->Dump())->at("board").size(), 9u) << "the game goes on";
+    }
+}
+
+TEST_F(SaveSystemTest, AMendedOrRecoveredRecordIsOnDiskAtOnceAndKeptAsideOnlyOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& save)> plant;
+        std::uintmax_t asideSize;
+    };
+    const std::string hostile = R"({"sourceFood":30,"activeEra":12,"tutorialComplete":true})";
+    const std::vector<Case> cases = {
+        {"a value to mend", [&](const fs::path& save) { WriteText(save, hostile); }, hostile.size()},
+        {"not JSON", [](const fs::path& save) { WriteText(save, "garbage"); }, 7},
+        {"three gigabytes",
+         [](const fs::path& save) {
+             WriteText(save, "");
+             fs::resize_file(save, 3ull << 30);
+         },
+         3ull << 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder caseFolder;
+        const fs::path save = caseFolder.path() / "saveData.json";
+        c.plant(save);
+        {
+            auto game = StartGame(caseFolder.path());
+            game->Frames(1);
+            // Before any loss of focus: a crash from here on finds the record the game is playing.
+            EXPECT_EQ(ReadText(save), WriteGameData(data()));
+            EXPECT_EQ(fs::file_size(caseFolder.path() / "saveData.json.bad"), c.asideSize);
+        }
+        auto again = StartGame(caseFolder.path());
+        again->Frames(1);
+        EXPECT_EQ(LogLine(*again, "SaveSystem"), "") << "the next start finds a good save";
+        EXPECT_FALSE(fs::exists(caseFolder.path() / "saveData.json.bad.1"));
+    }
+}
+
+TEST_F(SaveSystemTest, EachWriteKeepsTheSaveItReplacedAndADamagedSaveFallsBackOnIt) {
+    WriteText(Save(), R"({"sourceFood":11,"tutorialComplete":true})");
+    {
+        auto game = StartGame(folder.path());
+        ReachIdleGameScene(*game);
+        data().sourceFood = 12;
+        game->world().SetFocus(false);
+        EXPECT_EQ(ReadText(folder.path() / "saveData.json.prev"),
+                  R"({"sourceFood":11,"tutorialComplete":true})");
+        data().sourceFood = 13;
+        game->world().SetFocus(false);
+        EXPECT_EQ(engine::json::Parse(*ReadText(folder.path() / "saveData.json.prev"))->at("sourceFood"), 12);
+    }
+    WriteText(Save(), "{\"sourceFood\":13,\"tutori");
+    auto game = StartGame(folder.path());
+    game->Frames(1);
+    EXPECT_NE(LogLine(*game, "kept it aside as saveData.json.bad"), "");
+    EXPECT_NE(LogLine(*game, "loaded the previous save, saveData.json.prev"), "");
+    EXPECT_EQ(data().sourceFood, 12);
+    EXPECT_TRUE(data().tutorialComplete);
+    EXPECT_EQ(ReadText(Aside()), "{\"sourceFood\":13,\"tutori");
+    EXPECT_EQ(ReadText(Save()), WriteGameData(data()));
+}
+
+TEST_F(SaveSystemTest, FilesKeptAsideAreBoundedAndTheOldestMakeRoom) {
+    for (int i = 0; i < SaveSystem::KEPT_ASIDE_FILES + 3; ++i) {
+        WriteText(Save(), "damage " + std::to_string(i));
+        auto game = StartGame(folder.path());
+        game->Frames(1);
+    }
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        kept += entry.path().filename().string().starts_with("saveData.json.bad") ? 1 : 0;
+    EXPECT_EQ(kept, SaveSystem::KEPT_ASIDE_FILES);
+    EXPECT_FALSE(fs::exists(Aside()));
+    EXPECT_FALSE(fs::exists(Aside(".2")));
+    EXPECT_EQ(ReadText(Aside(".3")), "damage 3");
+    EXPECT_EQ(ReadText(Aside(".12")), "damage 12") << "the newest is never overwritten";
 }
 
 TEST(ApplicationQuitOrPause, QuitActionsRunInTheOrderAddedAndCanBeRemoved) {

@@ -39,6 +39,17 @@ TEST(ScriptTest, ParsesEveryCommandSkippingCommentsAndBlankLines) {
     EXPECT_EQ(script.commands[18].text, "ESCAPE") << "Escape, which the window also reports for the back key";
 }
 
+TEST(ScriptTest, HandCommandsNameTheSkillAndTheCell) {
+    const auto script = ParseScript("drag-hand seed 3 1\npress-hand mechanization\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].kind, Kind::DragHand);
+    EXPECT_EQ(script.commands[0].text, "seed");
+    EXPECT_EQ(script.commands[0].numbers, (std::vector<double>{3, 1}));
+    EXPECT_EQ(script.commands[1].kind, Kind::PressHand);
+    EXPECT_EQ(script.commands[1].text, "mechanization");
+}
+
 TEST(ScriptTest, BadLinesNameTheirLineNumber) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"jump 3", "line 1: unknown command 'jump'"},
@@ -52,6 +63,15 @@ TEST(ScriptTest, BadLinesNameTheirLineNumber) {
         {"focus maybe", "line 1: expected 'focus lost' or 'focus gained'"},
         {"tap nan 1", "line 1: expected a world coordinate, got 'nan'"},
         {"release now", "line 1: 'release' takes 0 arguments, got 1"},
+        {"drag-hand sword 1 1",
+         "line 1: unknown skill 'sword' (skills: seed, spear, wheel, religious, craft, currency, gunpower, "
+         "train, fertilizer, radioresistance, rocket, plane, mechanization)"},
+        {"frames 1\npress-hand Seed",
+         "line 2: unknown skill 'Seed' (skills: seed, spear, wheel, religious, "
+         "craft, currency, gunpower, train, fertilizer, radioresistance, rocket, "
+         "plane, mechanization)"},
+        {"drag-hand seed 6 0", "line 1: expected a column 0 to 5, got '6'"},
+        {"drag-hand seed 1", "line 1: 'drag-hand' takes 3 arguments, got 2"},
         {"wait 1\nscreenshot out.jpg",
          "line 2: a screenshot is a PNG picture: give a file name ending in .png, got 'out.jpg'"},
         {"screenshot .png",

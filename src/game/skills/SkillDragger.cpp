@@ -1,0 +1,80 @@
+#include "game/skills/SkillDragger.hpp"
+
+#include "engine/Drawing.hpp"
+#include "engine/World.hpp"
+#include "game/board/GridSystem.hpp"
+#include "game/model/GameStates.hpp"
+#include "game/skills/SkillCard.hpp"
+#include "game/skills/SkillHelperStarter.hpp"
+
+namespace epochs {
+
+namespace {
+constexpr float kSameScale = 1e-10f;
+}  // namespace
+
+engine::GameObject& SkillDragger::card() const {
+    engine::GameObject* parent = gameObject().parent();
+    return parent != nullptr ? *parent : gameObject();
+}
+
+void SkillDragger::Awake() {
+    // A press in the first half second, before Start2 has looked, must still lift the card from its
+    // own scale: the authored scale is the card's resting scale.
+    firstScale = card().localScale();
+}
+
+void SkillDragger::Start() {
+    Invoke(&SkillDragger::Start2, kScaleSettleDelay);
+    sortingGroup = card().GetComponent<engine::SortingGroup>();
+    if (sortingGroup) sortingVal = sortingGroup->sortingOrder;
+}
+
+void SkillDragger::Start2() {
+    // Taken while the card is held, the lifted scale would become the resting one and the card would
+    // never count as held again.
+    if (!Held()) firstScale = card().localScale();
+}
+
+bool SkillDragger::Held() const {
+    const engine::Vec3 lifted = firstScale * kLiftScale;
+    const engine::Vec3 d = card().localScale() - lifted;
+    return d.x * d.x + d.y * d.y + d.z * d.z < kSameScale;
+}
+
+void SkillDragger::OnPointerDown() {
+    const GameStatesEnum state = GameStates::gameState;
+    if (GridSystem::MatchActive) return;
+    if (state != GameStatesEnum::game && state != GameStatesEnum::Tutorial) return;
+    mouseDownPos = world().input().pointerPosition();
+    card().setLocalScale(firstScale * kLiftScale);
+    if (sortingGroup) sortingGroup->sortingOrder = sortingVal + 1;
+    if (auto* helpers = gameObject().GetComponent<SkillHelperStarter>()) {
+        if (const auto* skill = card().GetComponent<SkillCard>()) helpers->ShowHelpers(skill->skillName);
+    }
+}
+
+void SkillDragger::OnPointerDrag() {
+    if (!Held()) return;
+    const engine::Vec3 pointer = world().input().pointerPosition();
+    const float dx = pointer.x - mouseDownPos.x;
+    const float dy = pointer.y - mouseDownPos.y;
+    if (dragControl || dx * dx + dy * dy > kFollowThreshold * kFollowThreshold) {
+        dragControl = true;
+        const engine::Vec3 from = card().position();
+        const engine::Vec3 to{pointer.x, pointer.y, 0.0f};
+        card().setPosition(from + (to - from) * kFollowRate);
+    }
+    card().setLocalScale(firstScale * kLiftScale);
+}
+
+void SkillDragger::OnPointerUp() {
+    if (!Held()) return;
+    card().setLocalScale(firstScale);
+    dragControl = false;
+    if (clickEvent) clickEvent();
+    if (sortingGroup) sortingGroup->sortingOrder = sortingVal;
+    if (auto* helpers = gameObject().GetComponent<SkillHelperStarter>()) helpers->UnshowHelpers();
+}
+
+}  // namespace epochs

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/Animator.hpp"
+#include "engine/GameObject.hpp"
+#include "game/board/Resource.hpp"
+#include "game/model/Enums.hpp"
+#include "game/model/GridObj.hpp"
+
+namespace epochs {
+
+// The target tests the skills share. A cell covered by a cloud holds a lock object, not a card, so it
+// is neither empty nor a card.
+
+inline bool IsEmptyCell(const GridObj& target) {
+    return !target.obj;
+}
+
+// A beast or war block whose vanishing has begun has been paid for once already.
+inline bool IsLeaving(const Resource& card) {
+    const auto* animator = card.gameObject().GetComponent<engine::Animator>();
+    return animator != nullptr && animator->enabled() && animator->IsPlaying("beastDestroyEffect");
+}
+
+inline bool IsStandingBeast(const GridObj& target) {
+    const engine::GameObject* object = target.obj.get();
+    if (object == nullptr || !object->CompareTag("Beast")) return false;
+    const auto* beast = object->GetComponent<Resource>();
+    return beast != nullptr && !IsLeaving(*beast);
+}
+
+inline bool HoldsCard(const GridObj& target) {
+    const engine::GameObject* object = target.obj.get();
+    return object != nullptr && object->GetComponent<Resource>() != nullptr;
+}
+
+// A food, industry or human card: the only kinds the card factory can level up.
+inline bool IsResourceCard(const GridObj& target) {
+    return HoldsCard(target) && IsResource(target.cardType);
+}
+
+// The level a level-up skill raises a card to; it acts on cards below that level.
+inline int LevelUpTarget(SkillName skill) {
+    switch (skill) {
+        case SkillName::craft:
+            return 2;
+        case SkillName::currency:
+            return 3;
+        default:
+            return 4;
+    }
+}
+
+}  // namespace epochs
