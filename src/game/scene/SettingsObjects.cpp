@@ -14,9 +14,10 @@ using engine::Vec3;
 // Over everything else: the menu is opened on purpose and closes with the next move.
 constexpr int kMenuSorting = 50;
 constexpr Vec3 kButtonAt{2.35f, -4.47f, 0.0f};
-constexpr Vec3 kMenuAt{1.72f, -3.55f, 0.0f};
-constexpr Vec3 kMenuSize{1.6f, 0.9f, 0.0f};
-constexpr Vec3 kToggleSize{0.6f, 0.6f, 0.0f};
+// Beside the button, in the strip below the skill hand, so that an open menu hides no skill card.
+constexpr Vec3 kMenuAt{1.22f, -4.44f, 0.0f};
+constexpr Vec3 kMenuSize{1.5f, 0.66f, 0.0f};
+constexpr Vec3 kToggleSize{0.5f, 0.5f, 0.0f};
 
 engine::GameObject& Icon(engine::World& world, const char* name, engine::GameObject& toggle,
                          const char* icon) {
@@ -62,12 +63,12 @@ void BuildSettingsObjects(engine::World& world) {
     auto& panel = ui::MakeBox(world, "SettingsPanel", &menu, {}, kMenuSize, ui::kPanel);
     ui::FramePanel(*panel.GetComponent<engine::Sprite>());
     panel.GetComponent<engine::Sprite>()->cornerRadius = 0.2f;
-    auto& sound = Toggle(world, "SoundToggle", panel, -0.38f, [target] {
+    auto& sound = Toggle(world, "SoundToggle", panel, -0.36f, [target] {
         if (target) target->SoundButtonClick();
     });
     settings.soundActive = &Icon(world, "SoundOn", sound, "sound");
     settings.soundInactive = &Icon(world, "SoundOff", sound, "soundOff");
-    auto& vibration = Toggle(world, "VibrationToggle", panel, 0.38f, [target] {
+    auto& vibration = Toggle(world, "VibrationToggle", panel, 0.36f, [target] {
         if (target) target->VibratButtonClick();
     });
     settings.vibratActive = &Icon(world, "VibrationOn", vibration, "vibration");

@@ -4,7 +4,7 @@
 
 namespace epochs {
 
-// The settings button in the screen's bottom right corner and the small menu it opens above it, with
+// The settings button in the screen's bottom right corner and the small menu it opens beside it, with
 // the sound and vibration toggles.
 void BuildSettingsObjects(engine::World& world);
 
