@@ -125,7 +125,7 @@ class LocalPublisher : public PublisherAnalyticsService {
                           const std::string& missionId, int userScore) override {
         AnalyticsSink::Send({AnalyticsSink::kPublisher,
                              "missionCompleted",
-                             {{"tutorial", json(tutorial)},
+                             {{"isTutorial", json(tutorial)},
                               {"missionType", json(missionType)},
                               {"missionName", json(missionName)},
                               {"missionId", json(missionId)},
