@@ -59,5 +59,30 @@ for preset in release asan; do
     status=1
   fi
 done
+
+echo "== web build, its tests under node, and its games against the native ones"
+if ! scripts/build.sh web >"$logs/web-build.log" 2>&1; then
+  tail -n 60 "$logs/web-build.log"
+  failed=$((failed + 1))
+  status=1
+elif [ ! -x build/release/epochs ]; then
+  echo "web: no native build to compare with"
+  failed=$((failed + 1))
+  status=1
+else
+  web_status=0
+  scripts/check-web.sh >"$logs/web-check.log" 2>&1 || web_status=$?
+  line="$(tail -n 1 "$logs/web-check.log")"
+  if [[ "$line" =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
+    passed=$((passed + BASH_REMATCH[1]))
+    failed=$((failed + BASH_REMATCH[2]))
+    grep -v -x -F "$line" "$logs/web-check.log"
+  else
+    tail -n 40 "$logs/web-check.log"
+    failed=$((failed + 1))
+  fi
+  [ "$web_status" -eq 0 ] || status=1
+fi
+
 summary
 exit "$status"

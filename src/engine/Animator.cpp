@@ -52,7 +52,7 @@ void Animator::Update() {
     const auto it = states.find(current_);
     if (it == states.end() || ended_) return;
     const AnimationClip& clip = it->second;
-    time_ += world().deltaTime();
+    time_ += static_cast<double>(world().deltaTime()) * speed;
     if (time_ + kTimeEpsilon >= clip.duration) {
         if (clip.loop && clip.duration > 0.0f) {
             time_ = std::fmod(time_, static_cast<double>(clip.duration));

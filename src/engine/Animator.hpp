@@ -31,6 +31,7 @@ class Animator : public Component {
   public:
     std::map<std::string, AnimationClip> states;
     std::string defaultState;
+    float speed = 1.0f;  // playback speed: 2 plays a clip in half its time
     std::function<void(const std::string& event)> onEvent;
 
     void Play(const std::string& state);

@@ -1,6 +1,11 @@
 #pragma once
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// The web build's libc++ still keeps coroutines under experimental/.
+#include <experimental/coroutine>
+#endif
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -9,6 +14,12 @@
 #include <utility>
 
 namespace engine {
+
+#if __has_include(<coroutine>)
+namespace coro = std;
+#else
+namespace coro = std::experimental;
+#endif
 
 class World;
 
@@ -29,13 +40,13 @@ class Co {
         World* world = nullptr;
         WaitState wait;
 
-        Co get_return_object() { return Co{std::coroutine_handle<promise_type>::from_promise(*this)}; }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Co get_return_object() { return Co{coro::coroutine_handle<promise_type>::from_promise(*this)}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Co() = default;
     explicit Co(Handle handle) : handle_(handle) {}

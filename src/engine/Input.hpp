@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// What moves the pointer: nothing yet (scripts, tests), a mouse, or a finger on a touch screen.
+enum class PointerDevice { None, Mouse, Touch };
+
 // The pointer and keys as they stand in the current frame. A backend feeds events before the frame;
 // the "this frame" flags last exactly one frame.
 class Input {
@@ -25,9 +28,11 @@ class Input {
         if (keysHeld_.insert(key).second) keysDown_.insert(key);
     }
     void ReleaseKey(const std::string& key) { keysHeld_.erase(key); }
+    void SetPointerDevice(PointerDevice device) { device_ = device; }
 
     Vec3 pointerPosition() const { return pointer_; }
     bool pointerHeld() const { return held_; }
+    PointerDevice pointerDevice() const { return device_; }
     bool pointerPressedThisFrame() const { return pressedThisFrame_; }
     bool pointerReleasedThisFrame() const { return releasedThisFrame_; }
     bool KeyDown(const std::string& key) const { return keysDown_.contains(key); }
@@ -42,6 +47,7 @@ class Input {
   private:
     Vec3 pointer_;
     bool held_ = false;
+    PointerDevice device_ = PointerDevice::None;
     bool pressedThisFrame_ = false;
     bool releasedThisFrame_ = false;
     std::set<std::string> keysHeld_;

@@ -1,8 +1,9 @@
 #include "engine/Json.hpp"
 
 #include <cassert>
-#include <charconv>
 #include <cmath>
+
+#include "engine/NumberText.hpp"
 
 namespace engine::json {
 
@@ -106,17 +107,6 @@ std::optional<Value> Parse(std::string_view text, std::string* error, const Limi
     return builder.Take();
 }
 
-double FloatAsDouble(float v) {
-    // The float's shortest text, read as a double, is the double with the same short text. Read back
-    // through a double and narrowed, it rounds twice, which for one magnitude (7.038531e-26; checked
-    // over every float) lands an ulp off; the float's exact value is right both ways, so use it there.
-    char buffer[32];
-    char* end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    double reread = 0.0;
-    std::from_chars(buffer, end, reread);
-    return static_cast<float>(reread) == v ? reread : static_cast<double>(v);
-}
-
 std::string Write(const Value& v) {
     return v.dump(-1, ' ', false, Value::error_handler_t::replace);
 }
@@ -162,7 +152,7 @@ void Writer::String(std::string_view s) {
 }
 
 void Writer::Float(float v) {
-    Double(std::isfinite(v) ? FloatAsDouble(v) : 0.0);
+    Double(std::isfinite(v) ? FloatAsShortDouble(v) : 0.0);
 }
 
 void Writer::Double(double v) {

@@ -34,10 +34,6 @@ struct Limits {
 // text, or the limit that was passed.
 std::optional<Value> Parse(std::string_view text, std::string* error = nullptr, const Limits& limits = {});
 
-// The double whose shortest text reads back, through a double, as this very float: what a float member
-// is stored as, so the file says "0.3" rather than "0.30000001192092896".
-double FloatAsDouble(float v);
-
 // Compact text: no whitespace, UTF-8 out (invalid UTF-8 in a string comes out as U+FFFD), members in
 // their order.
 std::string Write(const Value& v);

@@ -29,12 +29,26 @@ class Haptics {
     virtual void SelectionPulse() = 0;
 };
 
+// The screen the game is shown on: its size in pixels, the frame rate the platform aims at, and the
+// resolution the game is drawn at.
+class Screen {
+  public:
+    virtual ~Screen() = default;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual void SetTargetFrameRate(int framesPerSecond) = 0;
+    virtual void SetResolution(int width, int height, bool fullScreen) = 0;
+    // The system's own mouse pointer, which a game may replace by a picture of its own.
+    virtual void ShowSystemPointer(bool shown) = 0;
+};
+
 // The platform services a world runs with; the backend that creates the world owns them.
 struct Services {
     DataFolder* dataFolder = nullptr;
     Log* log = nullptr;
     AudioSource* audio = nullptr;
     Haptics* haptics = nullptr;
+    Screen* screen = nullptr;
 };
 
 }  // namespace engine

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -14,6 +14,19 @@
 
 namespace engine::json {
 namespace {
+
+// The number's bits, to compare floating-point values exactly (-0 and 0 differ).
+std::uint32_t Bits(float v) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+std::uint64_t Bits(double v) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
 
 using namespace std::string_literals;
 
@@ -232,12 +245,8 @@ TEST(JsonWriter, FloatsReadBackBitExact) {
     };
     for (const float v : values) {
         const std::string text = WrittenFloat(v);
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(std::strtof(text.c_str(), nullptr)),
-                  std::bit_cast<std::uint32_t>(v))
-            << text;
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(static_cast<float>(ParseOrFail(text).get<double>())),
-                  std::bit_cast<std::uint32_t>(v))
-            << text;
+        EXPECT_EQ(Bits(std::strtof(text.c_str(), nullptr)), Bits(v)) << text;
+        EXPECT_EQ(Bits(static_cast<float>(ParseOrFail(text).get<double>())), Bits(v)) << text;
     }
 }
 
@@ -257,9 +266,7 @@ TEST(JsonWriter, DoublesAndIntegersReadBackBitExact) {
     };
     for (const double v : values) {
         const std::string text = WrittenDouble(v);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(ParseOrFail(text).get<double>()),
-                  std::bit_cast<std::uint64_t>(v))
-            << text;
+        EXPECT_EQ(Bits(ParseOrFail(text).get<double>()), Bits(v)) << text;
     }
     for (const std::int64_t v : {std::numeric_limits<std::int64_t>::min(), std::int64_t{-1}, std::int64_t{0},
                                  std::numeric_limits<std::int64_t>::max()}) {
@@ -302,7 +309,7 @@ TEST(JsonWriterDeathTest, MisuseAsserts) {
 #endif
     for (const Case& c : cases) {
         Writer w;
-        EXPECT_DEATH(c.misuse(w), c.message);
+        EXPECT_DEATH_IF_SUPPORTED(c.misuse(w), c.message);
     }
 }
 

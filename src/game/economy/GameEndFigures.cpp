@@ -6,6 +6,7 @@
 #include "game/board/Resource.hpp"
 #include "game/economy/NewEraShower.hpp"
 #include "game/model/GameDatas.hpp"
+#include "game/presentation/CardLook.hpp"
 
 namespace epochs {
 
@@ -61,6 +62,7 @@ void GameEndFigures::OnEnable() {
     constexpr std::array<CardType, 3> kKinds{CardType::food, CardType::industry, CardType::human};
     for (std::size_t i = 0; i < kKinds.size(); ++i) {
         const int level = BestLevelOnBoard(kKinds[i]);
+        if (const auto& card = levelCards[i]) DecorateCard(*card, kKinds[i], std::max(level, 1));
         Show(levelTexts[i], level > 0 ? std::to_string(level) : "-");
     }
     std::string best = bestFormat;

@@ -5,6 +5,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Drawing.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Ref.hpp"
 #include "game/model/Enums.hpp"
 #include "game/model/GameDatasScriptable.hpp"
@@ -19,7 +20,9 @@ class GameEndFigures : public engine::Component {
     engine::Ref<engine::Sprite> eraText;
     engine::Ref<engine::Sprite> roundsText;
     engine::Ref<engine::Sprite> technologiesText;
-    // Food, industry, human: the highest level on the board when the game ended.
+    // Food, industry, human: a small card of the highest level on the board when the game ended, and
+    // the text of its level badge ("-" when the board held none of the kind).
+    std::array<engine::Ref<engine::GameObject>, 3> levelCards;
     std::array<engine::Ref<engine::Sprite>, 3> levelTexts;
     engine::Ref<engine::Sprite> bestText;
     // "{era}" and "{technologies}" stand for the best game's figures.

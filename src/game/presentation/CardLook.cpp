@@ -82,6 +82,12 @@ engine::Color CardColor(CardType kind, int level) {
                             : face;
 }
 
+std::string CardPicture(CardType kind, int level) {
+    std::string name(ToString(kind));
+    if (IsResource(kind)) name += std::to_string(std::clamp(level, 1, kLevelPictures));
+    return name;
+}
+
 void DecorateCard(engine::GameObject& cardRoot, CardType kind, int level) {
     const KindLook look = LookOf(kind);
     const engine::Color face = CardColor(kind, level);
@@ -107,14 +113,16 @@ void DecorateCard(engine::GameObject& cardRoot, CardType kind, int level) {
     engine::Sprite& icon = SpriteOn(Child(cardRoot, "Icon", {0.0f, resource ? -0.03f : 0.0f, 0.0f}));
     icon.size = body.size;
     icon.color = {0, 0, 0, 0};
-    icon.icon = std::string(ToString(kind));
-    icon.iconSize = resource ? 0.6f : 0.72f;
+    icon.icon = CardPicture(kind, level);
+    icon.iconSize = resource ? 0.62f : 0.72f;
     icon.order = 1;
 
     if (resource) {
         engine::Sprite& badge =
             Badge(cardRoot, "Level", {-0.225f, 0.225f, 0.0f}, {255, 255, 255, 255}, frame, frame);
         badge.text = std::to_string(level);
+        // Two digits must stay inside the round badge, not only inside its square.
+        badge.textSize = level >= 10 ? 0.15f : 0.19f;
     }
     if (kind == CardType::rocketCard) {
         // Two digits must fit the badge.

@@ -39,6 +39,7 @@ constexpr Vec3 kEndPanelSize{4.6f, 4.6f, 0.0f};
 constexpr Vec3 kPanelButtonSize{1.8f, 0.64f, 0.0f};
 constexpr engine::Color kDestructive{196, 58, 52, 255};
 constexpr engine::Color kDestructiveRim{132, 30, 28, 255};
+constexpr float kBestCardScale = 0.7f;
 constexpr Vec3 kCounterTextAt{0.27f, 0.0f, 0.0f};
 constexpr Vec3 kCounterTextSize{1.06f, 0.5f, 0.0f};
 
@@ -147,21 +148,13 @@ void AddFigures(engine::World& world, engine::GameObject& panel, const UiTexts& 
     levels.textAlign = engine::Sprite::Align::Left;
     constexpr std::array<CardType, 3> kKinds{CardType::food, CardType::industry, CardType::human};
     for (std::size_t i = 0; i < kKinds.size(); ++i) {
-        // A small card of the kind in its colour, carrying the best level reached.
-        auto& chip =
-            ui::MakeBox(world, "BestCard", &panel, {0.62f + 0.58f * static_cast<float>(i), -0.56f, 0.0f},
-                        {0.5f, 0.5f, 0.0f}, CardColor(kKinds[i], 1), "", 0.2f);
-        auto& chipLook = *chip.GetComponent<engine::Sprite>();
-        chipLook.cornerRadius = 0.08f;
-        chipLook.icon = std::string(ToString(kKinds[i]));
-        chipLook.iconSize = 0.5f;
-        chipLook.iconTint = {255, 255, 255, 110};
-        auto& level = *ui::MakeLabel(world, "Level", &chip, {}, {0.46f, 0.46f, 0.0f}, "", 0.24f, ui::kPaper)
-                           .GetComponent<engine::Sprite>();
-        level.boldText = true;
-        level.fitText = true;
-        level.order = 1;
-        figures.levelTexts[i] = &level;
+        // A small card as the board shows it, of the best level reached.
+        auto& card = world.CreateObject("BestCard", &panel);
+        card.setLocalPosition({0.62f + 0.58f * static_cast<float>(i), -0.56f, 0.0f});
+        card.setLocalScale({kBestCardScale, kBestCardScale, 1.0f});
+        DecorateCard(card, kKinds[i], 1);
+        figures.levelCards[i] = &card;
+        figures.levelTexts[i] = card.FindChild("Level")->GetComponent<engine::Sprite>();
     }
     auto& best = *ui::MakeLabel(world, "BestResult", &panel, {0.0f, -1.06f, 0.0f}, {4.1f, 0.34f, 0.0f}, "",
                                 0.19f, ui::kTitle)
@@ -265,6 +258,7 @@ void BuildEraDisplays(engine::World& world, const UiTexts& texts) {
     badge.GetComponent<engine::Sprite>()->shape = engine::Sprite::Shape::Circle;
     auto& level = ui::MakeLabel(world, "LevelText", &badge, {}, {0.5f, 0.5f, 0.0f}, "", 0.26f, ui::kInk);
     level.GetComponent<engine::Sprite>()->boldText = true;
+    level.GetComponent<engine::Sprite>()->fitText = true;
     world.CreateObject("LevelSystem").AddComponent<LevelSystem>().lvlText =
         level.GetComponent<engine::Sprite>();
 }

@@ -16,6 +16,7 @@
 #include "game/scene/EconomyObjects.hpp"
 #include "game/scene/ServiceObjects.hpp"
 #include "game/scene/SettingsObjects.hpp"
+#include "game/scene/EffectObjects.hpp"
 #include "game/scene/StartScreen.hpp"
 #include "game/tutorial/FirstTutorial.hpp"
 
@@ -52,6 +53,7 @@ void BuildGameScene(engine::World& world) {
     BuildEconomyObjects(world);
     BuildSettingsObjects(world);
     world.CreateObject("test").AddComponent<test>();
+    BuildEffectObjects(world);
 }
 
 }  // namespace
@@ -59,6 +61,7 @@ void BuildGameScene(engine::World& world) {
 void RegisterGame(engine::World& world) {
     RegisterCardTemplates(world);
     RegisterOverlayTemplate(world);
+    RegisterEffectTemplates(world);
     world.RegisterScene(kStartupScene, BuildStartupScene);
     world.RegisterScene(kGameScene, BuildGameScene);
 }

@@ -56,7 +56,7 @@ std::string IconOf(const TechnologyEntry& entry) {
         case TechnologyEntry::Kind::skill:
             return std::string(ToString(entry.skillname));
         case TechnologyEntry::Kind::resource:
-            return std::string(ToString(entry.resoType));
+            return CardPicture(entry.resoType, entry.skillLevel);
         case TechnologyEntry::Kind::other:
             return std::string(ToString(entry.otherUpgrade));
     }

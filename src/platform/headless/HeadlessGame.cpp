@@ -77,6 +77,7 @@ HeadlessGame::HeadlessGame(const Options& options)
     services.log = &log;
     services.audio = &audio;
     services.haptics = &haptics;
+    services.screen = &screen;
     world_ = std::make_unique<engine::World>(services, options.seed);
     audio.attach(world_.get());
     // Each run starts from the record as shipped, and with services that were sent nothing yet, as a

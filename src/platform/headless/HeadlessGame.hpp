@@ -45,6 +45,7 @@ class HeadlessGame {
     RecordingLog log;
     RecordingAudio audio;
     CountingHaptics haptics;
+    RecordingScreen screen;
     engine::DataFolder dataFolder;
 
   private:

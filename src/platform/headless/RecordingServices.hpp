@@ -42,6 +42,26 @@ class RecordingAudio : public engine::AudioSource {
     const engine::World* world_;
 };
 
+// A portrait phone screen of fixed size that keeps what the game asks of it.
+class RecordingScreen : public engine::Screen {
+  public:
+    int width() const override { return 1080; }
+    int height() const override { return 1920; }
+    void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
+    void SetResolution(int w, int h, bool fullScreen) override {
+        resolutionWidth = w;
+        resolutionHeight = h;
+        resolutionFullScreen = fullScreen;
+    }
+    void ShowSystemPointer(bool shown) override { systemPointerShown = shown; }
+
+    int targetFrameRate = 0;
+    int resolutionWidth = 0;
+    int resolutionHeight = 0;
+    bool resolutionFullScreen = true;
+    bool systemPointerShown = true;
+};
+
 class CountingHaptics : public engine::Haptics {
   public:
     void SelectionPulse() override { ++pulses; }

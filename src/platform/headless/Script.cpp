@@ -3,10 +3,10 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <optional>
 #include <sstream>
 
+#include "engine/NumberText.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/model/Enums.hpp"
 
@@ -47,13 +47,6 @@ const std::vector<Syntax>& Commands() {
     return commands;
 }
 
-std::optional<double> ParseNumber(std::string_view word) {
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc{} || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
 std::optional<long long> ParseWhole(std::string_view word) {
     long long value = 0;
     const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -91,14 +84,14 @@ std::string TakeArg(Arg arg, std::string_view word, ScriptCommand& command) {
             return {};
         }
         case Arg::Seconds: {
-            const auto s = ParseNumber(word);
+            const auto s = engine::ParseDecimal(word);
             if (!s || *s < 0.0 || *s > 1e6)
                 return "expected seconds (0 or more), got '" + std::string(word) + "'";
             command.numbers.push_back(*s);
             return {};
         }
         case Arg::Coord: {
-            const auto v = ParseNumber(word);
+            const auto v = engine::ParseDecimal(word);
             if (!v || std::abs(*v) > 1e6)
                 return "expected a world coordinate, got '" + std::string(word) + "'";
             command.numbers.push_back(*v);

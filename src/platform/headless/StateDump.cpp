@@ -10,6 +10,7 @@
 #include "game/scene/Scenes.hpp"
 #include "platform/headless/EconomyDump.hpp"
 #include "platform/headless/ExtraStateDump.hpp"
+#include "platform/headless/EffectsDump.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "platform/headless/SkillDump.hpp"
 
@@ -106,6 +107,7 @@ std::string StateDump(const HeadlessGame& game) {
     WriteOverlay(w, world);
     WriteEconomyState(w, world);
     WriteCloudsSettingsServices(w, world);
+    WriteEffectsState(w, world);
     WriteSkillState(w, world);
     w.Key("sounds");
     w.BeginArray();

@@ -5,25 +5,6 @@ namespace epochs::render::shapes {
 
 namespace {
 
-Icon Wheat() {
-    const engine::Color stalk = Rgb(0xB8862B);
-    const engine::Color rim = Rgb(0xB07A1E);
-    const engine::Color grain = Rgb(0xFFE08A);
-    Icon icon{Line(stalk, 0.0f, -0.44f, 0.0f, 0.28f, 0.06f)};
-    const auto grainPair = [&](float y) {
-        const IconPart left = Oval(rim, -0.09f, y, 0.085f, 0.145f, 35.0f);
-        icon.push_back(left);
-        icon.push_back(Mirrored(left));
-        const IconPart inner = Oval(grain, -0.09f, y, 0.055f, 0.11f, 35.0f);
-        icon.push_back(inner);
-        icon.push_back(Mirrored(inner));
-    };
-    for (float y : {-0.14f, 0.02f, 0.18f}) grainPair(y);
-    icon.push_back(Oval(rim, 0.0f, 0.33f, 0.075f, 0.14f));
-    icon.push_back(Oval(grain, 0.0f, 0.33f, 0.045f, 0.105f));
-    return icon;
-}
-
 Icon Cog() {
     return Gear(Rgb(0xF1F3F6), Rgb(0xB5651D), 0.31f, 8);
 }
@@ -97,6 +78,25 @@ Icon Temple() {
 }
 
 }  // namespace
+
+Icon Wheat() {
+    const engine::Color stalk = Rgb(0xB8862B);
+    const engine::Color rim = Rgb(0xB07A1E);
+    const engine::Color grain = Rgb(0xFFE08A);
+    Icon icon{Line(stalk, 0.0f, -0.44f, 0.0f, 0.28f, 0.06f)};
+    const auto grainPair = [&](float y) {
+        const IconPart left = Oval(rim, -0.09f, y, 0.085f, 0.145f, 35.0f);
+        icon.push_back(left);
+        icon.push_back(Mirrored(left));
+        const IconPart inner = Oval(grain, -0.09f, y, 0.055f, 0.11f, 35.0f);
+        icon.push_back(inner);
+        icon.push_back(Mirrored(inner));
+    };
+    for (float y : {-0.14f, 0.02f, 0.18f}) grainPair(y);
+    icon.push_back(Oval(rim, 0.0f, 0.33f, 0.075f, 0.14f));
+    icon.push_back(Oval(grain, 0.0f, 0.33f, 0.045f, 0.105f));
+    return icon;
+}
 
 Icon SpaceRocket() {
     const engine::Color red = Rgb(0xE63946);

@@ -121,6 +121,38 @@ IconPart Mirrored(IconPart part) {
     return part;
 }
 
+Icon Placed(Icon icon, float dx, float dy, float scale, float angle) {
+    const float c = std::cos(angle * kDegrees);
+    const float s = std::sin(angle * kDegrees);
+    const auto move = [&](Point2 p) {
+        return Point2{dx + scale * (p.x * c - p.y * s), dy + scale * (p.x * s + p.y * c)};
+    };
+    for (IconPart& part : icon) {
+        for (Point2& p : part.points) p = move(p);
+        part.rx *= scale;
+        part.ry *= scale;
+        part.width *= scale;
+        if (part.kind == IconPart::Kind::Ellipse) part.angle += angle;
+        if (part.kind == IconPart::Kind::Arc) {
+            part.from += angle;
+            part.to += angle;
+        }
+    }
+    return icon;
+}
+
+IconPart HalfOval(engine::Color color, float cx, float cy, float rx, float ry) {
+    constexpr int kSteps = 16;
+    IconPart part;
+    part.kind = IconPart::Kind::Polygon;
+    part.color = color;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float a = (180.0f + 180.0f * static_cast<float>(i) / kSteps) * kDegrees;
+        part.points.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+    }
+    return part;
+}
+
 IconPart ClippedToBox(IconPart polygon, float left, float bottom, float right, float top) {
     auto& p = polygon.points;
     p = ClipPass(

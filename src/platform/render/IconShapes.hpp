@@ -27,14 +27,22 @@ IconPart Line(engine::Color color, float x1, float y1, float x2, float y2, float
 IconPart Band(engine::Color color, float cx, float cy, float radius, float width, float from, float to);
 // The same part reflected in the vertical axis.
 IconPart Mirrored(IconPart part);
+// The picture scaled by `scale` about its centre, turned anticlockwise by `angle` degrees, then moved by
+// (`dx`, `dy`): a small picture reused as a piece of a larger one.
+Icon Placed(Icon icon, float dx, float dy, float scale, float angle = 0.0f);
+// The lower half of an ellipse as one convex polygon: bowls, baskets and domes upside down.
+IconPart HalfOval(engine::Color color, float cx, float cy, float rx, float ry);
 // A convex polygon cut to a box; empty when nothing is left.
 IconPart ClippedToBox(IconPart polygon, float left, float bottom, float right, float top);
 // A gear: `teeth` teeth round a disc of radius `r`, with a hole.
 Icon Gear(engine::Color color, engine::Color hole, float r, int teeth);
+// An ear of wheat: the food card, and a piece of the richer food pictures.
+Icon Wheat();
 // The rocket of the rocket card, which the rocket skill shows too.
 Icon SpaceRocket();
 
 void AddCardIcons(Library& library);
+void AddCardLevelIcons(Library& library);
 void AddSkillIcons(Library& library);
 void AddControlIcons(Library& library);
 void AddTechnologyIcons(Library& library);

@@ -9,6 +9,7 @@ const shapes::Library& Pictures() {
     static const shapes::Library library = [] {
         shapes::Library built;
         shapes::AddCardIcons(built);
+        shapes::AddCardLevelIcons(built);
         shapes::AddSkillIcons(built);
         shapes::AddControlIcons(built);
         shapes::AddTechnologyIcons(built);

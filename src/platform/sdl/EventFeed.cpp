@@ -53,12 +53,15 @@ bool EventFeed::Handle(const SDL_Event& event, engine::World& world, const Outpu
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
                 !finger_) {
+                input.SetPointerDevice(engine::PointerDevice::Mouse);
                 input.PressPointer(FromPoints(output, event.button.x, event.button.y));
             }
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID && !finger_)
+            if (event.motion.which != SDL_TOUCH_MOUSEID && !finger_) {
+                input.SetPointerDevice(engine::PointerDevice::Mouse);
                 input.MovePointer(FromPoints(output, event.motion.x, event.motion.y));
+            }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
@@ -69,6 +72,7 @@ bool EventFeed::Handle(const SDL_Event& event, engine::World& world, const Outpu
         case SDL_FINGERDOWN:
             if (!finger_ && !input.pointerHeld()) {
                 finger_ = event.tfinger.fingerId;
+                input.SetPointerDevice(engine::PointerDevice::Touch);
                 input.PressPointer(FromFraction(output, event.tfinger.x, event.tfinger.y));
             }
             break;

@@ -13,7 +13,7 @@ constexpr int kQuickFramesToDistrust = 30;
 double FramePacer::Pause(double now, bool presented) {
     if (!started_) {
         started_ = true;
-        lastShown_ = now - kFrameTime;
+        lastShown_ = now - frameTime_;
         due_ = now;
     }
     if (trustVsync_ && presented) {
@@ -26,7 +26,7 @@ double FramePacer::Pause(double now, bool presented) {
         trustVsync_ = false;
     }
     // A frame that ran late starts the count afresh rather than hurrying to catch up.
-    due_ = std::max(due_ + kFrameTime, now);
+    due_ = std::max(due_ + frameTime_, now);
     return due_ - now;
 }
 

@@ -12,6 +12,11 @@ class FramePacer {
 
     explicit FramePacer(bool vsync) : trustVsync_(vsync) {}
 
+    // The rate the loop holds when it paces itself; 0 or less keeps 60.
+    void SetTargetFrameRate(int framesPerSecond) {
+        frameTime_ = framesPerSecond > 0 ? 1.0 / framesPerSecond : kFrameTime;
+    }
+
     // Called once a frame is done, at `now` seconds; `presented` says whether it was shown (and so
     // may have waited for the display). Returns how long to sleep.
     double Pause(double now, bool presented);
@@ -19,6 +24,7 @@ class FramePacer {
 
   private:
     bool trustVsync_;
+    double frameTime_ = kFrameTime;
     bool started_ = false;
     double due_ = 0.0;  // when the next frame may start without vsync's wait
     double lastShown_ = 0.0;

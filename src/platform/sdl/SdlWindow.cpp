@@ -40,6 +40,22 @@ bool DrawsNowhere() {
     return name == "offscreen" || name == "dummy" || name == "evdev";
 }
 
+// The window as the game's screen. Its resolution stays the player's: drawing below it is a phone's
+// power saving, and on a desktop it would only blur the picture.
+class WindowScreen : public engine::Screen {
+  public:
+    WindowScreen(const Display& display, FramePacer& pacer) : display_(display), pacer_(pacer) {}
+    int width() const override { return display_.Geometry({}).width; }
+    int height() const override { return display_.Geometry({}).height; }
+    void SetTargetFrameRate(int framesPerSecond) override { pacer_.SetTargetFrameRate(framesPerSecond); }
+    void SetResolution(int, int, bool) override {}
+    void ShowSystemPointer(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+
+  private:
+    const Display& display_;
+    FramePacer& pacer_;
+};
+
 double Seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -80,18 +96,20 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
         AnalyticsSink::EchoTo(&serviceCalls);
         SdlAudio audio(&log);
         SdlHaptics haptics;
+        FramePacer pacer(display->vsync());
+        WindowScreen screen(*display, pacer);
         engine::Services services;
         services.dataFolder = &dataFolder;
         services.log = &log;
         services.audio = &audio;
         services.haptics = &haptics;
+        services.screen = &screen;
         auto world = std::make_unique<engine::World>(services, options.seed);
         RegisterGame(*world);
         LaunchGame(*world);
 
         render::SceneRenderer scene(display->renderer(), &log, display->keepsPicture());
         EventFeed events(options.developerKeys);
-        FramePacer pacer(display->vsync());
         double last = Seconds();
         bool running = true;
         while (running) {

@@ -152,13 +152,15 @@ TEST_F(EndOfChange, HungerWarningByFoodAndCost) {
 }
 
 TEST_F(EndOfChange, AHeldDamageTintKeepsTheWarningOffButIsRenewed) {
-    auto& damage = world().CreateObject("DamageEffectManager").AddComponent<DamageEffectManager>();
-    damage.effectActive = true;
+    ASSERT_NE(DamageEffectManager::Instance, nullptr) << "the tint is part of the game scene";
+    DamageEffectManager& damage = *DamageEffectManager::Instance;
+    damage.GetDamage();
+    damage.alphaValue = 150.0f;  // well into its pulse, which never rises above 200 by itself
     SetCounters(3, 0, 0);
     Gain(CardType::human, 1);
     game->Wait(0.15);
     EXPECT_EQ(sources().foodHungryAnimator->currentState(), "empty");
-    EXPECT_EQ(damage.alphaValue, 255.0f);
+    EXPECT_GT(damage.alphaValue, 240.0f) << "renewed from 255 a frame or two ago";
     SetCounters(9, 0, 0);
     Gain(CardType::human, 1);
     game->Wait(0.15);

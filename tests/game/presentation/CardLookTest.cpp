@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <tuple>
 
 #include "engine/World.hpp"
+#include "platform/render/Canvas.hpp"
+#include "platform/render/IconPainter.hpp"
+#include "platform/render/Icons.hpp"
 #include "platform/render/PictureProbe.hpp"
 #include "platform/render/Screenshot.hpp"
 
@@ -34,9 +38,55 @@ TEST(CardLook, EveryKindHasItsOwnColourAndPicture) {
         colours.insert({body->color.r, body->color.g, body->color.b});
         const auto* icon = SpriteOf(root, "Icon");
         ASSERT_NE(icon, nullptr) << ToString(kind);
-        EXPECT_EQ(icon->icon, ToString(kind));
+        EXPECT_NE(render::FindIcon(icon->icon), nullptr) << icon->icon;
+        EXPECT_EQ(icon->icon.rfind(ToString(kind), 0), 0u) << icon->icon;
     }
     EXPECT_EQ(colours.size(), std::size(kKinds));
+}
+
+// The pixels where two pictures, painted alike, differ clearly.
+int PixelsApart(const render::Icon& a, const render::Icon& b) {
+    constexpr int kSide = 48;
+    render::Canvas left(kSide, kSide);
+    render::Canvas right(kSide, kSide);
+    render::PaintIcon(left, a, {255, 255, 255, 255});
+    render::PaintIcon(right, b, {255, 255, 255, 255});
+    int apart = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const engine::Color p = left.At(x, y);
+            const engine::Color q = right.At(x, y);
+            apart +=
+                std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) + std::abs(p.a - q.a) > 96;
+        }
+    }
+    return apart;
+}
+
+// A player tells the levels apart by the picture alone: every level of a kind has its own, clearly
+// unlike the level below, and a level past the last keeps the last one's.
+TEST(CardLook, EachLevelOfAResourceHasAPictureOfItsOwn) {
+    engine::World world;
+    for (CardType kind : {CardType::food, CardType::industry, CardType::human}) {
+        std::set<std::string> names;
+        const render::Icon* below = nullptr;
+        for (int level = 1; level <= kLevelPictures; ++level) {
+            auto& root = world.CreateObject("card");
+            DecorateCard(root, kind, level);
+            const std::string& name = SpriteOf(root, "Icon")->icon;
+            names.insert(name);
+            const render::Icon* picture = render::FindIcon(name);
+            ASSERT_NE(picture, nullptr) << name;
+            if (below != nullptr) {
+                EXPECT_GT(PixelsApart(*below, *picture), 48 * 48 / 12) << name;
+            }
+            below = picture;
+        }
+        EXPECT_EQ(names.size(), static_cast<std::size_t>(kLevelPictures)) << ToString(kind);
+        EXPECT_EQ(CardPicture(kind, kLevelPictures + 3), CardPicture(kind, kLevelPictures));
+        EXPECT_EQ(CardPicture(kind, 0), CardPicture(kind, 1)) << "a damaged level still shows a picture";
+    }
+    EXPECT_EQ(CardPicture(CardType::beast, 4), "beast");
 }
 
 TEST(CardLook, ResourceCardsShowTheirLevelAndOthersShowNone) {

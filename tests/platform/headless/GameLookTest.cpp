@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Drawing.hpp"
+#include "game/economy/SourceManager.hpp"
 #include "game/presentation/CardLook.hpp"
 #include "game/skills/SkillOpener.hpp"
 #include "platform/render/Icons.hpp"
@@ -99,6 +103,63 @@ TEST_F(GameLook, EveryTechnologyButtonShowsAKnownPictureAndItsName) {
         }
     }
     EXPECT_GT(buttons, 30);
+}
+
+// The widest figures a game can show stay inside their counters' text boxes: clear of the icons beside
+// them and of the neighbouring counters, shrunk rather than cut.
+TEST_F(GameLook, EveryCounterKeepsItsWidestFigureInsideItsBox) {
+    SourceManager* sources = SourceManager::Instance;
+    ASSERT_NE(sources, nullptr);
+    GameDatasScriptable& data = GameDatas::gameDataReso();
+    const auto show = [&](int food, int industry, int human, int technologies) {
+        sources->sourceFood = food;
+        sources->sourceIndustry = industry;
+        sources->sourceHuman = human;
+        data.activeUpgradeLevel = technologies;
+        sources->SetData();
+        game->Wait(1.1);  // the level badge refreshes itself once a second
+    };
+    const std::vector<std::string> texts{"FoodText", "IndustryText", "HumanText", "LevelText"};
+    show(0, 0, 0, 0);
+    const PictureProbe narrow = Shoot("narrow");
+    data.foodExpensePerRound = 4;
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    constexpr int kHighest = std::numeric_limits<int>::max();
+    show(kLowest, kLowest, kHighest, static_cast<int>(data.upgradeLevels.size()) - 1);
+    const PictureProbe wide = Shoot("wide");
+    EXPECT_EQ(world().Find("HumanText")->GetComponent<engine::Sprite>()->text, "2147483647/640");
+
+    const render::View view = render::View::Fit(wide.width(), wide.height());
+    std::vector<std::pair<render::PixelPoint, render::PixelPoint>> boxes;
+    for (const std::string& name : texts) {
+        const engine::GameObject* text = world().Find(name);
+        ASSERT_NE(text, nullptr) << name;
+        const engine::Vec3 half = text->GetComponent<engine::Sprite>()->size * 0.5f;
+        const engine::Vec3 at = text->position();
+        boxes.emplace_back(view.ToScreen({at.x - half.x, at.y + half.y, 0.0f}),
+                           view.ToScreen({at.x + half.x, at.y - half.y, 0.0f}));
+    }
+    const auto inBox = [&](int x, int y) {
+        return std::any_of(boxes.begin(), boxes.end(), [&](const auto& box) {
+            return x >= box.first.x - 1 && x <= box.second.x + 1 && y >= box.first.y - 1 &&
+                   y <= box.second.y + 1;
+        });
+    };
+    // Everything the wide figures changed lies in the text boxes, and each box shows its figure.
+    const int header = static_cast<int>(view.ToScreen(Cell(0, 0) + engine::Vec3{0.0f, 0.45f, 0.0f}).y);
+    std::vector<int> changedIn(boxes.size(), 0);
+    for (int y = 0; y < header; ++y) {
+        for (int x = 0; x < wide.width(); ++x) {
+            if (PictureProbe::Near(wide.At(x, y), narrow.At(x, y), 24)) continue;
+            EXPECT_TRUE(inBox(x, y)) << "a figure reaches pixel " << x << ", " << y;
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                const auto& [a, b] = boxes[i];
+                changedIn[i] += x >= a.x && x <= b.x && y >= a.y && y <= b.y;
+            }
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_GT(changedIn[i], 20) << texts[i];
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "game/model/Enums.hpp"
@@ -55,7 +56,13 @@ float Reach(const IconPart& part) {
             take(part.points[1], part.width * 0.5f, part.width * 0.5f);
             break;
         case IconPart::Kind::Arc:
-            take(part.points[0], part.rx + part.width * 0.5f, part.rx + part.width * 0.5f);
+            // Along the band itself, which may be a short stretch of a large circle.
+            for (int step = 0; step <= 64; ++step) {
+                const float a = (part.from + (part.to - part.from) * static_cast<float>(step) / 64.0f) *
+                                std::numbers::pi_v<float> / 180.0f;
+                const float r = part.rx + part.width * 0.5f;
+                take({part.points[0].x + r * std::cos(a), part.points[0].y + r * std::sin(a)}, 0.0f, 0.0f);
+            }
             break;
     }
     return reach;

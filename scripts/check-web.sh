@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Checks the web build against the native one: the engine and game tests under node, then every case of
+# tests/platform/web/determinism/cases.txt over a table of seeds and frame rates, each run by both
+# programs on a folder of its own; every dump and the save left behind must be equal byte for byte.
+# Needs build/release (native) and build/web built. Prints one line per stage and ends with
+# "N passed, N failed" for the cases and test suites it ran.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+native=build/release/epochs
+web=build/web/epochs.js
+cases=tests/platform/web/determinism
+passed=0
+failed=0
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+if node build/web/epochs_web_tests.js >"$scratch/unit.log" 2>&1; then
+    count="$(sed -nE 's/^\[  PASSED  \] ([0-9]+) tests?\./\1/p' "$scratch/unit.log")"
+    passed=$((passed + ${count:-0}))
+    echo "web: engine and game tests under node: ${count:-0} passed"
+else
+    tail -n 40 "$scratch/unit.log"
+    failed=$((failed + 1))
+fi
+
+# Plays one case with one program into a folder of its own; what it leaves there is compared.
+play() {
+    local program="$1" out="$2" position="$3" seed="$4" fps="$5"
+    shift 5
+    mkdir -p "$out/data"
+    [ "$position" = "-" ] || cp "$cases/$position" "$out/data/saveData.json"
+    local step=0
+    for script in "$@"; do
+        step=$((step + 1))
+        $program run --headless --seed "$seed" --fps "$fps" --data-dir "$out/data" \
+            --script "$cases/$script" --dump "$out/dump-$step.json" >/dev/null 2>"$out/stderr-$step.txt" ||
+            echo "exit status $?" >>"$out/stderr-$step.txt"
+    done
+}
+
+mismatches=()
+while read -r name position scripts; do
+    case "$name" in "" | "#"*) continue ;; esac
+    for seed in 1 7 123456789; do
+        for fps in 30 60 144; do
+            run="$scratch/$name-$seed-$fps"
+            # shellcheck disable=SC2086
+            play "$native" "$run/native" "$position" "$seed" "$fps" $scripts
+            # shellcheck disable=SC2086
+            play "node $web" "$run/web" "$position" "$seed" "$fps" $scripts
+            if diff -r "$run/native" "$run/web" >"$run.diff" 2>&1; then
+                passed=$((passed + 1))
+            else
+                failed=$((failed + 1))
+                mismatches+=("$name seed $seed at $fps fps: $(head -c 300 "$run.diff")")
+            fi
+        done
+    done
+done <"$cases/cases.txt"
+
+for mismatch in "${mismatches[@]}"; do echo "web differs from native: $mismatch"; done
+echo "web: native and web dumps compared: ${#mismatches[@]} differ"
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,9 @@
+#include "platform/render/Screenshot.hpp"
+
+namespace epochs::render {
+
+std::string SaveScreenshot(const engine::World&, const std::filesystem::path&, engine::Log*, int, int) {
+    return "this build has no renderer for screenshots; take them with the native build";
+}
+
+}  // namespace epochs::render
