@@ -1,6 +1,7 @@
 #include "game/services/EventHandler.hpp"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include "game/services/GameAnalyticsHandler.hpp"
 #include "game/services/InitSdks.hpp"
@@ -13,10 +14,14 @@ bool SdkOpen() {
     return InitSdks::Instance != nullptr && InitSdks::Instance->isSdkOpen;
 }
 
+// The shortest decimal text that reads back as this very float ("2.5", not "2.500000").
 std::string Decimal(float value) {
     char text[32];
-    const auto [end, ec] = std::to_chars(text, text + sizeof(text), value);
-    return ec == std::errc{} ? std::string(text, end) : std::string();
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof(text), "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value) break;
+    }
+    return text;
 }
 }  // namespace
 
