@@ -14,7 +14,12 @@ failed=0
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
-if node build/web/epochs_web_tests.js >"$scratch/unit.log" 2>&1; then
+# Left out: what only a real operating system does to files (locks held by other processes, a file
+# size limit, a symlink loop's error text); node's file system stands in for none of it.
+os_only="DataFolderTest.AReadStopsAtItsLimitAndSaysWhyItGaveNothing:DataFolderTest.OneLockPerFolderUntilItsHolderLetsGo"
+os_only+=":SaveSystemTest.AWriteThatFailsLeavesTheOldFileWholeAndTheGameGoingOn"
+os_only+=":SaveSystemTest.AMendedOrRecoveredRecordIsOnDiskAtOnceAndKeptAsideOnlyOnce"
+if node build/web/epochs_web_tests.js --gtest_filter="-$os_only" >"$scratch/unit.log" 2>&1; then
     count="$(sed -nE 's/^\[  PASSED  \] ([0-9]+) tests?\./\1/p' "$scratch/unit.log")"
     passed=$((passed + ${count:-0}))
     echo "web: engine and game tests under node: ${count:-0} passed"

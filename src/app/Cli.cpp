@@ -6,7 +6,10 @@
 #include <ostream>
 #include <random>
 
+#include "app/BotCommand.hpp"
 #include "app/HeadlessRun.hpp"
+#include "app/RecordFile.hpp"
+#include "app/ReplayCommand.hpp"
 #include "platform/sdl/SdlWindow.hpp"
 
 namespace epochs::app {
@@ -31,6 +34,15 @@ std::string Usage() {
            "  epochs run --headless [--seed N] [--data-dir DIR] [--fps N] [--script FILE|-] [--dump FILE]\n"
            "                         [--verbose]\n"
            "                         play without a window on a fixed clock, fed by a script\n"
+           "  epochs run --headless --interactive [...]\n"
+           "                         the same, running each script line from standard input as it arrives\n"
+           "  epochs run ... --record FILE\n"
+           "                         also write the run's replay (its start and every input) to FILE\n"
+           "  epochs bot [--seed N] [--games K] [--policy greedy|random] [--max-rounds R] [--report FILE]\n"
+           "             [--record FILE]\n"
+           "                         let a bot play whole games and report how they went\n"
+           "  epochs replay FILE [--dump FILE] [--screenshot-every N DIR]\n"
+           "                         play a recorded run back on the fixed clock\n"
            "  epochs --help          this text\n"
            "  epochs --version       the version\n"
            "\n"
@@ -51,6 +63,11 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
         command.mode = Command::Mode::Version;
         return parsed;
     }
+    if (args[0] == "bot" || args[0] == "replay") {
+        command.mode = args[0] == "bot" ? Command::Mode::Bot : Command::Mode::Replay;
+        command.toolArgs.assign(args.begin() + 1, args.end());
+        return parsed;
+    }
     // The word `run` may be left out before options: `epochs --data-dir DIR` opens the window too.
     const bool runWord = args[0] == "run";
     if (!runWord && !args[0].starts_with("--")) {
@@ -64,6 +81,11 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
             command.mode = Command::Mode::Headless;
             continue;
         }
+        if (option == "--interactive") {
+            command.interactive = true;
+            headlessOnly = true;
+            continue;
+        }
         if (option == "--verbose") {
             command.verbose = true;
             continue;
@@ -73,7 +95,7 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
             continue;
         }
         const bool takesValue = option == "--seed" || option == "--data-dir" || option == "--fps" ||
-                                option == "--script" || option == "--dump";
+                                option == "--script" || option == "--dump" || option == "--record";
         if (!takesValue) {
             parsed.error = "unknown option '" + option + "'";
             return parsed;
@@ -102,6 +124,8 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
                 return parsed;
             }
             headlessOnly = true;
+        } else if (option == "--record") {
+            command.record = value;
         } else if (option == "--script") {
             command.script = value;
             headlessOnly = true;
@@ -111,7 +135,9 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (headlessOnly && command.mode != Command::Mode::Headless) {
-        parsed.error = "--fps, --script and --dump go with --headless";
+        parsed.error = "--fps, --script, --dump and --interactive go with --headless";
+    } else if (command.interactive && !command.script.empty()) {
+        parsed.error = "--interactive reads its lines from standard input; leave out --script";
     } else if (command.developer && command.mode == Command::Mode::Headless) {
         parsed.error = "--developer is for the window; a headless script always has the shortcut keys";
     }
@@ -147,6 +173,10 @@ int RunEpochs(const std::vector<std::string>& args, std::istream& in, std::ostre
             return 0;
         case Command::Mode::Headless:
             return RunHeadless(command, in, out, err);
+        case Command::Mode::Bot:
+            return RunBotCommand(command.toolArgs, out, err);
+        case Command::Mode::Replay:
+            return RunReplayCommand(command.toolArgs, err);
         case Command::Mode::Window: {
             sdl::WindowOptions options;
             options.seed =
@@ -154,7 +184,12 @@ int RunEpochs(const std::vector<std::string>& args, std::istream& in, std::ostre
             options.dataDir = ResolveDataDir(command.dataDir);
             options.verbose = command.verbose;
             options.developerKeys = command.developer;
-            return sdl::RunWindow(options, err);
+            engine::Recording recording;
+            recording.version = EPOCHS_VERSION;
+            if (!command.record.empty()) options.record = &recording;
+            const int status = sdl::RunWindow(options, err);
+            if (!command.record.empty() && !WriteRecording(recording, command.record, err)) return 1;
+            return status;
         }
     }
     return 0;

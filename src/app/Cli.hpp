@@ -11,15 +11,18 @@ namespace epochs::app {
 
 // What the command line asked for.
 struct Command {
-    enum class Mode { Window, Headless, Help, Version };
+    enum class Mode { Window, Headless, Help, Version, Bot, Replay };
     Mode mode = Mode::Window;
     std::uint64_t seed = 0;
     bool seedGiven = false;
     std::optional<std::filesystem::path> dataDir;
     int fps = 60;
-    std::string script;    // a file, "-" for standard input, empty for none
-    std::string dump;      // a file for the final state, empty for none
-    bool verbose = false;  // the diagnostic log also goes to standard error
+    std::string script;                 // a file, "-" for standard input, empty for none
+    std::string dump;                   // a file for the final state, empty for none
+    bool verbose = false;               // the diagnostic log also goes to standard error
+    bool interactive = false;           // script lines from standard input, each run as it arrives
+    std::string record;                 // a file for the run's replay, empty for none
+    std::vector<std::string> toolArgs;  // `epochs bot` and `epochs replay` read their own options
     // The window takes the developer's shortcut keys only when asked; a headless script always may.
     bool developer = false;
 };

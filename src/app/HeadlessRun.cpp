@@ -6,30 +6,16 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/RecordFile.hpp"
+#include "app/TemporaryFolder.hpp"
 #include "engine/DataFolder.hpp"
+#include "engine/Json.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "platform/headless/Script.hpp"
 
 namespace epochs::app {
 
 namespace {
-
-// A private folder that lives for one run, so a headless run never touches the player's data.
-class TemporaryFolder {
-  public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "epochs-run-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 bool ReadScript(const std::string& source, std::istream& in, std::string& text, std::ostream& err) {
     if (source.empty()) return true;
@@ -48,23 +34,53 @@ bool ReadScript(const std::string& source, std::istream& in, std::string& text, 
     return true;
 }
 
+// One JSON line that a program reading the answers can tell from a dump.
+std::string ErrorLine(int line, const std::string& error) {
+    engine::json::Writer w;
+    w.BeginObject();
+    w.Key("error");
+    w.String(error);
+    w.Key("line");
+    w.Int(line);
+    w.EndObject();
+    return w.str();
+}
+
+// Lines run as they arrive; a bad one is answered and skipped, and the run goes on to the end of input.
+void RunInteractive(headless::HeadlessGame& game, std::istream& in, std::ostream& out) {
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        std::vector<headless::ScriptCommand> commands;
+        std::string error = headless::ParseScriptLine(text, number, commands);
+        if (error.empty() && !commands.empty()) error = game.Execute(commands.front(), out);
+        if (!error.empty()) out << ErrorLine(number, error) << '\n';
+        out.flush();
+    }
+}
+
 }  // namespace
 
 int RunHeadless(const Command& command, std::istream& in, std::ostream& out, std::ostream& err) {
-    std::string text;
-    if (!ReadScript(command.script, in, text, err)) return 2;
-    const headless::ParsedScript script = headless::ParseScript(text);
-    if (!script.ok()) {
-        err << "epochs: script " << script.error << '\n';
-        return 2;
+    headless::ParsedScript script;
+    if (!command.interactive) {
+        std::string text;
+        if (!ReadScript(command.script, in, text, err)) return 2;
+        script = headless::ParseScript(text);
+        if (!script.ok()) {
+            err << "epochs: script " << script.error << '\n';
+            return 2;
+        }
     }
 
     TemporaryFolder temporary;
+    engine::Recording recording;
+    recording.version = EPOCHS_VERSION;
     headless::HeadlessGame::Options options;
     options.seed = command.seed;
     options.fps = command.fps;
     options.echoLog = command.verbose;
     options.dataDir = command.dataDir ? *command.dataDir : temporary.path();
+    if (!command.record.empty()) options.record = &recording;
     if (options.dataDir.empty()) {
         err << "epochs: cannot make a temporary data folder\n";
         return 1;
@@ -79,6 +95,7 @@ int RunHeadless(const Command& command, std::istream& in, std::ostream& out, std
     headless::HeadlessGame game(options);
 
     int status = 0;
+    if (command.interactive) RunInteractive(game, in, out);
     for (const auto& line : script.commands) {
         if (auto error = game.Execute(line, out); !error.empty()) {
             err << "epochs: script line " << line.line << ": " << error << '\n';
@@ -87,7 +104,8 @@ int RunHeadless(const Command& command, std::istream& in, std::ostream& out, std
         }
     }
     game.Quit();
-    if (command.script.empty()) {
+    if (!command.record.empty() && !WriteRecording(recording, command.record, err)) status = 1;
+    if (command.script.empty() && !command.interactive) {
         // Nothing was asked, so say what did run rather than end in silence.
         err << "epochs: headless run without a script: " << game.world().frame() << " frames, "
             << game.world().time() << " s of game time (give --script FILE, or - for standard input)\n";

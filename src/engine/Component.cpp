@@ -40,6 +40,9 @@ void Component::ScheduleCall(const InvokeKey& key, std::function<void()> call, f
 void Component::CancelCalls(const InvokeKey* key) {
     world().CancelCalls(*this, key);
 }
+bool Component::HasCoroutines() const {
+    return world().HasSequences(*this);
+}
 bool Component::HasCall(const InvokeKey& key) const {
     return world().HasCall(*this, key);
 }

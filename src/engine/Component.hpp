@@ -65,6 +65,10 @@ class Component {
     CoroutineId StartCoroutine(Co sequence);
     void StopCoroutine(CoroutineId id);
     void StopAllCoroutines();
+    // Whether any timed sequence hosted here has yet to end: the game is still settling what it started.
+    bool HasCoroutines() const;
+    // Whether the world has run this component's Start: a scene just loaded has not begun yet.
+    bool started() const { return started_; }
 
     // Schedules a member function of this component `delay` seconds of game time from now.
     template <typename T>

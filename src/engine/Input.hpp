@@ -10,25 +10,50 @@ namespace engine {
 // What moves the pointer: nothing yet (scripts, tests), a mouse, or a finger on a touch screen.
 enum class PointerDevice { None, Mouse, Touch };
 
+// Hears every event fed to the input, in order: what a recording of a run writes down.
+class InputListener {
+  public:
+    enum class Pointer { Press, Move, Release };
+    virtual ~InputListener() = default;
+    virtual void PointerEvent(Pointer event, Vec3 world) = 0;
+    virtual void KeyEvent(const std::string& key, bool down) = 0;
+    virtual void DeviceEvent(PointerDevice device) = 0;
+};
+
 // The pointer and keys as they stand in the current frame. A backend feeds events before the frame;
 // the "this frame" flags last exactly one frame.
 class Input {
   public:
+    // One listener at a time; null for none. The listener must outlive its registration.
+    void SetListener(InputListener* listener) { listener_ = listener; }
+
     void PressPointer(Vec3 world) {
+        if (listener_ != nullptr) listener_->PointerEvent(InputListener::Pointer::Press, world);
         pointer_ = world;
         if (!held_) pressedThisFrame_ = true;
         held_ = true;
     }
-    void MovePointer(Vec3 world) { pointer_ = world; }
+    void MovePointer(Vec3 world) {
+        if (listener_ != nullptr) listener_->PointerEvent(InputListener::Pointer::Move, world);
+        pointer_ = world;
+    }
     void ReleasePointer() {
+        if (listener_ != nullptr) listener_->PointerEvent(InputListener::Pointer::Release, pointer_);
         if (held_) releasedThisFrame_ = true;
         held_ = false;
     }
     void PressKey(const std::string& key) {
+        if (listener_ != nullptr) listener_->KeyEvent(key, true);
         if (keysHeld_.insert(key).second) keysDown_.insert(key);
     }
-    void ReleaseKey(const std::string& key) { keysHeld_.erase(key); }
-    void SetPointerDevice(PointerDevice device) { device_ = device; }
+    void ReleaseKey(const std::string& key) {
+        if (listener_ != nullptr) listener_->KeyEvent(key, false);
+        keysHeld_.erase(key);
+    }
+    void SetPointerDevice(PointerDevice device) {
+        if (listener_ != nullptr && device != device_) listener_->DeviceEvent(device);
+        device_ = device;
+    }
 
     Vec3 pointerPosition() const { return pointer_; }
     bool pointerHeld() const { return held_; }
@@ -45,6 +70,7 @@ class Input {
     }
 
   private:
+    InputListener* listener_ = nullptr;
     Vec3 pointer_;
     bool held_ = false;
     PointerDevice device_ = PointerDevice::None;

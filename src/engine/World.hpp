@@ -160,6 +160,7 @@ class World {
     void ScheduleCall(Component& host, const InvokeKey& key, std::function<void()> call, float delay);
     void CancelCalls(const Component& host, const InvokeKey* key);
     bool HasCall(const Component& host, const InvokeKey& key) const;
+    bool HasSequences(const Component& host) const;
 
     Services services_;
     Random random_;

@@ -93,6 +93,11 @@ void World::StopSequences(const Component& host, CoroutineId id) {
     }
 }
 
+bool World::HasSequences(const Component& host) const {
+    return std::any_of(sequences_.begin(), sequences_.end(),
+                       [&](const Sequence& s) { return !s.dead && s.host == &host; });
+}
+
 // ---------------------------------------------------------------- scheduled calls
 
 void World::ScheduleCall(Component& host, const InvokeKey& key, std::function<void()> call, float delay) {

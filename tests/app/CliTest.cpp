@@ -38,7 +38,7 @@ TEST(CliTest, RejectsBadArgumentsClearly) {
         {{"run", "--headless", "--seed", "-1"},
          "--seed takes a whole number from 0 to 18446744073709551615, got '-1'"},
         {{"run", "--headless", "--fps", "0"}, "--fps takes a whole number from 1 to 1000, got '0'"},
-        {{"run", "--script", "a.txt"}, "--fps, --script and --dump go with --headless"},
+        {{"run", "--script", "a.txt"}, "--fps, --script, --dump and --interactive go with --headless"},
         {{"run", "--headless", "--developer"},
          "--developer is for the window; a headless script always has the shortcut keys"},
     };

@@ -22,6 +22,7 @@ engine::Co Resource::SettleMovement() {
     if (GameStates::gameState != GameStatesEnum::Tutorial) {
         gridObject->movement = GameDatas::gameDataReso().defaultMovement;
     }
+    movementSettled_ = true;
 }
 
 void Resource::MovementSkill(int movValue, bool sparkParticle) {

@@ -19,8 +19,12 @@ class Resource : public engine::Component {
     void BeastDestroy();
 
     void Start() override;
+    // Half a second after a card appears its movement settles to the default; until then a player
+    // sees it still popping in and cannot tell how far it may go.
+    bool MovementSettled() const { return movementSettled_; }
 
   private:
+    bool movementSettled_ = false;
     engine::Co SettleMovement();
     engine::Co MovementReset();
 };

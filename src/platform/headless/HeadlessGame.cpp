@@ -9,11 +9,13 @@
 
 #include "game/board/GridSystem.hpp"
 #include "game/model/GameDatas.hpp"
+#include "game/persistence/SaveSystem.hpp"
 #include "game/scene/Scenes.hpp"
 #include "game/services/AnalyticsSink.hpp"
 #include "game/services/LocalServices.hpp"
 #include "game/skills/SkillActiveControl.hpp"
 #include "game/skills/SkillManager.hpp"
+#include "platform/headless/Settle.hpp"
 #include "platform/headless/StateDump.hpp"
 #include "platform/render/Screenshot.hpp"
 
@@ -78,6 +80,11 @@ HeadlessGame::HeadlessGame(const Options& options)
     services.audio = &audio;
     services.haptics = &haptics;
     services.screen = &screen;
+    if (options.record != nullptr) {
+        options.record->seed = options.seed;
+        options.record->fps = options.fps;
+        options.record->startingSave = dataFolder.Read(SaveSystem::FILE_NAME);
+    }
     world_ = std::make_unique<engine::World>(services, options.seed);
     audio.attach(world_.get());
     // Each run starts from the record as shipped, and with services that were sent nothing yet, as a
@@ -87,6 +94,7 @@ HeadlessGame::HeadlessGame(const Options& options)
     AnalyticsSink::Clear();
     RegisterGame(*world_);
     LaunchGame(*world_);
+    if (options.record != nullptr) recorder_ = std::make_unique<engine::Recorder>(*world_, *options.record);
 }
 
 HeadlessGame::~HeadlessGame() = default;
@@ -104,6 +112,28 @@ void HeadlessGame::Wait(double seconds) {
         world_->Step(frameTime_);
         clock += frameTime_;
     }
+}
+
+bool HeadlessGame::Settle(double limit) {
+    const double start = world_->time();
+    while (!Settled(*world_)) {
+        if (world_->time() - start + 1e-9 >= limit) {
+            log.Write("settle: the game was still busy after " + std::to_string(static_cast<int>(limit)) +
+                      " s");
+            return false;
+        }
+        world_->Step(frameTime_);
+    }
+    return true;
+}
+
+bool HeadlessGame::Click(std::string_view name) {
+    engine::GameObject* control = world_->Find(name);
+    if (control == nullptr) return false;
+    if (recorder_) recorder_->Click(name);
+    world_->Click(*control);
+    Frames(1);
+    return true;
 }
 
 std::string HeadlessGame::Execute(const ScriptCommand& command, std::ostream& out) {
@@ -172,14 +202,16 @@ std::string HeadlessGame::Execute(const ScriptCommand& command, std::ostream& ou
         case Kind::FocusGained:
             world_->SetFocus(true);
             break;
-        case Kind::Click: {
-            engine::GameObject* control = world_->Find(command.text);
-            if (control == nullptr)
+        case Kind::Click:
+            if (!Click(command.text))
                 return "no shown control named '" + command.text + "' (" + ShownControls(*world_) + ")";
-            world_->Click(*control);
-            Frames(1);
             break;
-        }
+        case Kind::ClickIfShown:
+            Click(command.text);
+            break;
+        case Kind::Settle:
+            Settle();
+            break;
         case Kind::Dump:
             if (command.text.empty()) {
                 out << Dump() << '\n';
@@ -197,6 +229,7 @@ std::string HeadlessGame::Execute(const ScriptCommand& command, std::ostream& ou
 
 void HeadlessGame::Quit() {
     world_->SetFocus(false);
+    if (recorder_) recorder_->Finish();
 }
 
 std::string HeadlessGame::Dump() const {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/DataFolder.hpp"
+#include "engine/Recording.hpp"
 #include "engine/World.hpp"
 #include "platform/headless/RecordingServices.hpp"
 #include "platform/headless/Script.hpp"
@@ -21,7 +22,12 @@ class HeadlessGame {
         std::filesystem::path dataDir;
         int fps = 60;
         bool echoLog = false;  // the diagnostic log also goes to standard error
+        // When given, the run is written down into it: the starting save, the seed and every input.
+        engine::Recording* record = nullptr;
     };
+
+    // The longest a `settle` advances the game: a board still busy after it is left as it is.
+    static constexpr double kSettleLimit = 30.0;
 
     explicit HeadlessGame(const Options& options);
     HeadlessGame(const HeadlessGame&) = delete;
@@ -35,6 +41,11 @@ class HeadlessGame {
     void Frames(long long count);
     // Whole frames until at least `seconds` more of game time have passed.
     void Wait(double seconds);
+    // Advances until nothing the game started is under way (see Settled); returns false if the
+    // limit passed first.
+    bool Settle(double limit = kSettleLimit);
+    // Presses and releases on a shown control, as a finger would; false when none has that name.
+    bool Click(std::string_view name);
     // Runs one command; returns an error text, empty on success. Dumps to standard output go to `out`.
     std::string Execute(const ScriptCommand& command, std::ostream& out);
     // The app quits: that counts as losing focus, so the game saves.
@@ -54,6 +65,7 @@ class HeadlessGame {
 
     float frameTime_;
     std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::Recorder> recorder_;  // after the world: it lets go of the world first
 };
 
 }  // namespace epochs::headless

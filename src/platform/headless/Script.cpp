@@ -41,6 +41,8 @@ const std::vector<Syntax>& Commands() {
         {"click", Kind::Click, {Arg::Name}},
         {"dump", Kind::Dump, {Arg::OptionalFile}},
         {"screenshot", Kind::Screenshot, {Arg::PngFile}},
+        {"settle", Kind::Settle, {}},
+        {"click-if-shown", Kind::ClickIfShown, {Arg::Name}},
         {"drag-hand", Kind::DragHand, {Arg::Skill, Arg::Column, Arg::Row}},
         {"press-hand", Kind::PressHand, {Arg::Skill}},
     };
@@ -138,7 +140,10 @@ std::string TakeArg(Arg arg, std::string_view word, ScriptCommand& command) {
     return {};
 }
 
-std::string ParseLine(std::string_view line, int number, std::vector<ScriptCommand>& out) {
+}  // namespace
+
+std::string ParseScriptLine(std::string_view line, int number, std::vector<ScriptCommand>& out) {
+    if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     std::istringstream words{std::string(line)};
     std::vector<std::string> parts;
     for (std::string word; words >> word;) parts.push_back(word);
@@ -175,19 +180,15 @@ std::string ParseLine(std::string_view line, int number, std::vector<ScriptComma
     return {};
 }
 
-}  // namespace
-
 ParsedScript ParseScript(std::string_view text) {
     ParsedScript script;
     int number = 0;
     while (!text.empty()) {
         ++number;
         const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
+        const std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
-            line = line.substr(0, hash);
-        if (auto error = ParseLine(line, number, script.commands); !error.empty()) {
+        if (auto error = ParseScriptLine(line, number, script.commands); !error.empty()) {
             script.error = "line " + std::to_string(number) + ": " + error;
             script.commands.clear();
             return script;

@@ -25,8 +25,10 @@ struct ScriptCommand {
         Click,       // text: object name
         Dump,        // text: file, empty for standard output
         Screenshot,  // text: file
-        DragHand,    // text: skill name; column, row
-        PressHand,   // text: skill name
+        Settle,
+        ClickIfShown,  // text: object name
+        DragHand,      // text: skill name; column, row
+        PressHand,     // text: skill name
     };
     Kind kind;
     int line = 0;
@@ -42,5 +44,9 @@ struct ParsedScript {
 
 // One command a line; '#' starts a comment; blank lines are skipped.
 ParsedScript ParseScript(std::string_view text);
+
+// One line as the interactive driver reads it: appends the command (none for a blank or comment
+// line) and returns an error text, empty when the line is good.
+std::string ParseScriptLine(std::string_view line, int number, std::vector<ScriptCommand>& out);
 
 }  // namespace epochs::headless

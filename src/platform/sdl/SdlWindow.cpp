@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "engine/DataFolder.hpp"
 #include "engine/World.hpp"
+#include "game/persistence/SaveSystem.hpp"
 #include "game/scene/Scenes.hpp"
 #include "game/services/AnalyticsSink.hpp"
 #include "platform/render/SceneRenderer.hpp"
@@ -104,9 +106,16 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
         services.audio = &audio;
         services.haptics = &haptics;
         services.screen = &screen;
+        if (options.record != nullptr) {
+            options.record->seed = options.seed;
+            options.record->fps = static_cast<int>(1.0 / FramePacer::kFrameTime + 0.5);
+            options.record->startingSave = dataFolder.Read(SaveSystem::FILE_NAME);
+        }
         auto world = std::make_unique<engine::World>(services, options.seed);
         RegisterGame(*world);
         LaunchGame(*world);
+        std::optional<engine::Recorder> recorder;
+        if (options.record != nullptr) recorder.emplace(*world, *options.record);
 
         render::SceneRenderer scene(display->renderer(), &log, display->keepsPicture());
         EventFeed events(options.developerKeys);
@@ -121,7 +130,9 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
                     scene.Invalidate();
             }
             const double now = Seconds();
-            world->Step(std::min(kLongestStep, static_cast<float>(now - last)));
+            const float step = std::min(kLongestStep, static_cast<float>(now - last));
+            if (recorder) recorder->Step(step);
+            world->Step(step);
             last = now;
             // A hidden window draws nothing; once it shows again it is drawn whole.
             const bool hidden = display->hidden();
@@ -132,6 +143,8 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
         }
         // Closing the window is the app losing focus for the last time: the game saves.
         world->SetFocus(false);
+        if (recorder) recorder->Finish();
+        recorder.reset();
         world.reset();
         AnalyticsSink::EchoTo(nullptr);
     }

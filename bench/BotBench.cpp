@@ -1,0 +1,42 @@
+// How fast the bot plays whole games on the fixed clock: rounds of play per second of wall time, the
+// save written at each game's end (to disk, synced) included.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "platform/headless/bot/BotGame.hpp"
+
+namespace {
+
+void PlayGames(benchmark::State& state, epochs::bot::PolicyKind policy) {
+    const auto folder = std::filesystem::temp_directory_path() / "epochs-bench-bot";
+    epochs::bot::BotOptions options;
+    options.policy = policy;
+    long long rounds = 0;
+    long long frames = 0;
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const epochs::bot::GameRecord game = epochs::bot::PlayGame(seed++, options, folder);
+        rounds += game.rounds;
+        frames += game.frames;
+    }
+    std::filesystem::remove_all(folder);
+    state.counters["rounds_per_s"] =
+        benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kIsRate);
+    state.counters["frames_per_round"] =
+        static_cast<double>(frames) / static_cast<double>(std::max(1LL, rounds));
+}
+
+void BM_GreedyBotGames(benchmark::State& state) {
+    PlayGames(state, epochs::bot::PolicyKind::greedy);
+}
+BENCHMARK(BM_GreedyBotGames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RandomBotGames(benchmark::State& state) {
+    PlayGames(state, epochs::bot::PolicyKind::random);
+}
+BENCHMARK(BM_RandomBotGames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "app/BotCommand.hpp"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "app/RecordFile.hpp"
+#include "app/TemporaryFolder.hpp"
+#include "platform/headless/bot/BotReport.hpp"
+
+namespace epochs::app {
+
+namespace {
+
+struct BotRun {
+    std::uint64_t seed = 1;
+    int games = 1;
+    bot::BotOptions options;
+    std::string policyName = "greedy";
+    std::string report;
+    std::string record;
+};
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+
+std::string Parse(const std::vector<std::string>& args, BotRun& run) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (i + 1 >= args.size()) return "unknown option '" + option + "'";
+        const std::string& value = args[++i];
+        if (option == "--seed") {
+            if (!ParseNumber(value, run.seed)) return "--seed takes a whole number, got '" + value + "'";
+        } else if (option == "--games") {
+            if (!ParseNumber(value, run.games) || run.games < 1 || run.games > 100000)
+                return "--games takes a whole number from 1 to 100000, got '" + value + "'";
+        } else if (option == "--max-rounds") {
+            if (!ParseNumber(value, run.options.maxRounds) || run.options.maxRounds < 1)
+                return "--max-rounds takes a whole number of 1 or more, got '" + value + "'";
+        } else if (option == "--policy") {
+            if (value == "greedy") {
+                run.options.policy = bot::PolicyKind::greedy;
+            } else if (value == "random") {
+                run.options.policy = bot::PolicyKind::random;
+            } else {
+                return "--policy is greedy or random, got '" + value + "'";
+            }
+            run.policyName = value;
+        } else if (option == "--report") {
+            run.report = value;
+        } else if (option == "--record") {
+            run.record = value;
+        } else {
+            return "unknown option '" + option + "'";
+        }
+    }
+    return {};
+}
+
+// The report's companions sit beside it: report.json gives report.txt and report.svg.
+std::string Beside(const std::string& file, const char* extension) {
+    return std::filesystem::path(file).replace_extension(extension).string();
+}
+
+// One game's replay, or one per game (its seed in the name) when several are played.
+std::string RecordFile(const BotRun& run, std::uint64_t seed) {
+    if (run.games == 1) return run.record;
+    std::filesystem::path path(run.record);
+    const std::string stem = path.stem().string() + "-" + std::to_string(seed);
+    return path.replace_filename(stem + path.extension().string()).string();
+}
+
+bool WriteText(const std::string& file, const std::string& text, std::ostream& err) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) err << "epochs: cannot write '" << file << "'\n";
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int RunBotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    BotRun run;
+    if (auto error = Parse(args, run); !error.empty()) {
+        err << "epochs: " << error
+            << "\nUsage: epochs bot [--seed N] [--games K] [--policy greedy|random] [--max-rounds R]"
+               " [--report FILE] [--record FILE]\n";
+        return 2;
+    }
+    std::vector<bot::GameRecord> games;
+    int wins = 0;
+    int status = 0;
+    for (int i = 0; i < run.games; ++i) {
+        const std::uint64_t seed = run.seed + static_cast<std::uint64_t>(i);
+        TemporaryFolder folder;
+        if (folder.path().empty()) {
+            err << "epochs: cannot make a temporary data folder\n";
+            return 1;
+        }
+        engine::Recording recording;
+        recording.version = EPOCHS_VERSION;
+        games.push_back(
+            bot::PlayGame(seed, run.options, folder.path(), run.record.empty() ? nullptr : &recording));
+        if (!run.record.empty() && !WriteRecording(recording, RecordFile(run, seed), err)) status = 1;
+        if (games.back().result == "win") ++wins;
+        err << "game " << i + 1 << "/" << run.games << " (seed " << seed << "): " << games.back().result
+            << " after " << games.back().rounds << " rounds; " << wins << " won so far\n";
+    }
+    const std::string text = bot::ReportText(games, run.policyName);
+    out << text;
+    if (!run.report.empty()) {
+        const bool written = WriteText(run.report, bot::ReportJson(games, run.policyName) + "\n", err) &&
+                             WriteText(Beside(run.report, ".txt"), text, err) &&
+                             WriteText(Beside(run.report, ".svg"), bot::ChartSvg(games.front()), err);
+        if (!written) status = 1;
+    }
+    return status;
+}
+
+}  // namespace epochs::app

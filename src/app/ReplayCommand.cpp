@@ -1,0 +1,126 @@
+#include "app/ReplayCommand.hpp"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "app/RecordFile.hpp"
+#include "app/TemporaryFolder.hpp"
+#include "game/persistence/SaveSystem.hpp"
+#include "platform/headless/HeadlessGame.hpp"
+#include "platform/headless/Replay.hpp"
+#include "platform/render/Screenshot.hpp"
+
+namespace epochs::app {
+
+namespace {
+
+struct ReplayOptions {
+    std::string file;
+    std::string dump;
+    long long screenshotEvery = 0;
+    std::string screenshotDir;
+};
+
+std::string Parse(const std::vector<std::string>& args, ReplayOptions& options) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        if (word == "--dump") {
+            if (i + 1 >= args.size()) return "--dump needs a file";
+            options.dump = args[++i];
+        } else if (word == "--screenshot-every") {
+            if (i + 2 >= args.size()) return "--screenshot-every needs a frame count and a folder";
+            const std::string& count = args[++i];
+            const auto [end, ec] =
+                std::from_chars(count.data(), count.data() + count.size(), options.screenshotEvery);
+            if (ec != std::errc{} || end != count.data() + count.size() || options.screenshotEvery < 1)
+                return "--screenshot-every takes a whole number of frames of 1 or more, got '" + count + "'";
+            options.screenshotDir = args[++i];
+        } else if (!word.empty() && word[0] == '-') {
+            return "unknown option '" + word + "'";
+        } else if (options.file.empty()) {
+            options.file = word;
+        } else {
+            return "one replay file at a time, got '" + options.file + "' and '" + word + "'";
+        }
+    }
+    if (options.file.empty()) return "replay needs the file to play";
+    return {};
+}
+
+}  // namespace
+
+int RunReplayCommand(const std::vector<std::string>& args, std::ostream& err) {
+    ReplayOptions options;
+    if (auto error = Parse(args, options); !error.empty()) {
+        err << "epochs: " << error
+            << "\nUsage: epochs replay FILE [--dump FILE] [--screenshot-every N DIR]\n";
+        return 2;
+    }
+    const auto recording = ReadRecording(options.file, err);
+    if (!recording) return 2;
+    if (recording->version != EPOCHS_VERSION) {
+        err << "epochs: the replay was recorded by version " << recording->version << ", this is "
+            << EPOCHS_VERSION << "; it may take another course\n";
+    }
+    TemporaryFolder folder;
+    if (folder.path().empty()) {
+        err << "epochs: cannot make a temporary data folder\n";
+        return 1;
+    }
+    if (recording->startingSave) {
+        engine::DataFolder data(folder.path());
+        std::string error;
+        if (!data.Write(SaveSystem::FILE_NAME, *recording->startingSave, &error)) {
+            err << "epochs: " << error << '\n';
+            return 1;
+        }
+    }
+    if (!options.screenshotDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.screenshotDir, ec);
+        if (ec) {
+            err << "epochs: cannot make the folder '" << options.screenshotDir << "': " << ec.message()
+                << '\n';
+            return 1;
+        }
+    }
+
+    headless::HeadlessGame::Options gameOptions;
+    gameOptions.seed = recording->seed;
+    gameOptions.fps = recording->fps;
+    gameOptions.dataDir = folder.path();
+    headless::HeadlessGame game(gameOptions);
+    std::string shotError;
+    const auto shoot = [&](headless::HeadlessGame& played) {
+        const std::int64_t frame = played.world().frame();
+        if (options.screenshotEvery == 0 || frame % options.screenshotEvery != 0 || !shotError.empty())
+            return;
+        char name[32];
+        std::snprintf(name, sizeof name, "frame-%08lld.png", static_cast<long long>(frame));
+        shotError = render::SaveScreenshot(
+            played.world(), (std::filesystem::path(options.screenshotDir) / name).string(), &played.log);
+    };
+    const std::string error = headless::PlayRecording(game, *recording, shoot);
+    if (!error.empty()) {
+        err << "epochs: " << error << '\n';
+        return 1;
+    }
+    if (!shotError.empty()) {
+        err << "epochs: " << shotError << '\n';
+        return 1;
+    }
+    if (!options.dump.empty()) {
+        std::ofstream file(options.dump, std::ios::binary | std::ios::trunc);
+        file << game.Dump() << '\n';
+        if (!file) {
+            err << "epochs: cannot write the dump to '" << options.dump << "'\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace epochs::app

@@ -1,0 +1,251 @@
+#include "platform/headless/bot/BotGame.hpp"
+
+#include <algorithm>
+
+#include "engine/Channel.hpp"
+#include "game/board/GridSystem.hpp"
+#include "game/board/Resource.hpp"
+#include "game/economy/SourceManager.hpp"
+#include "game/model/GameDatas.hpp"
+#include "game/model/GameStates.hpp"
+#include "game/persistence/SaveSystem.hpp"
+#include "game/skills/SkillOpener.hpp"
+#include "platform/headless/HeadlessGame.hpp"
+#include "platform/headless/Settle.hpp"
+
+namespace epochs::bot {
+
+namespace {
+
+// Longer than anything the game does by itself (an era change, a chain of merges, a count).
+constexpr double kPatience = 60.0;
+// Drops the board turns down one after another before the bot gives the game up: its picture of the
+// board would then be wrong, and a player would not try the same drop for ever.
+constexpr int kRefusalsAllowed = 20;
+
+BoardView Look() {
+    BoardView view;
+    const GameDatasScriptable& data = GameDatas::gameDataReso();
+    view.food = data.sourceFood;
+    view.industry = data.sourceIndustry;
+    view.human = data.sourceHuman;
+    view.foodCost = data.foodExpensePerRound;
+    const auto step = static_cast<std::size_t>(std::max(0, data.activeUpgradeLevel));
+    view.nextThreshold = step < data.upgradeLevels.size() ? data.upgradeLevels[step] : 0;
+    view.caps = {data.foodMaxCardLevel, data.industryMaxCardLevel, data.humanMaxCardLevel};
+    view.extraFood = data.extraFoodPassive;
+    view.extraHuman = data.extraCulturePassive;
+    const GridSystem* board = GridSystem::Instance;
+    if (board == nullptr) return view;
+    for (int x = 0; x < BoardView::kColumns; ++x) {
+        for (int y = 0; y < BoardView::kRows; ++y) {
+            const engine::GameObject* entry = board->CellObject(x, y);
+            if (entry == nullptr) continue;
+            BoardView::Cell& cell = view.at(x, y);
+            const Resource* card = entry->GetComponent<Resource>();
+            if (card == nullptr || !card->gridObject) {
+                cell.blocked = true;
+                continue;
+            }
+            cell.card = true;
+            cell.kind = card->gridObject->cardType;
+            cell.level = card->gridObject->cardLevel;
+            cell.movement = card->gridObject->movement;
+        }
+    }
+    return view;
+}
+
+int Beasts(const BoardView& view) {
+    return static_cast<int>(std::count_if(view.cells.begin(), view.cells.end(), [](const BoardView::Cell& c) {
+        return c.card && (c.kind == CardType::beast || c.kind == CardType::warBlock);
+    }));
+}
+
+// The bot's hand on the game: it only ever touches the pointer and the shown controls.
+class Player {
+  public:
+    Player(headless::HeadlessGame& game, const BotOptions& options, std::uint64_t seed, GameRecord& record)
+        : game_(game), options_(options), policy_(options.policy, seed), record_(record) {
+        rounds_ =
+            engine::ScopedConnection(SourceManager::NextRoundAction,
+                                     SourceManager::NextRoundAction.Subscribe([this] { ++record_.rounds; }));
+    }
+
+    void Play() {
+        // The start-up scene gives way to the game scene, which lays out its opening cards.
+        if (!AwaitTurn()) {
+            record_.result = "stuck";
+            return;
+        }
+        record_.eraStarts.push_back(0);
+        record_.lowestFood = GameDatas::gameDataReso().sourceFood;
+        int era = static_cast<int>(GameDatas::gameDataReso().activeEra);
+        int beasts = -1;
+        int refused = 0;
+        while (true) {
+            if (!AwaitTurn()) {
+                record_.result = "stuck";
+                break;
+            }
+            const GameDatasScriptable& data = GameDatas::gameDataReso();
+            if (const int now = static_cast<int>(data.activeEra); now != era) {
+                for (era = era + 1; era <= now; ++era) record_.eraStarts.push_back(record_.rounds);
+                era = now;
+            }
+            // The counters once a round's merges and counts are done: what the chart draws.
+            if (record_.samples.empty() || record_.samples.back().round != record_.rounds) {
+                record_.samples.push_back(
+                    {record_.rounds, data.sourceFood, data.sourceIndustry, data.sourceHuman, era});
+            }
+            if (game_.world().Find("WinPanel") != nullptr) {
+                record_.result = "win";
+                break;
+            }
+            if (game_.world().Find("LosePanel") != nullptr) {
+                record_.result = "loss";
+                break;
+            }
+            const BoardView view = Look();
+            const int beastsNow = Beasts(view);
+            if (beasts >= 0 && beastsNow < beasts) record_.beastsCleared += beasts - beastsNow;
+            beasts = beastsNow;
+            if (TakeOffer()) continue;
+            if (game_.Click("EraBanner")) continue;
+            if (GameStates::gameState != GameStatesEnum::game) {
+                if (!AwaitState()) {
+                    record_.result = "stuck";
+                    break;
+                }
+                continue;
+            }
+            if (record_.rounds >= options_.maxRounds) {
+                record_.result = "round cap";
+                break;
+            }
+            const std::optional<Move> move = policy_.ChooseMove(view);
+            if (!move) {
+                record_.result = "stuck";
+                break;
+            }
+            if (!CardInFront(*move)) {
+                if (!AwaitCardInFront(*move)) {
+                    record_.result = "stuck";
+                    break;
+                }
+                continue;  // the board may have changed meanwhile: look again
+            }
+            const int before = record_.rounds;
+            Drag(*move);
+            if (record_.rounds != before) {
+                refused = 0;
+            } else if (++refused > kRefusalsAllowed) {
+                record_.result = "stuck";
+                break;
+            }
+        }
+        const GameDatasScriptable& data = GameDatas::gameDataReso();
+        if (record_.samples.empty() || record_.samples.back().round != record_.rounds) {
+            record_.samples.push_back({record_.rounds, data.sourceFood, data.sourceIndustry, data.sourceHuman,
+                                       static_cast<int>(data.activeEra)});
+        }
+        record_.frames = game_.world().frame();
+    }
+
+  private:
+    // Until the game has done all a move set off and waits for the player.
+    bool AwaitTurn() {
+        const double start = game_.world().time();
+        while (!headless::ReadyForPlayer()) {
+            if (game_.world().time() - start > kPatience) return false;
+            Frame();
+        }
+        return true;
+    }
+
+    // A panel covers the board and will go by itself (a closing animation, a banner).
+    bool AwaitState() {
+        const double start = game_.world().time();
+        while (GameStates::gameState != GameStatesEnum::game) {
+            if (game_.world().time() - start > kPatience) return false;
+            if (SkillOpener::Instance != nullptr && !SkillOpener::Instance->Offer().empty()) return true;
+            if (game_.world().Find("EraBanner") != nullptr) return true;
+            Frame();
+        }
+        return true;
+    }
+
+    bool TakeOffer() {
+        if (SkillOpener::Instance == nullptr || GameStates::gameState != GameStatesEnum::upgrade)
+            return false;
+        const std::vector<std::string> offer = SkillOpener::Instance->Offer();
+        if (offer.empty()) return false;
+        const std::string choice = policy_.ChooseTechnology(offer);
+        if (!game_.Click(choice)) return false;
+        record_.technologies.push_back(choice);
+        return true;
+    }
+
+    // A closing panel or a banner may still stand in front of the board: a player waits until the
+    // card itself is under the finger.
+    bool CardInFront(const Move& move) const {
+        const engine::Vec3 at = GridSystem::GridPosCalculator(move.fromX, move.fromY);
+        const engine::GameObject* top = game_.world().TopColliderAt(at);
+        // The card takes the press on its drag handle, a child of the card.
+        return top != nullptr && top->parent() == GridSystem::Instance->CellObject(move.fromX, move.fromY);
+    }
+
+    bool AwaitCardInFront(const Move& move) {
+        const double start = game_.world().time();
+        while (!CardInFront(move)) {
+            if (game_.world().time() - start > kPatience) return false;
+            Frame();
+        }
+        return true;
+    }
+
+    // Press on the card, pull it over to the target, let go: the card trails the pointer by a tenth of
+    // the way each frame, so two frames bring it well within the target cell.
+    void Drag(const Move& move) {
+        engine::Input& input = game_.world().input();
+        input.PressPointer(GridSystem::GridPosCalculator(move.fromX, move.fromY));
+        Frame();
+        input.MovePointer(GridSystem::GridPosCalculator(move.toX, move.toY));
+        Frame();
+        Frame();
+        input.ReleasePointer();
+        Frame();
+    }
+
+    // One frame of the game; food is watched on every one, since a loss may come between two turns.
+    void Frame() {
+        game_.Frames(1);
+        record_.lowestFood = std::min(record_.lowestFood, GameDatas::gameDataReso().sourceFood);
+    }
+
+    headless::HeadlessGame& game_;
+    const BotOptions& options_;
+    Policy policy_;
+    GameRecord& record_;
+    engine::ScopedConnection rounds_;
+};
+
+}  // namespace
+
+GameRecord PlayGame(std::uint64_t seed, const BotOptions& options, const std::filesystem::path& dataDir,
+                    engine::Recording* record) {
+    GameRecord result;
+    result.seed = seed;
+    // The lesson is done, so the game opens on the starting layout, as every game after the first.
+    engine::DataFolder(dataDir).Write(SaveSystem::FILE_NAME, R"({"tutorialComplete":true})");
+    headless::HeadlessGame::Options gameOptions;
+    gameOptions.seed = seed;
+    gameOptions.dataDir = dataDir;
+    gameOptions.record = record;
+    headless::HeadlessGame game(gameOptions);
+    Player(game, options, seed, result).Play();
+    game.Quit();
+    return result;
+}
+
+}  // namespace epochs::bot

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/bot/BotGame.hpp"
+
+namespace epochs::bot {
+
+// What a set of games adds up to: the share won and how many rounds each era took.
+struct Summary {
+    int games = 0;
+    int wins = 0;
+    double winRate = 0.0;
+    // Per era, the median rounds it lasted over the games that finished it; -1 when none did.
+    std::vector<double> medianEraRounds;
+};
+
+// Rounds each finished era of a game lasted (the last era counts only when the game was won).
+std::vector<int> EraLengths(const GameRecord& game);
+Summary Summarize(const std::vector<GameRecord>& games);
+
+std::string ReportJson(const std::vector<GameRecord>& games, const std::string& policy);
+std::string ReportText(const std::vector<GameRecord>& games, const std::string& policy);
+// Food, industry and human points over the rounds of one game, the era changes marked.
+std::string ChartSvg(const GameRecord& game);
+
+}  // namespace epochs::bot

@@ -1,0 +1,103 @@
+#include "platform/headless/bot/Policy.hpp"
+
+#include <algorithm>
+
+namespace epochs::bot {
+
+namespace {
+
+// How much one point of each counter is worth now. Food is worth more the fewer rounds it lasts;
+// human points buy the technologies that move the game on; industry pays for skill cards.
+std::array<double, 3> Weights(const BoardView& board) {
+    const double roundsLeft = static_cast<double>(board.food) / std::max(1, board.foodCost);
+    const double hunger = std::clamp((20.0 - roundsLeft) / 20.0, 0.0, 1.0);
+    return {1.0 + 4.0 * hunger * hunger, 0.3, 1.2 - 0.6 * hunger};
+}
+
+// Pairs of equal cards are merges waiting for a third: worth a part of what the merge would pay.
+double Promise(const BoardView& board, const std::array<double, 3>& weights) {
+    double promise = 0.0;
+    for (int x = 0; x < BoardView::kColumns; ++x) {
+        for (int y = 0; y < BoardView::kRows; ++y) {
+            const BoardView::Cell& cell = board.at(x, y);
+            if (!cell.card || !IsResource(cell.kind)) continue;
+            const double worth = weights[static_cast<std::size_t>(cell.kind)] * cell.level;
+            for (const auto& [nx, ny] : {std::pair{x + 1, y}, std::pair{x, y + 1}}) {
+                if (!BoardView::OnBoard(nx, ny)) continue;
+                const BoardView::Cell& next = board.at(nx, ny);
+                if (next.card && next.kind == cell.kind && next.level == cell.level) promise += worth;
+            }
+        }
+    }
+    return promise;
+}
+
+const TechnologyEntry* Find(const TechnologyCatalog& catalog, const std::string& name) {
+    for (const auto& era : catalog.eras) {
+        for (const auto& entry : era) {
+            if (entry.name == name) return &entry;
+        }
+    }
+    return nullptr;
+}
+
+// The stated rule: the win first, then what feeds the civilisation (a higher food cap), then what
+// buys the next technologies sooner (human cap, rule changes), then industry and skill cards.
+int Priority(const TechnologyEntry* entry) {
+    if (entry == nullptr) return 0;
+    switch (entry->kind) {
+        case TechnologyEntry::Kind::other:
+            return entry->otherUpgrade == OtherUpgrade::gameComplete ? 100 : 40;
+        case TechnologyEntry::Kind::resource:
+            return entry->resoType == CardType::food ? 60 : entry->resoType == CardType::human ? 50 : 30;
+        case TechnologyEntry::Kind::skill:
+            return 20;
+    }
+    return 0;
+}
+
+}  // namespace
+
+Policy::Policy(PolicyKind kind, std::uint64_t seed) : kind_(kind), random_(seed ^ 0x9E3779B97F4A7C15ull) {
+    std::vector<std::string> problems;
+    catalog_ = LoadTechnologies(problems);
+}
+
+double Policy::Score(const BoardView& board, const Move& move) const {
+    const std::array<double, 3> weights = Weights(board);
+    const MoveOutcome outcome = Simulate(board, move);
+    double score = 0.0;
+    for (std::size_t k = 0; k < 3; ++k) score += weights[k] * outcome.gains[k];
+    return score + 0.35 * Promise(outcome.after, weights);
+}
+
+std::optional<Move> Policy::ChooseMove(const BoardView& board) {
+    const std::vector<Move> moves = LegalMoves(board);
+    if (moves.empty()) return std::nullopt;
+    if (kind_ == PolicyKind::random) {
+        return moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random_)];
+    }
+    std::uniform_real_distribution<double> jitter(0.0, 1e-3);
+    const Move* best = nullptr;
+    double bestScore = 0.0;
+    for (const Move& move : moves) {
+        const double score = Score(board, move) + jitter(random_);
+        if (best == nullptr || score > bestScore) {
+            best = &move;
+            bestScore = score;
+        }
+    }
+    return *best;
+}
+
+std::string Policy::ChooseTechnology(const std::vector<std::string>& offer) {
+    if (offer.empty()) return {};
+    if (kind_ == PolicyKind::random) {
+        return offer[std::uniform_int_distribution<std::size_t>(0, offer.size() - 1)(random_)];
+    }
+    return *std::max_element(offer.begin(), offer.end(), [this](const std::string& a, const std::string& b) {
+        return Priority(Find(catalog_, a)) < Priority(Find(catalog_, b));
+    });
+}
+
+}  // namespace epochs::bot

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/skills/TechnologyData.hpp"
+#include "platform/headless/bot/BoardView.hpp"
+
+namespace epochs::bot {
+
+// How the bot chooses. `greedy` plays like a sensible player; `random` makes uniform legal moves and
+// takes any offered technology, as a baseline.
+enum class PolicyKind { greedy, random };
+
+class Policy {
+  public:
+    // The bot's own random source: the game's stays untouched, so a bot game is a player's game.
+    Policy(PolicyKind kind, std::uint64_t seed);
+
+    PolicyKind kind() const { return kind_; }
+    std::optional<Move> ChooseMove(const BoardView& board);
+    // One of the offered technologies, by name.
+    std::string ChooseTechnology(const std::vector<std::string>& offer);
+
+  private:
+    double Score(const BoardView& board, const Move& move) const;
+
+    PolicyKind kind_;
+    std::mt19937_64 random_;
+    TechnologyCatalog catalog_;
+};
+
+}  // namespace epochs::bot

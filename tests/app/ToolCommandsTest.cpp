@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/Cli.hpp"
+#include "engine/Json.hpp"
+#include "support/BoardScenario.hpp"
+
+namespace epochs::app {
+namespace {
+
+using epochs::testing::TempFolder;
+
+struct Outcome {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+Outcome Epochs(const std::vector<std::string>& args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    Outcome run;
+    run.status = RunEpochs(args, in, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+std::string Slurp(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(ToolCommandsTest, BadBotAndReplayArgumentsSayWhatIsWrong) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"bot", "--policy", "clever"}, "--policy is greedy or random, got 'clever'"},
+        {{"bot", "--games", "0"}, "--games takes a whole number from 1 to 100000, got '0'"},
+        {{"bot", "--max-rounds", "-3"}, "--max-rounds takes a whole number of 1 or more, got '-3'"},
+        {{"bot", "--seed", "x"}, "--seed takes a whole number, got 'x'"},
+        {{"bot", "--fast"}, "unknown option '--fast'"},
+        {{"replay"}, "replay needs the file to play"},
+        {{"replay", "a", "b"}, "one replay file at a time, got 'a' and 'b'"},
+        {{"replay", "a", "--screenshot-every", "0", "dir"}, "--screenshot-every takes a whole number"},
+        {{"run", "--headless", "--interactive", "--script", "a.txt"}, "--interactive reads its lines"},
+    };
+    for (const auto& [args, error] : cases) {
+        const Outcome run = Epochs(args);
+        EXPECT_EQ(run.status, 2) << args[0];
+        EXPECT_NE(run.err.find(error), std::string::npos) << run.err;
+    }
+    const Outcome missing = Epochs({"replay", "/nonexistent/game.replay"});
+    EXPECT_NE(missing.status, 0);
+    EXPECT_NE(missing.err.find("/nonexistent/game.replay"), std::string::npos) << missing.err;
+}
+
+TEST(ToolCommandsTest, BotWritesItsReportsChartAndReplayThatPlaysBack) {
+    TempFolder folder;
+    const auto report = folder.path() / "report.json";
+    const auto replay = folder.path() / "game.replay";
+    const Outcome bot = Epochs({"bot", "--seed", "3", "--games", "2", "--max-rounds", "25", "--report",
+                                report.string(), "--record", replay.string()});
+    ASSERT_EQ(bot.status, 0) << bot.err;
+    EXPECT_NE(bot.err.find("game 2/2 (seed 4)"), std::string::npos) << "progress on standard error";
+    EXPECT_NE(bot.out.find("Bot (greedy): "), std::string::npos) << bot.out;
+    const auto json = engine::json::Parse(Slurp(report));
+    ASSERT_TRUE(json);
+    EXPECT_EQ(json->at("games"), 2);
+    EXPECT_EQ(Slurp(folder.path() / "report.txt"), bot.out);
+    EXPECT_EQ(Slurp(folder.path() / "report.svg").rfind("<svg", 0), 0u);
+
+    // Two games give two replays, each named by its seed.
+    const auto first = folder.path() / "game-3.replay";
+    ASSERT_TRUE(std::filesystem::exists(first));
+    ASSERT_TRUE(std::filesystem::exists(folder.path() / "game-4.replay"));
+    const auto dump = folder.path() / "dump.json";
+    const auto shots = folder.path() / "shots";
+    const Outcome played = Epochs(
+        {"replay", first.string(), "--dump", dump.string(), "--screenshot-every", "600", shots.string()});
+    ASSERT_EQ(played.status, 0) << played.err;
+    const auto state = engine::json::Parse(Slurp(dump));
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->at("scene"), "game");
+    EXPECT_FALSE(std::filesystem::is_empty(shots));
+}
+
+TEST(ToolCommandsTest, InteractiveDriverAnswersEachLineAndGoesOnAfterABadOne) {
+    TempFolder folder;
+    std::ofstream(folder.path() / "saveData.json") << R"({"tutorialComplete":true})";
+    const Outcome run =
+        Epochs({"run", "--headless", "--interactive", "--seed", "5", "--data-dir", folder.path().string()},
+               "settle\ndump\nfly away\nclick NoSuchButton\nclick-if-shown NoSuchButton\n"
+               "drag 2 3 2 4\nsettle\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+    const auto first = engine::json::Parse(lines[0]);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->at("scene"), "game") << "settle waits through the start-up scene";
+    EXPECT_FALSE(first->at("matchActive").get<bool>());
+    ASSERT_EQ(first->at("board").size(), 9u) << "the starting layout is down";
+    for (const auto& card : first->at("board"))
+        EXPECT_EQ(card.at("movement"), 1) << "and every card may move";
+    const auto bad = engine::json::Parse(lines[1]);
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->at("line"), 3);
+    EXPECT_NE(bad->at("error").get<std::string>().find("unknown command 'fly'"), std::string::npos);
+    const auto missing = engine::json::Parse(lines[2]);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->at("line"), 4) << "click-if-shown on a missing control is no error";
+    const auto last = engine::json::Parse(lines[3]);
+    ASSERT_TRUE(last);
+    EXPECT_GT(last->at("frame").get<long long>(), first->at("frame").get<long long>());
+}
+
+TEST(ToolCommandsTest, AHeadlessRunRecordsAReplayThatReachesTheSameDump) {
+    TempFolder folder;
+    const auto replay = folder.path() / "run.replay";
+    const auto dumped = folder.path() / "run.json";
+    const Outcome run = Epochs({"run", "--headless", "--seed", "9", "--script", "-", "--record",
+                                replay.string(), "--dump", dumped.string()},
+                               "wait 3\ndrag 2 3 2 4\nwait 2\ndrag 3 3 3 2\nwait 2\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto replayed = folder.path() / "replayed.json";
+    const Outcome back = Epochs({"replay", replay.string(), "--dump", replayed.string()});
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(Slurp(replayed), Slurp(dumped));
+}
+
+}  // namespace
+}  // namespace epochs::app

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/DataFolder.hpp"
+#include "game/persistence/SaveSystem.hpp"
+#include "platform/headless/HeadlessGame.hpp"
+#include "platform/headless/Replay.hpp"
+#include "platform/headless/bot/BotGame.hpp"
+#include "support/BoardScenario.hpp"
+
+namespace epochs::bot {
+namespace {
+
+using epochs::testing::TempFolder;
+
+// Short games keep the test quick; the balance itself is measured over whole games elsewhere.
+constexpr int kRounds = 40;
+
+struct Played {
+    GameRecord record;
+    std::string save;  // the save file the game left when the app quit
+};
+
+Played Play(std::uint64_t seed, PolicyKind policy, engine::Recording* recording = nullptr) {
+    TempFolder folder;
+    BotOptions options;
+    options.policy = policy;
+    options.maxRounds = kRounds;
+    Played played;
+    played.record = PlayGame(seed, options, folder.path(), recording);
+    played.save = engine::DataFolder(folder.path()).Read(SaveSystem::FILE_NAME).value_or("");
+    return played;
+}
+
+TEST(BotGameTest, BothPoliciesPlayRoundsThroughThePointer) {
+    for (const PolicyKind policy : {PolicyKind::greedy, PolicyKind::random}) {
+        const Played played = Play(4, policy);
+        const GameRecord& game = played.record;
+        EXPECT_NE(game.result, "stuck") << "every drag the bot made was one the board took";
+        EXPECT_GT(game.rounds, 5);
+        EXPECT_LE(game.rounds, kRounds);
+        EXPECT_TRUE(game.result != "round cap" || game.rounds == kRounds);
+        ASSERT_FALSE(game.eraStarts.empty());
+        EXPECT_EQ(game.eraStarts.front(), 0);
+        ASSERT_FALSE(game.samples.empty());
+        EXPECT_EQ(game.samples.back().round, game.rounds);
+        for (const auto& sample : game.samples) EXPECT_GE(sample.food, game.lowestFood);
+        EXPECT_NE(played.save.find("\"tutorialComplete\":true"), std::string::npos)
+            << "the bot plays from the starting layout, the lesson done";
+    }
+}
+
+TEST(BotGameTest, GreedyBuysTechnologiesAndOutlastsRandom) {
+    const Played greedy = Play(6, PolicyKind::greedy);
+    EXPECT_FALSE(greedy.record.technologies.empty());
+    int randomRounds = 0;
+    int greedyRounds = 0;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        greedyRounds += Play(seed, PolicyKind::greedy).record.rounds;
+        randomRounds += Play(seed, PolicyKind::random).record.rounds;
+    }
+    EXPECT_GT(greedyRounds, randomRounds);
+}
+
+TEST(BotGameTest, TheSameSeedPlaysTheSameGame) {
+    const Played first = Play(11, PolicyKind::greedy);
+    const Played second = Play(11, PolicyKind::greedy);
+    EXPECT_EQ(first.record.rounds, second.record.rounds);
+    EXPECT_EQ(first.record.technologies, second.record.technologies);
+    EXPECT_EQ(first.record.frames, second.record.frames);
+    EXPECT_EQ(first.save, second.save);
+}
+
+TEST(BotGameTest, AReplayOfABotGameEndsOnTheSameStateByteForByte) {
+    engine::Recording recording;
+    recording.version = "test";
+    const Played played = Play(8, PolicyKind::greedy, &recording);
+    ASSERT_FALSE(played.save.empty());
+    ASSERT_FALSE(recording.events.empty());
+    EXPECT_EQ(recording.endFrame, played.record.frames);
+
+    // Through the file's text, as a bug report would carry it.
+    std::string error;
+    const auto read = engine::Recording::Read(recording.Write(), error);
+    ASSERT_TRUE(read) << error;
+    TempFolder folder;
+    ASSERT_TRUE(read->startingSave);
+    ASSERT_TRUE(engine::DataFolder(folder.path()).Write(SaveSystem::FILE_NAME, *read->startingSave));
+    headless::HeadlessGame::Options options;
+    options.seed = read->seed;
+    options.fps = read->fps;
+    options.dataDir = folder.path();
+    headless::HeadlessGame game(options);
+    ASSERT_EQ(headless::PlayRecording(game, *read), "");
+    EXPECT_EQ(game.world().frame(), played.record.frames);
+    EXPECT_EQ(engine::DataFolder(folder.path()).Read(SaveSystem::FILE_NAME).value_or(""), played.save);
+}
+
+}  // namespace
+}  // namespace epochs::bot
