@@ -2,9 +2,12 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <sstream>
+#include <type_traits>
 
 #include "engine/Json.hpp"
+#include "engine/NumberText.hpp"
 #include "engine/World.hpp"
 
 namespace engine {
@@ -20,15 +23,19 @@ constexpr std::array<std::string_view, 3> kDevices{"none", "mouse", "touch"};
 
 // Shortest text that reads back as the same float, so a replay feeds exactly what was fed.
 std::string FloatText(float value) {
-    std::array<char, 32> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return ec == std::errc{} ? std::string(buffer.data(), end) : "0";
+    return std::isfinite(value) ? ShortestText(value) : "0";
 }
 
 template <typename T>
 bool ReadNumber(const std::string& word, T& value) {
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return ec == std::errc{} && end == word.data() + word.size();
+    if constexpr (std::is_floating_point_v<T>) {
+        const auto read = ParseDecimalFloat(word);
+        if (read) value = *read;
+        return read.has_value();
+    } else {
+        const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+        return ec == std::errc{} && end == word.data() + word.size();
+    }
 }
 
 std::optional<Kind> KindOf(std::string_view word) {

@@ -8,6 +8,8 @@
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
 #include "game/scene/Scenes.hpp"
+#include "game/tutorial/FirstTutorial.hpp"
+#include "game/tutorial/GifTutorialManager.hpp"
 #include "platform/headless/EconomyDump.hpp"
 #include "platform/headless/ExtraStateDump.hpp"
 #include "platform/headless/EffectsDump.hpp"
@@ -85,6 +87,31 @@ void WriteOverlay(engine::json::Writer& w, const engine::World& world) {
     w.EndObject();
 }
 
+void WriteLesson(engine::json::Writer& w) {
+    const FirstTutorial::Status lesson = FirstTutorial::Lesson();
+    w.Key("lesson");
+    w.BeginObject();
+    w.Key("active");
+    w.Bool(lesson.active);
+    w.Key("step");
+    w.String(lesson.step);
+    w.Key("panel");
+    if (lesson.panel) {
+        w.String(*lesson.panel);
+    } else {
+        w.Null();
+    }
+    w.EndObject();
+    w.Key("hint");
+    const auto shown =
+        GifTutorialManager::instance != nullptr ? GifTutorialManager::instance->ShownSkill() : std::nullopt;
+    if (shown) {
+        w.String(ToString(*shown));
+    } else {
+        w.Null();
+    }
+}
+
 }  // namespace
 
 std::string StateDump(const HeadlessGame& game) {
@@ -109,6 +136,7 @@ std::string StateDump(const HeadlessGame& game) {
     WriteCloudsSettingsServices(w, world);
     WriteEffectsState(w, world);
     WriteSkillState(w, world);
+    WriteLesson(w);
     w.Key("sounds");
     w.BeginArray();
     for (const auto& played : game.audio.played) {

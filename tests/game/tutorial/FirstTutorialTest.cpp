@@ -55,13 +55,11 @@ TEST(FirstTutorialStart, TheBoardTheGameOpensWith) {
          std::string(R"({"tutorialComplete":true,"activeGridObjects":[)") + kSavedCard + "]}",
          {{4, 1, CardType::human, 1}},
          false},
-        // The lesson is not in the game yet: a fresh record opens as it will after the lesson.
-        {"fresh record", "", StartingLayout(1), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
-        if (!c.save.empty()) WriteText(folder.path() / "saveData.json", c.save);
+        WriteText(folder.path() / "saveData.json", c.save);
         auto game = StartGame(folder.path());
         game->Wait(2.1);
 

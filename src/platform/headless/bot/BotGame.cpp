@@ -10,6 +10,7 @@
 #include "game/model/GameStates.hpp"
 #include "game/persistence/SaveSystem.hpp"
 #include "game/skills/SkillOpener.hpp"
+#include "game/tutorial/TutorialButton.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "platform/headless/Settle.hpp"
 
@@ -112,6 +113,7 @@ class Player {
             beasts = beastsNow;
             if (TakeOffer()) continue;
             if (game_.Click("EraBanner")) continue;
+            if (HintCloseShown() && game_.Click("HintClose")) continue;
             if (GameStates::gameState != GameStatesEnum::game) {
                 if (!AwaitState()) {
                     record_.result = "stuck";
@@ -170,9 +172,17 @@ class Player {
             if (game_.world().time() - start > kPatience) return false;
             if (SkillOpener::Instance != nullptr && !SkillOpener::Instance->Offer().empty()) return true;
             if (game_.world().Find("EraBanner") != nullptr) return true;
+            if (HintCloseShown()) return true;
             Frame();
         }
         return true;
+    }
+
+    // A new skill's hint covers the board until it is closed; its close control shows after a pause.
+    bool HintCloseShown() const {
+        const engine::GameObject* close = game_.world().Find("HintClose");
+        const auto* button = close != nullptr ? close->GetComponent<TutorialButton>() : nullptr;
+        return button != nullptr && button->Shown();
     }
 
     bool TakeOffer() {
