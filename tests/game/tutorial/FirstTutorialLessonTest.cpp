@@ -108,7 +108,8 @@ class Lesson : public ::testing::Test {
     }
 
     // Plays the lesson from its first card up to the swap, the technology at `offer` in the panel bought.
-    void PlayUpToTheSwap(int offer) {
+    // Plays the lesson up to its human merge, the three human cards placed and movable.
+    void PlayUpToTheHumanMerge() {
         const FirstTutorialData& lesson = LoadFirstTutorialData();
         ASSERT_TRUE(WaitForStep("foodMerge"));
         ASSERT_TRUE(WaitFor([&] { return Board().size() == lesson.foodMerge.size(); }));
@@ -131,6 +132,18 @@ class Lesson : public ::testing::Test {
         ASSERT_TRUE(WaitForStep("humanMerge"));
         ASSERT_TRUE(WaitFor([&] { return Board().size() == lesson.humanMerge.size(); }));
         Settle();
+        // The board plays as in a game now: every card takes its movement half a second after it came.
+        for (const auto& card : lesson.humanMerge) {
+            const engine::GameObject* entry = GridSystem::Instance->CellObject(card.x, card.y);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(entry->GetComponent<Resource>()->gridObject->movement, data().defaultMovement);
+        }
+    }
+
+    void PlayUpToTheSwap(int offer) {
+        const FirstTutorialData& lesson = LoadFirstTutorialData();
+        PlayUpToTheHumanMerge();
+        if (HasFatalFailure()) return;
         Run("drag 1 4 1 5");
 
         // The human points open the technology panel with the lesson's word over it.
@@ -276,6 +289,28 @@ TEST_F(Lesson, ClearingTheBoardStopsTheCardsWhereTheyAreAndLeavesTheLocks) {
     EXPECT_FALSE(completed) << "a stopped animation does not finish";
     EXPECT_EQ(Dump().at("locks").size(), locks);
     EXPECT_NE(game->world().Find("BlockTutorial"), nullptr);
+}
+
+TEST_F(Lesson, ARestartInTheMiddleOfTheLessonNeverShowsItAgain) {
+    Start();
+    PlayUpToTheHumanMerge();
+    if (HasFatalFailure()) return;
+    Run("click RestartMenu");
+    Run("click Restart");
+    game->Wait(1.0);
+    Settle();
+    EXPECT_TRUE(data().tutorialComplete);
+    EXPECT_EQ(Board(), Cards(LoadFirstTutorialData().startingLayout));
+    EXPECT_EQ(Step(), "done");
+    game->Quit();
+    game.reset();
+
+    Start();
+    game->Wait(0.2);
+    Settle();
+    EXPECT_EQ(GameStates::gameState, GameStatesEnum::game);
+    EXPECT_EQ(Board(), Cards(LoadFirstTutorialData().startingLayout))
+        << "the next start has no lesson either";
 }
 
 TEST(LessonDone, TheTechnologyStepShowsNothingAfterTheLesson) {
