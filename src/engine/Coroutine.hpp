@@ -93,7 +93,8 @@ struct Seconds {
     void await_resume() const noexcept {}
 };
 
-// Waits until the condition holds; it is tested once per frame, from the next frame on.
+// Waits until the condition holds; it is tested once per frame, from the next frame on. It must read
+// game state only, not the clock: a still world asks it whether it may skip frames.
 //
 // g++ 12 destroys temporaries of a co_await expression twice, so nothing in one may own anything: the
 // awaiter keeps its condition on the heap behind a plain pointer and hands it over when it suspends,

@@ -20,7 +20,14 @@ bool World::MovesOrWaitsOnFrames() const {
         for (const Sequence& sequence : sequences_) {
             if (sequence.dead) continue;
             if (sequence.owner.Get() == nullptr) return true;
-            if (sequence.handle.promise().wait.kind != WaitState::Kind::Seconds) return true;
+            const WaitState& wait = sequence.handle.promise().wait;
+            // A condition reads game state, which a frame that only moves the clock leaves alone: one
+            // that is false now stays false until something else happens.
+            if (wait.kind == WaitState::Kind::Until) {
+                if (!wait.condition || wait.condition()) return true;
+                continue;
+            }
+            if (wait.kind != WaitState::Kind::Seconds) return true;
         }
     }
     return false;
@@ -31,7 +38,8 @@ double World::NextWake() const {
     double next = std::numeric_limits<double>::infinity();
     if (timeScale_ > 0.0f) {
         for (const Sequence& sequence : sequences_) {
-            if (!sequence.dead) next = std::min(next, sequence.handle.promise().wait.due);
+            const WaitState& wait = sequence.handle.promise().wait;
+            if (!sequence.dead && wait.kind == WaitState::Kind::Seconds) next = std::min(next, wait.due);
         }
     }
     for (const ScheduledCall& call : calls_) {

@@ -64,7 +64,8 @@ TEST(Stillness, AStillWorldWakesForWhatIsDueAndIdlingChangesNothing) {
          kFrame + 0.75},
         {"a delayed destruction", [](World& world, Watcher& w) { world.Destroy(w.gameObject(), 1.0f); },
          kFrame + 1.0},
-        {"a condition tested each frame", [](World&, Watcher& w) { w.StartCoroutine(WaitUntilNever()); }, 0},
+        {"a condition that does not hold", [](World&, Watcher& w) { w.StartCoroutine(WaitUntilNever()); },
+         kNever},
         {"a component with an Update", [](World&, Watcher& w) { w.gameObject().AddComponent<Busy>(); }, 0},
         {"a tween",
          [](World& world, Watcher& w) {

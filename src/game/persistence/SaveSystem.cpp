@@ -170,6 +170,17 @@ void SaveSystem::Start() {
     world().DontDestroyOnLoad(gameObject());
 }
 
+bool SaveSystem::UpdateIsIdle() const {
+    const engine::Input& input = world().input();
+    return !input.KeyDown("L") && !input.KeyDown("S");
+}
+
+void SaveSystem::Update() {
+    const engine::Input& input = world().input();
+    if (input.KeyDown("L")) LoadGame();
+    if (input.KeyDown("S")) SaveGame();
+}
+
 void SaveSystem::OnDestroy() {
     if (instance == this) instance = nullptr;
 }

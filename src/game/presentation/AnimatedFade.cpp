@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace epochs {
 
@@ -10,6 +9,7 @@ void AnimatedFade::Awake() {
     if (!sprite) return;
     shownColor_ = sprite->color.a;
     shownText_ = sprite->textColor.a;
+    shownOutline_ = sprite->outline.a;
 }
 
 // Shown again, a pooled effect starts fully visible, not as its last showing ended.
@@ -17,9 +17,10 @@ void AnimatedFade::OnEnable() {
     if (!sprite) return;
     sprite->color.a = shownColor_;
     sprite->textColor.a = shownText_;
+    sprite->outline.a = shownOutline_;
 }
 
-std::pair<std::uint8_t, std::uint8_t> AnimatedFade::Faded() const {
+AnimatedFade::Alphas AnimatedFade::Faded() const {
     const auto clip = animator->states.find(animator->currentState());
     float left = 1.0f;
     if (clip != animator->states.end() && clip->second.duration > 0.0f) {
@@ -29,20 +30,22 @@ std::pair<std::uint8_t, std::uint8_t> AnimatedFade::Faded() const {
     const auto scaled = [left](std::uint8_t a) {
         return static_cast<std::uint8_t>(std::lround(static_cast<float>(a) * left));
     };
-    return {scaled(shownColor_), scaled(shownText_)};
+    return {scaled(shownColor_), scaled(shownText_), scaled(shownOutline_)};
 }
 
 void AnimatedFade::Update() {
     if (!sprite || !animator) return;
-    const auto [color, text] = Faded();
-    sprite->color.a = color;
-    sprite->textColor.a = text;
+    const Alphas faded = Faded();
+    sprite->color.a = faded.color;
+    sprite->textColor.a = faded.text;
+    sprite->outline.a = faded.outline;
 }
 
 bool AnimatedFade::UpdateIsIdle() const {
     if (!sprite || !animator) return true;
-    const auto [color, text] = Faded();
-    return sprite->color.a == color && sprite->textColor.a == text;
+    const Alphas faded = Faded();
+    return sprite->color.a == faded.color && sprite->textColor.a == faded.text &&
+           sprite->outline.a == faded.outline;
 }
 
 }  // namespace epochs

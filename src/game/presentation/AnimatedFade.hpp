@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 
 #include "engine/Animator.hpp"
 #include "engine/Component.hpp"
@@ -24,11 +23,17 @@ class AnimatedFade : public engine::Component {
     bool UpdateIsIdle() const override;
 
   private:
-    // The sprite's and its text's alpha for where the clip stands.
-    std::pair<std::uint8_t, std::uint8_t> Faded() const;
+    struct Alphas {
+        std::uint8_t color;
+        std::uint8_t text;
+        std::uint8_t outline;
+    };
+    // The sprite's, its text's and its outline's alpha for where the clip stands.
+    Alphas Faded() const;
 
     std::uint8_t shownColor_ = 255;
     std::uint8_t shownText_ = 255;
+    std::uint8_t shownOutline_ = 0;
 };
 
 }  // namespace epochs

@@ -10,9 +10,12 @@
 #include "game/persistence/SaveSystem.hpp"
 #include "game/presentation/AudioManager.hpp"
 #include "game/presentation/HapticManager.hpp"
+#include "game/presentation/test.hpp"
 #include "game/scene/BoardObjects.hpp"
 #include "game/scene/CardTemplates.hpp"
 #include "game/scene/EconomyObjects.hpp"
+#include "game/scene/ServiceObjects.hpp"
+#include "game/scene/SettingsObjects.hpp"
 #include "game/scene/EffectObjects.hpp"
 #include "game/scene/LessonObjects.hpp"
 #include "game/scene/StartScreen.hpp"
@@ -26,6 +29,7 @@ void BuildStartupScene(engine::World& world) {
     world.CreateObject("ApplicationQuitOrPause").AddComponent<ApplicationQuitOrPause>();
     world.CreateObject("SaveSystem").AddComponent<SaveSystem>();
     world.CreateObject("SceneLoader").AddComponent<LoadScene>();
+    BuildServiceObjects(world);
     BuildStartScreen(world);
 }
 
@@ -48,6 +52,8 @@ void BuildGameScene(engine::World& world) {
 
     BuildEconomyObjects(world);
     BuildLessonObjects(world, lesson);
+    BuildSettingsObjects(world);
+    world.CreateObject("test").AddComponent<test>();
     BuildEffectObjects(world);
 }
 

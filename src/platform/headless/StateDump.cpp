@@ -11,6 +11,7 @@
 #include "game/tutorial/FirstTutorial.hpp"
 #include "game/tutorial/GifTutorialManager.hpp"
 #include "platform/headless/EconomyDump.hpp"
+#include "platform/headless/ExtraStateDump.hpp"
 #include "platform/headless/EffectsDump.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "platform/headless/SkillDump.hpp"
@@ -132,6 +133,7 @@ std::string StateDump(const HeadlessGame& game) {
     WriteBoard(w);
     WriteOverlay(w, world);
     WriteEconomyState(w, world);
+    WriteCloudsSettingsServices(w, world);
     WriteEffectsState(w, world);
     WriteSkillState(w, world);
     WriteLesson(w);

@@ -71,7 +71,10 @@ TEST(FirstTutorialStart, TheBoardTheGameOpensWith) {
         EXPECT_EQ(FirstTutorial::Instance, nullptr) << "its object is gone once the game is laid out";
         EXPECT_EQ(game->world().Find("FirstTutorial"), nullptr);
         EXPECT_EQ(game->world().Find("BlockTutorial"), nullptr) << "the lesson's blocker frees its cells";
-        EXPECT_TRUE(engine::json::Parse(game->Dump())->at("locks").empty());
+        const auto dump = engine::json::Parse(game->Dump());
+        for (const auto& lock : dump->at("locks"))
+            EXPECT_EQ(lock.at("name").get<std::string>().rfind("CloudRegion", 0), 0u)
+                << "only the clouds hold cells";
     }
 }
 
