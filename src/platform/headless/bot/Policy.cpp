@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/headless/bot/SkillSimulation.hpp"
+
 namespace epochs::bot {
 
 namespace {
@@ -32,6 +34,11 @@ double Promise(const BoardView& board, const std::array<double, 3>& weights) {
     return promise;
 }
 
+int EmptyCells(const BoardView& board) {
+    return static_cast<int>(std::count_if(board.cells.begin(), board.cells.end(),
+                                          [](const BoardView::Cell& c) { return !c.card && !c.blocked; }));
+}
+
 const TechnologyEntry* Find(const TechnologyCatalog& catalog, const std::string& name) {
     for (const auto& era : catalog.eras) {
         for (const auto& entry : era) {
@@ -41,8 +48,8 @@ const TechnologyEntry* Find(const TechnologyCatalog& catalog, const std::string&
     return nullptr;
 }
 
-// The stated rule: the win first, then what feeds the civilisation (a higher food cap), then what
-// buys the next technologies sooner (human cap, rule changes), then industry and skill cards.
+// The stated rule: the win first, then what feeds the civilisation (a higher food cap, food rules),
+// then what buys the next technologies sooner (human cap, rule changes), then industry and skill cards.
 int Priority(const TechnologyEntry* entry) {
     if (entry == nullptr) return 0;
     switch (entry->kind) {
@@ -54,6 +61,19 @@ int Priority(const TechnologyEntry* entry) {
             return 20;
     }
     return 0;
+}
+
+// What a use brings beyond its counters: beasts and war blocks taken off free the board, and a wonder
+// or a rocket pays human points in the rounds to come.
+double LastingWorth(SkillName skill, const SkillOutcome& outcome, const BoardView& board,
+                    const std::array<double, 3>& weights) {
+    // The fuller the board, the more a cleared cell is worth: a board of obstacles ends the game.
+    const double crowding =
+        1.0 - static_cast<double>(EmptyCells(board)) / (BoardView::kColumns * BoardView::kRows);
+    double worth = outcome.obstaclesCleared * (1.0 + 4.0 * crowding * crowding);
+    if (skill == SkillName::religious) worth += 12.0 * weights[2];
+    if (skill == SkillName::rocket) worth += 8.0 * weights[2];
+    return worth;
 }
 
 }  // namespace
@@ -69,6 +89,12 @@ double Policy::Score(const BoardView& board, const Move& move) const {
     double score = 0.0;
     for (std::size_t k = 0; k < 3; ++k) score += weights[k] * outcome.gains[k];
     return score + 0.35 * Promise(outcome.after, weights);
+}
+
+double Policy::BestMoveScore(const BoardView& board, const std::vector<Move>& moves) const {
+    double best = 0.0;
+    for (const Move& move : moves) best = std::max(best, Score(board, move));
+    return best;
 }
 
 std::optional<Move> Policy::ChooseMove(const BoardView& board) {
@@ -88,6 +114,39 @@ std::optional<Move> Policy::ChooseMove(const BoardView& board) {
         }
     }
     return *best;
+}
+
+std::optional<SkillUse> Policy::ChooseSkill(const BoardView& board, const std::vector<HandCard>& hand) const {
+    if (kind_ == PolicyKind::random) return std::nullopt;
+    const std::array<double, 3> weights = Weights(board);
+    const double promise = Promise(board, weights);
+    double baseline = -1.0;  // the best plain move, worked out once and only if a movement skill needs it
+    std::optional<SkillUse> best;
+    double bestScore = 0.0;
+    for (const HandCard& card : hand) {
+        if (card.cost > board.industry) continue;
+        for (int x = 0; x < BoardView::kColumns; ++x) {
+            for (int y = 0; y < BoardView::kRows; ++y) {
+                const SkillOutcome outcome = SimulateSkill(board, card.skill, x, y);
+                if (!outcome.valid) continue;
+                double score = -weights[1] * card.cost;
+                if (outcome.movement > 0) {
+                    // Worth what the farther move would pay over the best move there is now.
+                    if (baseline < 0.0) baseline = BestMoveScore(board, LegalMoves(board));
+                    score += BestMoveScore(outcome.after, LegalMovesFrom(outcome.after, x, y)) - baseline;
+                } else {
+                    for (std::size_t k = 0; k < 3; ++k) score += weights[k] * outcome.gains[k];
+                    score += 0.35 * (Promise(outcome.after, weights) - promise);
+                    score += LastingWorth(card.skill, outcome, board, weights);
+                }
+                if (score > bestScore) {
+                    best = SkillUse{card.skill, x, y};
+                    bestScore = score;
+                }
+            }
+        }
+    }
+    return best;
 }
 
 std::string Policy::ChooseTechnology(const std::vector<std::string>& offer) {
