@@ -196,13 +196,16 @@ class Player {
     // Until the game has done all a move set off and waits for the player.
     bool AwaitTurn() {
         const double start = game_.world().time();
-        // A new era's banner waits for a tap as much as for its own time.
-        while (!headless::ReadyForPlayer() && game_.world().Find("EraBanner") == nullptr) {
+        // A new era's banner waits for a tap as much as for its own time; the end of the game for nothing.
+        while (!headless::ReadyForPlayer() && !Shown("EraBanner") && !Shown("WinPanel") &&
+               !Shown("LosePanel")) {
             if (game_.world().time() - start > kPatience) return false;
             Frame();
         }
         return true;
     }
+
+    bool Shown(std::string_view name) const { return game_.world().Find(name) != nullptr; }
 
     // A panel covers the board and will go by itself (a closing animation, a banner).
     bool AwaitState() {
@@ -210,7 +213,7 @@ class Player {
         while (GameStates::gameState != GameStatesEnum::game) {
             if (game_.world().time() - start > kPatience) return false;
             if (SkillOpener::Instance != nullptr && !SkillOpener::Instance->Offer().empty()) return true;
-            if (game_.world().Find("EraBanner") != nullptr) return true;
+            if (Shown("EraBanner") || Shown("WinPanel") || Shown("LosePanel")) return true;
             Frame();
         }
         return true;

@@ -48,13 +48,25 @@ const TechnologyEntry* Find(const TechnologyCatalog& catalog, const std::string&
     return nullptr;
 }
 
-// The stated rule: the win first, then what feeds the civilisation (a higher food cap, food rules),
-// then what buys the next technologies sooner (human cap, rule changes), then industry and skill cards.
+// The stated rule: the win first; then what feeds the civilisation (food rules, then a higher food
+// cap); then what rids the board of beasts; then what buys the next technologies sooner (the human
+// cap, the other rules); then industry and skill cards.
 int Priority(const TechnologyEntry* entry) {
     if (entry == nullptr) return 0;
     switch (entry->kind) {
         case TechnologyEntry::Kind::other:
-            return entry->otherUpgrade == OtherUpgrade::gameComplete ? 100 : 40;
+            switch (entry->otherUpgrade) {
+                case OtherUpgrade::gameComplete:
+                    return 100;
+                case OtherUpgrade::cropRotat:
+                case OtherUpgrade::spices:
+                case OtherUpgrade::biology:
+                    return 70;
+                case OtherUpgrade::electricity:
+                    return 55;
+                default:
+                    return 40;
+            }
         case TechnologyEntry::Kind::resource:
             return entry->resoType == CardType::food ? 60 : entry->resoType == CardType::human ? 50 : 30;
         case TechnologyEntry::Kind::skill:
