@@ -75,14 +75,26 @@ int Priority(const TechnologyEntry* entry) {
     return 0;
 }
 
-// What a use brings beyond its counters: beasts and war blocks taken off free the board, and a wonder
-// or a rocket pays human points in the rounds to come.
-double LastingWorth(SkillName skill, const SkillOutcome& outcome, const BoardView& board,
-                    const std::array<double, 3>& weights) {
-    // The fuller the board, the more a cleared cell is worth: a board of obstacles ends the game.
+int Cards(const BoardView& board) {
+    return static_cast<int>(std::count_if(board.cells.begin(), board.cells.end(),
+                                          [](const BoardView::Cell& c) { return c.card; }));
+}
+
+// What one more card on the board costs: little on an open board, much on a crowded one, where no
+// card can spawn and no move makes room.
+double SpaceCost(const BoardView& board) {
     const double crowding =
         1.0 - static_cast<double>(EmptyCells(board)) / (BoardView::kColumns * BoardView::kRows);
-    double worth = outcome.obstaclesCleared * (1.0 + 4.0 * crowding * crowding);
+    return 0.3 + 4.0 * crowding * crowding;
+}
+
+// What a use brings beyond its counters: the room it takes or makes (a beast or war block cleared
+// is worth more than its cell, since it neither moves nor merges), and the human points a wonder or a
+// rocket pays in the rounds to come.
+double LastingWorth(SkillName skill, const SkillOutcome& outcome, const BoardView& board,
+                    const std::array<double, 3>& weights) {
+    const double space = SpaceCost(board);
+    double worth = (Cards(board) - Cards(outcome.after)) * space + outcome.obstaclesCleared * space;
     if (skill == SkillName::religious) worth += 12.0 * weights[2];
     if (skill == SkillName::rocket) worth += 8.0 * weights[2];
     return worth;
