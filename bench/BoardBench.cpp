@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "game/board/GridSystem.hpp"
@@ -84,11 +85,12 @@ void PlantMerge(epochs::headless::HeadlessGame& game) {
 void BM_BusyBoardFrames(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "epochs-bench-board";
     std::filesystem::create_directories(folder);
+    // A record whose lesson is done, so the game opens on the board rather than on the first-play lesson.
+    std::ofstream(folder / "saveData.json", std::ios::trunc) << R"({"tutorialComplete":true})";
     epochs::headless::HeadlessGame game({1, folder, 60});
     game.Wait(2.1);
     auto& data = epochs::GameDatas::gameDataReso();
     // Let the game run without panels or a loss interrupting the player.
-    data.tutorialComplete = true;
     data.foodMaxCardLevel = data.industryMaxCardLevel = data.humanMaxCardLevel = 8;
     data.sourceFood = 1'000'000;
     data.upgradeLevels.assign(data.upgradeLevels.size(), 1'000'000'000);

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <utility>
 
@@ -36,11 +37,12 @@ class BusyGame {
   public:
     BusyGame() : folder_(std::filesystem::temp_directory_path() / "epochs-bench-render") {
         std::filesystem::create_directories(folder_);
+        // A record whose lesson is done, so the game opens on the board rather than on the lesson.
+        std::ofstream(folder_ / "saveData.json", std::ios::trunc) << R"({"tutorialComplete":true})";
         game_ = std::make_unique<epochs::headless::HeadlessGame>(
             epochs::headless::HeadlessGame::Options{1, folder_, 60});
         game_->Wait(2.1);
         auto& data = epochs::GameDatas::gameDataReso();
-        data.tutorialComplete = true;
         data.foodMaxCardLevel = data.industryMaxCardLevel = data.humanMaxCardLevel = 8;
         data.sourceFood = 1'000'000;
         data.upgradeLevels.assign(data.upgradeLevels.size(), 1'000'000'000);

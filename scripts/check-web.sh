@@ -65,5 +65,25 @@ done <"$cases/cases.txt"
 
 for mismatch in "${mismatches[@]}"; do echo "web differs from native: $mismatch"; done
 echo "web: native and web dumps compared: ${#mismatches[@]} differ"
+
+# The page in a real browser, served from a free port on this machine only.
+python3 -u -m http.server 0 --bind 127.0.0.1 --directory build/web/site >"$scratch/server.log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null; rm -rf "$scratch"' EXIT
+port=""
+for _ in $(seq 50); do
+    port="$(sed -nE 's/.* port ([0-9]+).*/\1/p' "$scratch/server.log" | head -n 1)"
+    [ -n "$port" ] && break
+    sleep 0.1
+done
+if [ -n "$port" ] && NODE_PATH=/usr/share/nodejs node tests/platform/web/browser/page-test.js \
+    "http://127.0.0.1:$port/index.html" >"$scratch/browser.log" 2>&1; then
+    count="$(tail -n 1 "$scratch/browser.log" | sed -nE 's/^([0-9]+) passed.*/\1/p')"
+    passed=$((passed + ${count:-0}))
+    echo "web: the page in Chromium: ${count:-0} checks passed"
+else
+    cat "$scratch/browser.log" "$scratch/server.log" 2>/dev/null | tail -n 30
+    failed=$((failed + 1))
+fi
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

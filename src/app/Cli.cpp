@@ -27,9 +27,10 @@ bool ParseNumber(const std::string& text, T& value) {
 std::string Usage() {
     return "Usage:\n"
            "  epochs                 play the game in a window\n"
-           "  epochs [run] [--seed N] [--data-dir DIR] [--verbose]\n"
+           "  epochs [run] [--seed N] [--data-dir DIR] [--verbose] [--developer]\n"
            "                         the same, with a chosen seed or data folder; --verbose also\n"
-           "                         writes the diagnostic log to standard error\n"
+           "                         writes the diagnostic log to standard error; --developer takes\n"
+           "                         the developer's shortcut keys\n"
            "  epochs run --headless [--seed N] [--data-dir DIR] [--fps N] [--script FILE|-] [--dump FILE]\n"
            "                         [--verbose]\n"
            "                         play without a window on a fixed clock, fed by a script\n"
@@ -89,6 +90,10 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
             command.verbose = true;
             continue;
         }
+        if (option == "--developer") {
+            command.developer = true;
+            continue;
+        }
         const bool takesValue = option == "--seed" || option == "--data-dir" || option == "--fps" ||
                                 option == "--script" || option == "--dump" || option == "--record";
         if (!takesValue) {
@@ -133,6 +138,8 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
         parsed.error = "--fps, --script, --dump and --interactive go with --headless";
     } else if (command.interactive && !command.script.empty()) {
         parsed.error = "--interactive reads its lines from standard input; leave out --script";
+    } else if (command.developer && command.mode == Command::Mode::Headless) {
+        parsed.error = "--developer is for the window; a headless script always has the shortcut keys";
     }
     return parsed;
 }
@@ -176,6 +183,7 @@ int RunEpochs(const std::vector<std::string>& args, std::istream& in, std::ostre
                 command.seedGiven ? command.seed : static_cast<std::uint64_t>(std::random_device{}());
             options.dataDir = ResolveDataDir(command.dataDir);
             options.verbose = command.verbose;
+            options.developerKeys = command.developer;
             engine::Recording recording;
             recording.version = EPOCHS_VERSION;
             if (!command.record.empty()) options.record = &recording;

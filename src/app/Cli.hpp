@@ -23,6 +23,8 @@ struct Command {
     bool interactive = false;           // script lines from standard input, each run as it arrives
     std::string record;                 // a file for the run's replay, empty for none
     std::vector<std::string> toolArgs;  // `epochs bot` and `epochs replay` read their own options
+    // The window takes the developer's shortcut keys only when asked; a headless script always may.
+    bool developer = false;
 };
 
 struct ParsedCommand {

@@ -39,19 +39,29 @@ bool IsPlainDecimal(std::string_view text) {
     return i == text.size();
 }
 
+// printf rounds correctly, so the first precision whose text reads back as v gives the shortest digits.
+int ShortestPrecision(float v) {
+    char text[32];
+    for (int precision = 1; precision < 9; ++precision) {
+        std::snprintf(text, sizeof text, "%.*e", precision - 1, static_cast<double>(v));
+        if (std::strtof(text, nullptr) == v) return precision;
+    }
+    return 9;
+}
+
 }  // namespace
 
+std::string ShortestText(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*g", ShortestPrecision(v), static_cast<double>(v));
+    return text;
+}
+
 double FloatAsShortDouble(float v) {
-    // printf rounds correctly, so the first precision whose text reads back as v gives the shortest
-    // digits; the text is the shorter of those digits in scientific form and the plain number, and the
+    // The text is the shorter of the shortest digits in scientific form and the plain number, and the
     // plain form of a float too large for a fraction spells out its exact integer.
     char shortest[32];
-    int precision = 1;
-    for (; precision < 9; ++precision) {
-        std::snprintf(shortest, sizeof shortest, "%.*e", precision - 1, static_cast<double>(v));
-        if (std::strtof(shortest, nullptr) == v) break;
-    }
-    std::snprintf(shortest, sizeof shortest, "%.*e", precision - 1, static_cast<double>(v));
+    std::snprintf(shortest, sizeof shortest, "%.*e", ShortestPrecision(v) - 1, static_cast<double>(v));
     if (std::fabs(v) >= 8388608.0f) {
         char plain[64];
         const int plainLength = std::snprintf(plain, sizeof plain, "%.0f", static_cast<double>(v));
@@ -65,8 +75,14 @@ double FloatAsShortDouble(float v) {
 
 std::optional<double> ParseDecimal(std::string_view text) {
     if (!IsPlainDecimal(text)) return std::nullopt;
-    const std::string copy(text);
-    const double value = std::strtod(copy.c_str(), nullptr);
+    const double value = std::strtod(std::string(text).c_str(), nullptr);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<float> ParseDecimalFloat(std::string_view text) {
+    if (!IsPlainDecimal(text)) return std::nullopt;
+    const float value = std::strtof(std::string(text).c_str(), nullptr);
     if (!std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -12,7 +13,12 @@ namespace engine {
 // reader of the text would see. Where that double narrows to a different float, the float's exact value.
 double FloatAsShortDouble(float v);
 
+// The shortest decimal text that reads back as exactly this float (finite).
+std::string ShortestText(float v);
+
 // A plain decimal number ("12", "-0.5", "1e3"): no sign "+", no spaces, no hex, no "inf" or "nan".
 std::optional<double> ParseDecimal(std::string_view text);
+// The same, read straight into the nearest float (through a double it could round twice).
+std::optional<float> ParseDecimalFloat(std::string_view text);
 
 }  // namespace engine

@@ -1,15 +1,13 @@
 #include "engine/Recording.hpp"
 
 #include <array>
-#include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
+#include <type_traits>
 
 #include "engine/Json.hpp"
+#include "engine/NumberText.hpp"
 #include "engine/World.hpp"
 
 namespace engine {
@@ -23,26 +21,21 @@ constexpr std::array<std::string_view, 10> kWords{"press",  "move",       "relea
                                                   "step",   "device"};
 constexpr std::array<std::string_view, 3> kDevices{"none", "mouse", "touch"};
 
-// Nine significant digits read back as the same float, so a replay feeds exactly what was fed. Not
-// to_chars: not every standard library the game is built with has it for floats.
+// Shortest text that reads back as the same float, so a replay feeds exactly what was fed.
 std::string FloatText(float value) {
-    std::array<char, 32> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.9g", static_cast<double>(value));
-    return buffer.data();
+    return std::isfinite(value) ? ShortestText(value) : "0";
 }
 
 template <typename T>
 bool ReadNumber(const std::string& word, T& value) {
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return ec == std::errc{} && end == word.data() + word.size();
-}
-
-bool ReadNumber(const std::string& word, float& value) {
-    if (word.empty() || std::isspace(static_cast<unsigned char>(word.front()))) return false;
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtof(word.c_str(), &end);
-    return errno == 0 && end == word.c_str() + word.size() && std::isfinite(value);
+    if constexpr (std::is_floating_point_v<T>) {
+        const auto read = ParseDecimalFloat(word);
+        if (read) value = *read;
+        return read.has_value();
+    } else {
+        const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+        return ec == std::errc{} && end == word.data() + word.size();
+    }
 }
 
 std::optional<Kind> KindOf(std::string_view word) {

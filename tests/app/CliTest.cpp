@@ -39,8 +39,19 @@ TEST(CliTest, RejectsBadArgumentsClearly) {
          "--seed takes a whole number from 0 to 18446744073709551615, got '-1'"},
         {{"run", "--headless", "--fps", "0"}, "--fps takes a whole number from 1 to 1000, got '0'"},
         {{"run", "--script", "a.txt"}, "--fps, --script, --dump and --interactive go with --headless"},
+        {{"run", "--headless", "--developer"},
+         "--developer is for the window; a headless script always has the shortcut keys"},
     };
     for (const auto& [args, error] : cases) EXPECT_EQ(ParseCommandLine(args).error, error);
+}
+
+TEST(CliTest, OnlyTheDeveloperFlagGivesTheWindowTheShortcutKeys) {
+    EXPECT_FALSE(ParseCommandLine({}).command.developer);
+    EXPECT_FALSE(ParseCommandLine({"run", "--seed", "3"}).command.developer);
+    const auto parsed = ParseCommandLine({"run", "--developer"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.command.mode, Command::Mode::Window);
+    EXPECT_TRUE(parsed.command.developer);
 }
 
 TEST(CliTest, TheWindowsOptionsNeedNoRunWord) {

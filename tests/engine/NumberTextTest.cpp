@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -54,6 +56,22 @@ TEST(FloatAsShortDouble, IsTheDoubleOfTheFloatsShortestText) {
         {7.038531e-26f, static_cast<double>(7.038531e-26f)},
     };
     for (const Case& c : cases) EXPECT_EQ(FloatAsShortDouble(c.v), c.expected) << c.v;
+}
+
+TEST(ShortestText, ReadsBackAsTheSameFloatWithTheFewestDigits) {
+    const std::vector<std::pair<float, std::string_view>> cases = {
+        {0.1f, "0.1"},
+        {-2.5f, "-2.5"},
+        {1.0f / 3.0f, "0.33333334"},
+        {1e10f, "1e+10"},
+        {7.038531e-26f, "7.038531e-26"},
+    };
+    for (const auto& [v, text] : cases) {
+        EXPECT_EQ(ShortestText(v), text);
+        EXPECT_EQ(ParseDecimalFloat(ShortestText(v)), v) << text;
+    }
+    EXPECT_EQ(ParseDecimalFloat("1e+10"), 1e10f);
+    EXPECT_EQ(ParseDecimalFloat("0x1p3"), std::nullopt);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -32,10 +33,18 @@ class TempFolder {
     std::filesystem::path path_;
 };
 
+// A save whose only news is that the lesson is done, so that the game opens on the starting layout
+// instead of the first-play lesson.
+inline void WriteLessonDone(const std::filesystem::path& folder) {
+    std::ofstream(folder / "saveData.json", std::ios::binary | std::ios::trunc)
+        << R"({"tutorialComplete":true})";
+}
+
 // The real game scene on the fixed clock, with the board emptied so each test lays out its own cards.
 class BoardScenario : public ::testing::Test {
   protected:
     void SetUp() override {
+        WriteLessonDone(folder.path());
         headless::HeadlessGame::Options options;
         options.seed = 7;
         options.dataDir = folder.path();

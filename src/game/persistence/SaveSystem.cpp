@@ -170,6 +170,12 @@ void SaveSystem::Start() {
     world().DontDestroyOnLoad(gameObject());
 }
 
+void SaveSystem::Update() {
+    const engine::Input& input = world().input();
+    if (input.KeyDown("L")) LoadGame();
+    if (input.KeyDown("S")) SaveGame();
+}
+
 void SaveSystem::OnDestroy() {
     if (instance == this) instance = nullptr;
 }

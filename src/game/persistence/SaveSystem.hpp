@@ -46,6 +46,8 @@ class SaveSystem : public engine::Component {
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    // The developer's L and S: load the file now, write it now.
+    void Update() override;
     void OnDestroy() override;
 
   private:

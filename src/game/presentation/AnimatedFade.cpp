@@ -9,6 +9,7 @@ void AnimatedFade::Awake() {
     if (!sprite) return;
     shownColor_ = sprite->color.a;
     shownText_ = sprite->textColor.a;
+    shownOutline_ = sprite->outline.a;
 }
 
 // Shown again, a pooled effect starts fully visible, not as its last showing ended.
@@ -16,6 +17,7 @@ void AnimatedFade::OnEnable() {
     if (!sprite) return;
     sprite->color.a = shownColor_;
     sprite->textColor.a = shownText_;
+    sprite->outline.a = shownOutline_;
 }
 
 void AnimatedFade::Update() {
@@ -31,6 +33,7 @@ void AnimatedFade::Update() {
     };
     sprite->color.a = scaled(shownColor_);
     sprite->textColor.a = scaled(shownText_);
+    sprite->outline.a = scaled(shownOutline_);
 }
 
 }  // namespace epochs

@@ -22,6 +22,7 @@ class AnimatedFade : public engine::Component {
   private:
     std::uint8_t shownColor_ = 255;
     std::uint8_t shownText_ = 255;
+    std::uint8_t shownOutline_ = 0;
 };
 
 }  // namespace epochs

@@ -7,6 +7,7 @@
 #include "game/board/GridSystem.hpp"
 #include "game/board/ResourceSystem.hpp"
 #include "game/scene/CardTemplates.hpp"
+#include "game/scene/CloudObjects.hpp"
 #include "game/scene/Scenes.hpp"
 
 namespace epochs {
@@ -86,6 +87,7 @@ void BuildBoardObjects(engine::World& world) {
 
     auto& blocker = world.CreateObject("BlockTutorial");
     LoadBlockerCells(blocker.AddComponent<LockArea>());
+    BuildCloudObjects(world);
 }
 
 }  // namespace epochs

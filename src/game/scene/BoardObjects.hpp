@@ -5,7 +5,7 @@
 namespace epochs {
 
 // The board's part of the game scene: the board, the card factory and its card layer, the
-// movement-range overlay and the lesson's blocker.
+// movement-range overlay, the lesson's blocker and the clouds.
 void BuildBoardObjects(engine::World& world);
 
 }  // namespace epochs

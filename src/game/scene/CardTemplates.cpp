@@ -13,6 +13,7 @@
 #include "game/economy/WarBlocker.hpp"
 #include "game/economy/Wonder.hpp"
 #include "game/model/GameDatas.hpp"
+#include "game/presentation/AnimatedFade.hpp"
 #include "game/presentation/CardLook.hpp"
 #include "game/presentation/ParticleBurst.hpp"
 #include "game/scene/EffectsData.hpp"
@@ -36,21 +37,29 @@ constexpr float kRocketFallTime = 0.45f;
 constexpr float kRocketFallHeight = 1.6f;
 constexpr int kFallingRocketOrder = 12;
 
-// A flash of light that grows out of the card and vanishes, hidden until it is played.
+// A blast of light that swells out of the card as a bright ring and fades, hidden until it is played.
 ParticleBurst& AddBurst(engine::GameObject& card, const char* name, engine::Color color) {
     auto& burst = card.world().CreateObject(name, &card);
     auto& light = burst.AddComponent<engine::Sprite>();
     light.shape = engine::Sprite::Shape::Circle;
-    light.color = color;
+    // A lighter, thinner fill inside the ring, as the heart of a flash is paler than its edge.
+    const auto paler = [](std::uint8_t c) { return static_cast<std::uint8_t>((c + 255) / 2); };
+    light.color = {paler(color.r), paler(color.g), paler(color.b), 90};
+    light.outline = color;
+    light.outlineWidth = 0.09f;
     light.size = {kCardFace, kCardFace, 0.0f};
     light.order = 3;
     auto& animator = burst.AddComponent<engine::Animator>();
     engine::AnimationClip clip;
     clip.duration = kBurstTime;
-    clip.scale = {{0.0f, engine::Vec3::One() * 0.3f}, {0.3f, engine::Vec3::One() * 1.5f}, {kBurstTime, {}}};
+    clip.scale = {{0.0f, engine::Vec3::One() * 0.3f}, {kBurstTime, engine::Vec3::One() * 1.7f}};
     clip.endEvent = ParticleBurst::kEndEvent;
     animator.states["burst"] = clip;
     animator.defaultState = "burst";
+    auto& fade = burst.AddComponent<AnimatedFade>();
+    fade.sprite = &light;
+    fade.animator = &animator;
+    fade.fadeFrom = 0.2f;
     auto& particle = burst.AddComponent<ParticleBurst>();
     burst.SetActive(false);
     return particle;

@@ -10,10 +10,14 @@
 #include "game/persistence/SaveSystem.hpp"
 #include "game/presentation/AudioManager.hpp"
 #include "game/presentation/HapticManager.hpp"
+#include "game/presentation/test.hpp"
 #include "game/scene/BoardObjects.hpp"
 #include "game/scene/CardTemplates.hpp"
 #include "game/scene/EconomyObjects.hpp"
+#include "game/scene/ServiceObjects.hpp"
+#include "game/scene/SettingsObjects.hpp"
 #include "game/scene/EffectObjects.hpp"
+#include "game/scene/LessonObjects.hpp"
 #include "game/scene/StartScreen.hpp"
 #include "game/tutorial/FirstTutorial.hpp"
 
@@ -25,6 +29,7 @@ void BuildStartupScene(engine::World& world) {
     world.CreateObject("ApplicationQuitOrPause").AddComponent<ApplicationQuitOrPause>();
     world.CreateObject("SaveSystem").AddComponent<SaveSystem>();
     world.CreateObject("SceneLoader").AddComponent<LoadScene>();
+    BuildServiceObjects(world);
     BuildStartScreen(world);
 }
 
@@ -40,13 +45,15 @@ void BuildGameScene(engine::World& world) {
 
     // After the board and its locks, so that the cards laid out here take their cells from the locks;
     // the snapshot last, so that it starts once the board is laid out.
-    world.CreateObject("FirstTutorial").AddComponent<FirstTutorial>().blockTutorial =
-        world.Find("BlockTutorial");
+    auto& lesson = world.CreateObject("FirstTutorial").AddComponent<FirstTutorial>();
     auto& boardSaver = world.CreateObject("GridSaveSystem");
     boardSaver.AddComponent<LoadGrid>();
     boardSaver.AddComponent<GridSaveSystem>();
 
     BuildEconomyObjects(world);
+    BuildLessonObjects(world, lesson);
+    BuildSettingsObjects(world);
+    world.CreateObject("test").AddComponent<test>();
     BuildEffectObjects(world);
 }
 
@@ -55,6 +62,7 @@ void BuildGameScene(engine::World& world) {
 void RegisterGame(engine::World& world) {
     RegisterCardTemplates(world);
     RegisterOverlayTemplate(world);
+    RegisterLessonTemplates(world);
     RegisterEffectTemplates(world);
     world.RegisterScene(kStartupScene, BuildStartupScene);
     world.RegisterScene(kGameScene, BuildGameScene);

@@ -7,9 +7,28 @@ std::vector<AnalyticsEvent>& Events() {
     static std::vector<AnalyticsEvent> events;
     return events;
 }
+
+engine::Log*& Echo() {
+    static engine::Log* echo = nullptr;
+    return echo;
+}
+
+std::string Line(const AnalyticsEvent& event) {
+    std::string line = event.service + ": " + event.event;
+    for (const auto& [name, value] : event.parameters) {
+        line += " " + name + "=";
+        if (value.is_string()) {
+            line += value.get<std::string>();
+        } else {
+            line += engine::json::Write(value);
+        }
+    }
+    return line;
+}
 }  // namespace
 
 void AnalyticsSink::Send(AnalyticsEvent event) {
+    if (Echo() != nullptr) Echo()->Write(Line(event));
     Events().push_back(std::move(event));
 }
 
@@ -19,6 +38,14 @@ const std::vector<AnalyticsEvent>& AnalyticsSink::Recorded() {
 
 void AnalyticsSink::Clear() {
     Events().clear();
+}
+
+void AnalyticsSink::Note(std::string_view line) {
+    if (Echo() != nullptr) Echo()->Write(line);
+}
+
+void AnalyticsSink::EchoTo(engine::Log* log) {
+    Echo() = log;
 }
 
 }  // namespace epochs

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/Json.hpp"
+#include "engine/Services.hpp"
 
 namespace epochs {
 
@@ -16,17 +18,24 @@ struct AnalyticsEvent {
     std::vector<std::pair<std::string, engine::json::Value>> parameters;
 };
 
-// Where the game's analytics events go until the outside services are connected: a process-wide
-// record, in sending order, that the state dump and tests read.
+// What the local stand-ins of the outside services were sent: a process-wide record of the analytics
+// events, in sending order, that the state dump and tests read, and optionally a log of every call the
+// stand-ins receive (the window keeps one in the data folder). Nothing secret is ever given to it.
 class AnalyticsSink {
   public:
     static inline const std::string kPublisher = "publisher";
     static inline const std::string kGameAnalytics = "gameAnalytics";
+    static inline const std::string kCrashReporting = "crashReporting";
 
     static void Send(AnalyticsEvent event);
     static const std::vector<AnalyticsEvent>& Recorded();
     // Forgets what was sent, as a newly launched app would have sent nothing.
     static void Clear();
+
+    // A stand-in's call that is not an analytics event (a start, a setting applied), for the call log only.
+    static void Note(std::string_view line);
+    // Where every call also goes as one line; null for nowhere. The log must outlive its use.
+    static void EchoTo(engine::Log* log);
 };
 
 }  // namespace epochs

@@ -12,7 +12,7 @@
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
 #include "game/presentation/AudioManager.hpp"
-#include "game/services/AnalyticsSink.hpp"
+#include "game/services/OutsideServices.hpp"
 #include "game/skills/SkillCard.hpp"
 #include "game/skills/SkillManager.hpp"
 #include "game/skills/SkillOpener.hpp"
@@ -81,12 +81,10 @@ void SkillButton::ClickFunc() {
     GameDatasScriptable& data = GameDatas::gameDataReso();
     const std::string order = std::to_string(data.activeUpgradeLevel + 1);
     const std::string name = gameObject().name();
-    AnalyticsSink::Send(
-        {AnalyticsSink::kPublisher,
-         "powerUpUsed",
-         {{"missionId", order}, {"missionType", "Tecnology"}, {"missionAttempt", 1}, {"powerUpName", name}}});
+    const OutsideServices& outside = OutsideServices::Get();
+    if (outside.publisher != nullptr) outside.publisher->PowerUpUsed(order, "Tecnology", 1, name);
     const std::string text = "Order=" + order + ";TechName=" + name + ";";
-    AnalyticsSink::Send({AnalyticsSink::kGameAnalytics, "TechUnlocked", {{"value", text}}});
+    if (outside.gameAnalytics != nullptr) outside.gameAnalytics->CustomEvent("TechUnlocked", text);
     world().LogLine(text);
 
     world().tweens().Scale(gameObject(), {}, kShrinkTime).SetEase(engine::Ease::OutBounce);

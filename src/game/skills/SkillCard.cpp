@@ -10,7 +10,7 @@
 #include "game/board/GridSystem.hpp"
 #include "game/economy/SourceManager.hpp"
 #include "game/model/GameDatas.hpp"
-#include "game/services/AnalyticsSink.hpp"
+#include "game/services/OutsideServices.hpp"
 #include "game/skills/BuffParticle.hpp"
 
 namespace epochs {
@@ -93,15 +93,10 @@ void SkillCard::SkillActive() {
 void SkillCard::ReportUse() {
     const std::string name(ToString(skillName));
     const std::string stage = std::to_string(GameDatas::gameDataReso().activeUpgradeLevel);
-    AnalyticsSink::Send({AnalyticsSink::kPublisher,
-                         "missionCompleted",
-                         {{"isTutorial", false},
-                          {"missionType", "SkillUsed"},
-                          {"missionName", name},
-                          {"missionId", stage},
-                          {"userScore", 1}}});
-    AnalyticsSink::Send(
-        {AnalyticsSink::kGameAnalytics, "SkillUsed", {{"value", "Name=" + name + ";Stage=" + stage + ";"}}});
+    const OutsideServices& outside = OutsideServices::Get();
+    if (outside.publisher != nullptr) outside.publisher->MissionCompleted(false, "SkillUsed", name, stage, 1);
+    if (outside.gameAnalytics != nullptr)
+        outside.gameAnalytics->CustomEvent("SkillUsed", "Name=" + name + ";Stage=" + stage + ";");
     world().LogLine(name);
 }
 

@@ -7,6 +7,7 @@
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
 #include "game/skills/SkillButton.hpp"
+#include "game/tutorial/FirstTutorial.hpp"
 
 namespace epochs {
 
@@ -66,6 +67,7 @@ void SkillOpener::UpdateSkills() {
     }
     for (std::size_t i = 0; i < offer.size(); ++i) offer[i]->setLocalPosition(SlotOf(i, offer.size()));
     if (offer.size() == 1 && NewEraShower::Instance != nullptr) NewEraShower::Instance->NextEraWaiter();
+    if (GameDatas::gameDataReso().activeUpgradeLevel == 0) StartCoroutine(FirstTutorial::TechUpTuto());
 }
 
 engine::Vec3 SkillOpener::SlotOf(std::size_t index, std::size_t count) const {

@@ -1,27 +1,70 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "engine/Component.hpp"
+#include "engine/Coroutine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Ref.hpp"
+#include "engine/World.hpp"
 #include "game/model/Enums.hpp"
 #include "game/model/GridObj.hpp"
 
 namespace epochs {
 
-// The first-play lesson and the opening of every game: when the game scene starts it either runs the
-// lesson or, for a player who has finished it, lays out the nine starting cards on an empty board.
+// The first-play lesson and the opening of every game. A fresh record gets the scripted lesson: the
+// board is emptied and the game data reset, then a few cards at a time teach the food merge, the
+// industry merge and the seed card, the human merge, the first technology and the swap, each step
+// waiting for the player to do what its hint shows; its last step lays out the nine starting cards.
+// A player who has finished the lesson gets the starting cards on an empty board and nothing else.
 class FirstTutorial : public engine::Component {
   public:
     static inline FirstTutorial* Instance = nullptr;
 
+    // The seed card of the hand, hidden until the industry merge has paid for it.
+    engine::Ref<engine::GameObject> seedSkill;
+    // The counters, hidden until the first merge has shown what they count.
+    engine::Ref<engine::GameObject> canvasObj;
     // The lesson's blocker, a lock object on the cells the lesson keeps free; gone once the lesson is done.
     engine::Ref<engine::GameObject> blockTutorial;
-    // The record of the card placed last by CardCreate.
+
+    // Hints (created without a parent) and information panels (created under the screen's canvas).
+    engine::TemplateRef foodMergeAnim, foodInformationPref, industInformationPref, seedSkillAnim,
+        indusMergeAnim, humanInformationPref, humanMergeAnim, TechUpTutoCanvas, SwitchMergeAnim;
+    engine::Ref<engine::GameObject> foodMergeAnimTemp, foodInformationTemp, industInformationTemp,
+        seedSkillAnimTemp, indusMergeAnimTemp, humanInformationTemp, humanMergeAnimTemp, switchMergeAnimTemp;
+
+    // The record of the card placed last by CardCreate; the merge waits watch it.
     GridObjPtr mainFoodObj;
+    int tempGear = 0;
+    int humanTemp = 0;
 
     // Places a card of `cardType` at its kind's minimum level on cell (x, y); only the card on the
     // lesson's movable cell may be dragged before its own start-up sets its movement.
     void CardCreate(int x, int y, CardType cardType);
+    // Takes every card off the board at once, its animations stopped where they are; lock objects stay.
+    void ClearAllGrid();
+    void TutorialFoodMerge();
+    void TutorialFoodInfo();
+
+    engine::Co FoodSpawner();
+    engine::Co TutorialFoodInfoClose();
+    engine::Co IndustrySpawner();
+    engine::Co HumanTutori();
+    engine::Co SwitchTutorial();
+    // The lesson's guidance over the first technology panel, hosted by the panel. It reads only the
+    // game data until it knows the lesson is under way, so it also serves a game whose lesson is done.
+    static engine::Co TechUpTuto();
+
+    // Where the lesson stands, as the driver reports it.
+    struct Status {
+        bool active = false;
+        std::string_view step;
+        std::optional<std::string> panel;
+    };
+    static Status Lesson();
 
     void Awake() override;
     void Start() override;
@@ -30,6 +73,14 @@ class FirstTutorial : public engine::Component {
   private:
     // The lesson is done: the blocker goes, an empty board gets the starting layout, and play begins.
     void StartLessonDone();
+    void StartLesson();
+    // Runs `operation` `delay` seconds from now while the caller goes on.
+    void After(float delay, void (FirstTutorial::*operation)());
+    engine::GameObject* CreateHint(engine::TemplateRef hint);
+    engine::GameObject* CreatePanel(engine::TemplateRef panel);
+
+    std::string_view step_ = "start";
+    static inline engine::Ref<engine::GameObject> techUpTutoTemp;
 };
 
 }  // namespace epochs

@@ -4,46 +4,38 @@
 
 namespace epochs {
 
-void GifTutorialManager::SkillActive(SkillName skillName) {
-    GameStates::gameState = GameStatesEnum::upgrade;
+engine::Ref<engine::GameObject>& GifTutorialManager::PanelOf(SkillName skillName) {
     switch (skillName) {
         case SkillName::wheel:
-            activePanel = wheel;
-            break;
+            return wheel;
         case SkillName::religious:
-            activePanel = religi;
-            break;
+            return religi;
         case SkillName::craft:
-            activePanel = craft;
-            break;
+            return craft;
         case SkillName::currency:
-            activePanel = currency;
-            break;
+            return currency;
         case SkillName::gunpower:
-            activePanel = gunpower;
-            break;
+            return gunpower;
         case SkillName::train:
-            activePanel = train;
-            break;
+            return train;
         case SkillName::fertilizer:
-            activePanel = fertilizer;
-            break;
+            return fertilizer;
         case SkillName::radioresistance:
-            activePanel = radio;
-            break;
+            return radio;
         case SkillName::rocket:
-            activePanel = rocket;
-            break;
+            return rocket;
         case SkillName::plane:
-            activePanel = plane;
-            break;
+            return plane;
         case SkillName::mechanization:
-            activePanel = mechanic;
-            break;
+            return mechanic;
         default:
-            activePanel = spear;
-            break;
+            return spear;
     }
+}
+
+void GifTutorialManager::SkillActive(SkillName skillName) {
+    GameStates::gameState = GameStatesEnum::upgrade;
+    activePanel = PanelOf(skillName);
     if (activePanel) activePanel->SetActive(true);
     if (blackBg) blackBg->SetActive(true);
 }
@@ -52,6 +44,17 @@ void GifTutorialManager::SkillPanelClose() {
     if (activePanel) activePanel->SetActive(false);
     if (blackBg) blackBg->SetActive(false);
     GameStates::gameState = GameStatesEnum::game;
+}
+
+std::optional<SkillName> GifTutorialManager::ShownSkill() {
+    const engine::GameObject* shown = activePanel.get();
+    if (shown == nullptr || !shown->activeInHierarchy()) return std::nullopt;
+    // The seed has no panel of its own, so the search starts after it.
+    for (int i = static_cast<int>(SkillName::seed) + 1; i < kSkillNameCount; ++i) {
+        const auto skill = static_cast<SkillName>(i);
+        if (PanelOf(skill).get() == shown) return skill;
+    }
+    return std::nullopt;
 }
 
 }  // namespace epochs

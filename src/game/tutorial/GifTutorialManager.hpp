@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Ref.hpp"
@@ -21,6 +23,11 @@ class GifTutorialManager : public engine::Component {
     // Opens the hint of a skill; the seed, which has no hint of its own, opens the spear's.
     void SkillActive(SkillName skillName);
     void SkillPanelClose();
+    // The skill whose hint panel is shown, if any (the spear's panel, which also serves the seed, reads
+    // as the spear).
+    std::optional<SkillName> ShownSkill();
+    // The panel field that serves a skill.
+    engine::Ref<engine::GameObject>& PanelOf(SkillName skillName);
 
     void Awake() override { instance = this; }
     void OnDestroy() override {

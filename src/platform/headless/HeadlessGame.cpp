@@ -11,6 +11,8 @@
 #include "game/model/GameDatas.hpp"
 #include "game/persistence/SaveSystem.hpp"
 #include "game/scene/Scenes.hpp"
+#include "game/services/AnalyticsSink.hpp"
+#include "game/services/LocalServices.hpp"
 #include "game/skills/SkillActiveControl.hpp"
 #include "game/skills/SkillManager.hpp"
 #include "platform/headless/Settle.hpp"
@@ -85,8 +87,11 @@ HeadlessGame::HeadlessGame(const Options& options)
     }
     world_ = std::make_unique<engine::World>(services, options.seed);
     audio.attach(world_.get());
-    // Each run starts from the record as shipped, as a newly launched app would.
+    // Each run starts from the record as shipped, and with services that were sent nothing yet, as a
+    // newly launched app would.
     GameDatas::ReloadShipped();
+    LocalServices::Instance().Reset();
+    AnalyticsSink::Clear();
     RegisterGame(*world_);
     LaunchGame(*world_);
     if (options.record != nullptr) recorder_ = std::make_unique<engine::Recorder>(*world_, *options.record);

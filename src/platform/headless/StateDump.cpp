@@ -8,7 +8,10 @@
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
 #include "game/scene/Scenes.hpp"
+#include "game/tutorial/FirstTutorial.hpp"
+#include "game/tutorial/GifTutorialManager.hpp"
 #include "platform/headless/EconomyDump.hpp"
+#include "platform/headless/ExtraStateDump.hpp"
 #include "platform/headless/EffectsDump.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "platform/headless/SkillDump.hpp"
@@ -84,6 +87,31 @@ void WriteOverlay(engine::json::Writer& w, const engine::World& world) {
     w.EndObject();
 }
 
+void WriteLesson(engine::json::Writer& w) {
+    const FirstTutorial::Status lesson = FirstTutorial::Lesson();
+    w.Key("lesson");
+    w.BeginObject();
+    w.Key("active");
+    w.Bool(lesson.active);
+    w.Key("step");
+    w.String(lesson.step);
+    w.Key("panel");
+    if (lesson.panel) {
+        w.String(*lesson.panel);
+    } else {
+        w.Null();
+    }
+    w.EndObject();
+    w.Key("hint");
+    const auto shown =
+        GifTutorialManager::instance != nullptr ? GifTutorialManager::instance->ShownSkill() : std::nullopt;
+    if (shown) {
+        w.String(ToString(*shown));
+    } else {
+        w.Null();
+    }
+}
+
 }  // namespace
 
 std::string StateDump(const HeadlessGame& game) {
@@ -105,8 +133,10 @@ std::string StateDump(const HeadlessGame& game) {
     WriteBoard(w);
     WriteOverlay(w, world);
     WriteEconomyState(w, world);
+    WriteCloudsSettingsServices(w, world);
     WriteEffectsState(w, world);
     WriteSkillState(w, world);
+    WriteLesson(w);
     w.Key("sounds");
     w.BeginArray();
     for (const auto& played : game.audio.played) {

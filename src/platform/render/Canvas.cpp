@@ -150,14 +150,16 @@ void Canvas::Arc(PixelPoint centre, float radius, float width, float from, float
         return std::pair{PixelPoint{centre.x + dir.x * (radius - half), centre.y + dir.y * (radius - half)},
                          PixelPoint{centre.x + dir.x * (radius + half), centre.y + dir.y * (radius + half)}};
     };
-    const auto [startInner, startOuter] = end(from);
-    const auto [endInner, endOuter] = end(to);
+    // Plain pairs, not structured bindings: the web build's compiler cannot capture those.
+    const auto start = end(from);
+    const auto finish = end(to);
     Paint(centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach, color, [&](PixelPoint p) {
         const float dx = p.x - centre.x;
         const float dy = p.y - centre.y;
         if (WithinTurn(ScreenAngle(dx, dy), from, to)) return std::abs(Length(dx, dy) - radius) - half;
         // Beyond the ends: the band stops square.
-        return std::min(SegmentDistance(p, startInner, startOuter), SegmentDistance(p, endInner, endOuter));
+        return std::min(SegmentDistance(p, start.first, start.second),
+                        SegmentDistance(p, finish.first, finish.second));
     });
 }
 

@@ -338,9 +338,10 @@ Icon Couple() {
     return Join({Figure(0.15f, 0.03f, 0.85f, kPeopleBack), Figure(-0.15f, -0.03f, 0.85f, kWhite)});
 }
 
+// Two parents and a child between them, side by side on one ground line, so each reads on its own.
 Icon Family() {
-    return Join({Figure(0.21f, 0.12f, 0.7f, kPeopleBack), Figure(-0.21f, 0.12f, 0.7f, kPeopleBack),
-                 Figure(0.0f, -0.24f, 0.46f, kWhite)});
+    return Join({Figure(-0.3f, -0.05f, 0.64f, kWhite), Figure(0.3f, -0.05f, 0.64f, kWhite),
+                 Figure(0.0f, -0.135f, 0.44f, kPeopleBack)});
 }
 
 Icon Hut() {

@@ -77,6 +77,22 @@ Icon Padlock() {
             Poly(hole, {{-0.03f, -0.11f}, {0.03f, -0.11f}, {0.045f, -0.24f}, {-0.045f, -0.24f}})};
 }
 
+// A pointing hand, its fingertip at the picture's top-left corner so that it can stand on the spot it
+// points at; white with a dark rim so it reads on any card.
+Icon Pointer() {
+    const engine::Color rim = Rgb(0x2A2D33);
+    const auto hand = [](engine::Color color, float grow) {
+        return Icon{Line(color, -0.28f, 0.38f, -0.04f, 0.04f, 0.15f + grow),
+                    Oval(color, 0.1f, -0.14f, 0.22f + grow * 0.5f, 0.26f + grow * 0.5f, 40.0f),
+                    Line(color, -0.12f, -0.12f, -0.26f, -0.02f, 0.12f + grow),
+                    Line(color, 0.06f, 0.08f, 0.2f, 0.14f, 0.12f + grow),
+                    Line(color, 0.16f, 0.0f, 0.3f, 0.06f, 0.12f + grow)};
+    };
+    Icon icon = hand(rim, 0.06f);
+    for (IconPart& part : hand(kWhite, 0.0f)) icon.push_back(part);
+    return icon;
+}
+
 }  // namespace
 
 void AddControlIcons(Library& library) {
@@ -88,6 +104,7 @@ void AddControlIcons(Library& library) {
     library["restart"] = Restart();
     library["cloud"] = Cloud();
     library["lock"] = Padlock();
+    library["pointer"] = Pointer();
 }
 
 }  // namespace epochs::render::shapes

@@ -46,5 +46,7 @@ void AddCardLevelIcons(Library& library);
 void AddSkillIcons(Library& library);
 void AddControlIcons(Library& library);
 void AddTechnologyIcons(Library& library);
+// The frames of the skill hints' loops; they are made of the card and skill pictures, so those come first.
+void AddHintIcons(Library& library);
 
 }  // namespace epochs::render::shapes

@@ -13,6 +13,7 @@ const shapes::Library& Pictures() {
         shapes::AddSkillIcons(built);
         shapes::AddControlIcons(built);
         shapes::AddTechnologyIcons(built);
+        shapes::AddHintIcons(built);
         return built;
     }();
     return library;

@@ -9,6 +9,8 @@
 #include "platform/render/FrameDiff.hpp"
 #include "platform/render/IconPainter.hpp"
 #include "platform/render/ShapeDrawing.hpp"
+#include "platform/render/SpriteGeometry.hpp"
+#include "platform/render/TextLines.hpp"
 
 namespace epochs::render {
 
@@ -50,22 +52,15 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::Log* log, bool keep
 
 ItemLook SceneRenderer::LookOf(const DrawItem& item) {
     const engine::Sprite& sprite = *item.sprite;
-    const View& view = sprite.screenSpace ? screenView_ : worldView_;
-    const PixelPoint centre = view.ToScreen(item.position);
-    const float sx = std::abs(item.scale.x);
-    const float sy = std::abs(item.scale.y);
-    const float w = std::abs(sprite.size.x) * sx * view.scale;
-    const float h = std::abs(sprite.size.y) * sy * view.scale;
-    const PixelRect box{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-    const float unit = std::min(sx, sy) * view.scale;  // pixels per world unit along the shorter axis
+    const SpriteGeometry g = MeasureSprite(item, sprite.screenSpace ? screenView_ : worldView_);
 
     ItemLook look;
     if (sprite.color.a > 0 || (sprite.outline.a > 0 && sprite.outlineWidth > 0.0f)) {
         ShapeLook shape;
         shape.shape = sprite.shape;
-        shape.rect = Snapped(box);
-        shape.radius = sprite.cornerRadius * unit;
-        shape.frame = sprite.outlineWidth * unit;
+        shape.rect = Snapped(g.box);
+        shape.radius = g.radius;
+        shape.frame = g.frame;
         shape.color = sprite.color;
         shape.outline = sprite.outline;
         shape.fill = sprite.fill;
@@ -74,22 +69,17 @@ ItemLook SceneRenderer::LookOf(const DrawItem& item) {
             look.shape = shape;
         }
     }
-    const int side = Whole(std::min(w, h) * sprite.iconSize);
+    const int side = g.iconSide;
     if (!sprite.icon.empty() && sprite.iconTint.a > 0 && side >= 2 && FindIcon(sprite.icon) != nullptr) {
         look.icon = sprite.icon;
         look.iconTint = sprite.iconTint;
-        look.iconRect = {Whole(centre.x - static_cast<float>(side) * 0.5f),
-                         Whole(centre.y - static_cast<float>(side) * 0.5f), side, side};
+        look.iconRect = {Whole(g.centre.x - static_cast<float>(side) * 0.5f),
+                         Whole(g.centre.y - static_cast<float>(side) * 0.5f), side, side};
         Include(look.bounds, look.iconRect);
     }
     if (!sprite.text.empty()) {
-        TextLook text{sprite.text,
-                      box,
-                      Whole(sprite.textSize * sy * view.scale),
-                      sprite.textColor,
-                      sprite.textAlign,
-                      sprite.boldText,
-                      sprite.wrapText};
+        TextLook text{sprite.text,      g.box,           g.em,           sprite.textColor,
+                      sprite.textAlign, sprite.boldText, sprite.wrapText};
         SDL_Rect covered = text_.Bounds(text);
         if (sprite.fitText) covered = FitToWidth(text, covered);
         if (covered.w > 0) {
@@ -104,14 +94,11 @@ ItemLook SceneRenderer::LookOf(const DrawItem& item) {
 }
 
 SDL_Rect SceneRenderer::FitToWidth(TextLook& text, SDL_Rect covered) {
-    constexpr int kSmallestEm = 4;
-    // Each pass scales the letters by the overshoot; a glyph's rounding can leave a pixel over, so a
-    // few passes settle it.
-    for (int pass = 0; pass < 4 && covered.w > Whole(text.box.w) && text.em > kSmallestEm; ++pass) {
-        const float ratio = text.box.w / static_cast<float>(covered.w);
-        text.em = std::max(kSmallestEm, std::min(text.em - 1, static_cast<int>(std::floor(text.em * ratio))));
+    text.em = FittedEm(text.em, text.box.w, covered.w, [&](int em) {
+        text.em = em;
         covered = text_.Bounds(text);
-    }
+        return covered.w;
+    });
     return covered;
 }
 

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "engine/Services.hpp"
-#include "platform/render/RichText.hpp"
+#include "platform/render/TextLines.hpp"
 
 namespace epochs::render {
 
@@ -31,45 +31,11 @@ void SayNoText(engine::Log* log, std::string_view why) {
     log->Write("text: " + std::string(why) + "; drawing without text (install fonts-dejavu-core)");
 }
 
-struct Token {
-    std::string text;
-    engine::Color color;
-    bool lineBreak = false;
-};
-
-std::vector<Token> Tokens(std::string_view text, engine::Color base) {
-    std::vector<Token> tokens;
-    for (const TextRun& run : ParseRichText(text)) {
-        const engine::Color color = run.color.value_or(base);
-        std::string word;
-        for (char c : run.text) {
-            if (c == '\n') {
-                if (!word.empty()) tokens.push_back({word, color});
-                word.clear();
-                tokens.push_back({"", color, true});
-                continue;
-            }
-            if (c != ' ' && !word.empty() && word.back() == ' ') {
-                tokens.push_back({word, color});
-                word.clear();
-            }
-            word += c;
-        }
-        if (!word.empty()) tokens.push_back({word, color});
-    }
-    return tokens;
-}
-
 int Width(TTF_Font* font, const std::string& text) {
     int w = 0;
     int h = 0;
     if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
     return w;
-}
-
-std::string WithoutTrailingSpaces(std::string text) {
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
 }
 
 std::string CacheKey(const TextLook& request) {
@@ -122,61 +88,30 @@ TextPainter::Block TextPainter::LayOut(const TextLook& request) {
     TTF_Font* font = FontFor(request.em, request.bold);
     if (font == nullptr) return block;
     const engine::Color base{request.color.r, request.color.g, request.color.b, 255};
-    const std::vector<Token> tokens = Tokens(request.text, base);
-
-    // Lines of tokens, broken at newlines and, when wrapping, before a word that would overflow.
-    std::vector<std::vector<const Token*>> lines(1);
-    int lineWidth = 0;
-    for (const Token& token : tokens) {
-        if (token.lineBreak) {
-            lines.emplace_back();
-            lineWidth = 0;
-            continue;
-        }
-        const int width = Width(font, token.text);
-        if (request.wrap && !lines.back().empty() &&
-            static_cast<float>(lineWidth + Width(font, WithoutTrailingSpaces(token.text))) > request.box.w) {
-            lines.emplace_back();
-            lineWidth = 0;
-        }
-        lines.back().push_back(&token);
-        lineWidth += width;
-    }
+    const std::vector<TextLine> lines =
+        BreakLines(request.text, base, request.wrap, request.box.w,
+                   [font](const std::string& text) { return Width(font, text); });
 
     const int skip = TTF_FontLineSkip(font);
     const float blockHeight = static_cast<float>(skip) * static_cast<float>(lines.size() - 1) +
                               static_cast<float>(TTF_FontHeight(font));
     for (std::size_t l = 0; l < lines.size(); ++l) {
-        // Neighbouring tokens of one colour become one piece, so kerning holds within it.
-        std::vector<std::pair<std::string, engine::Color>> pieces;
-        for (const Token* token : lines[l]) {
-            if (!pieces.empty() && pieces.back().second == token->color) {
-                pieces.back().first += token->text;
-            } else {
-                pieces.emplace_back(token->text, token->color);
-            }
-        }
-        if (!pieces.empty()) pieces.back().first = WithoutTrailingSpaces(pieces.back().first);
         const std::size_t firstPiece = block.pieces.size();
-        float x = 0.0f;
-        for (const auto& [text, color] : pieces) {
-            const int width = Width(font, text);
-            if (width > 0) {
-                SDL_Surface* surface =
-                    TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, 255});
-                if (surface != nullptr) {
-                    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-                    if (texture != nullptr) {
-                        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-                        const float y =
-                            -blockHeight * 0.5f + static_cast<float>(skip) * static_cast<float>(l);
-                        block.pieces.push_back({texture, x, y, surface->w, surface->h, color.a});
-                    }
-                    SDL_FreeSurface(surface);
-                }
+        for (const TextPiece& piece : lines[l].pieces) {
+            if (piece.width <= 0) continue;
+            const engine::Color color = piece.color;
+            SDL_Surface* surface =
+                TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{color.r, color.g, color.b, 255});
+            if (surface == nullptr) continue;
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            if (texture != nullptr) {
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                const float y = -blockHeight * 0.5f + static_cast<float>(skip) * static_cast<float>(l);
+                block.pieces.push_back({texture, piece.x, y, surface->w, surface->h, color.a});
             }
-            x += static_cast<float>(width);
+            SDL_FreeSurface(surface);
         }
+        const float x = lines[l].width;
         const float shift = request.align == engine::Sprite::Align::Left    ? 0.0f
                             : request.align == engine::Sprite::Align::Right ? -x
                                                                             : -x * 0.5f;

@@ -27,6 +27,11 @@ std::optional<std::string> KeyName(SDL_Keycode key) {
     return std::nullopt;
 }
 
+// The letters and the keypad's plus are the developer's shortcuts: a player's window leaves them out.
+bool IsDeveloperKey(SDL_Keycode key) {
+    return (key >= SDLK_a && key <= SDLK_z) || key == SDLK_KP_PLUS;
+}
+
 }  // namespace
 
 bool EventFeed::Handle(const SDL_Event& event, engine::World& world, const OutputGeometry& output) {
@@ -83,11 +88,13 @@ bool EventFeed::Handle(const SDL_Event& event, engine::World& world, const Outpu
             }
             break;
         case SDL_KEYDOWN:
+            if (!developerKeys_ && IsDeveloperKey(event.key.keysym.sym)) break;
             if (event.key.repeat == 0) {
                 if (const auto name = KeyName(event.key.keysym.sym)) input.PressKey(*name);
             }
             break;
         case SDL_KEYUP:
+            if (!developerKeys_ && IsDeveloperKey(event.key.keysym.sym)) break;
             if (const auto name = KeyName(event.key.keysym.sym)) input.ReleaseKey(*name);
             break;
         default:

@@ -27,10 +27,14 @@ struct OutputGeometry {
 // focus loss, going to the background and closing all count as losing focus.
 class EventFeed {
   public:
+    // Without `developerKeys` the developer's shortcut keys are not fed; the back key always is.
+    explicit EventFeed(bool developerKeys) : developerKeys_(developerKeys) {}
+
     // Returns false when the app should quit.
     bool Handle(const SDL_Event& event, engine::World& world, const OutputGeometry& output);
 
   private:
+    bool developerKeys_;
     std::optional<SDL_FingerID> finger_;
 };
 

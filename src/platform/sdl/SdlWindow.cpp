@@ -11,6 +11,7 @@
 #include "engine/World.hpp"
 #include "game/persistence/SaveSystem.hpp"
 #include "game/scene/Scenes.hpp"
+#include "game/services/AnalyticsSink.hpp"
 #include "platform/render/SceneRenderer.hpp"
 #include "platform/sdl/Display.hpp"
 #include "platform/sdl/EventFeed.hpp"
@@ -18,6 +19,7 @@
 #include "platform/sdl/FramePacer.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlHaptics.hpp"
+#include "platform/sdl/ServiceCallLog.hpp"
 
 namespace epochs::sdl {
 
@@ -92,6 +94,8 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
     {
         engine::DataFolder dataFolder(options.dataDir);
         FileLog log(options.dataDir, options.verbose ? &err : nullptr, err);
+        ServiceCallLog serviceCalls(options.dataDir, &log);
+        AnalyticsSink::EchoTo(&serviceCalls);
         SdlAudio audio(&log);
         SdlHaptics haptics;
         FramePacer pacer(display->vsync());
@@ -114,7 +118,7 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
         if (options.record != nullptr) recorder.emplace(*world, *options.record);
 
         render::SceneRenderer scene(display->renderer(), &log, display->keepsPicture());
-        EventFeed events;
+        EventFeed events(options.developerKeys);
         double last = Seconds();
         bool running = true;
         while (running) {
@@ -142,6 +146,7 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
         if (recorder) recorder->Finish();
         recorder.reset();
         world.reset();
+        AnalyticsSink::EchoTo(nullptr);
     }
     display.reset();
     SDL_Quit();

@@ -14,6 +14,7 @@ struct WindowOptions {
     // When given, the run is written down into it: the starting save, the seed, every input and step.
     engine::Recording* record = nullptr;
     bool verbose = false;  // the diagnostic log goes to standard error as well as to its file
+    bool developerKeys = false;
 };
 
 // Plays the game in a window until it is closed; returns the process's exit status.

@@ -10,6 +10,7 @@
 #include "game/model/GameStates.hpp"
 #include "game/services/AnalyticsSink.hpp"
 #include "game/skills/SkillOpener.hpp"
+#include "game/tutorial/SkillHintData.hpp"
 #include "support/BoardScenario.hpp"
 
 namespace epochs::testing {
@@ -86,6 +87,15 @@ class EconomyScenario : public BoardScenario {
     }
 
     void Buy(const std::string& name) { Run("click " + name); }
+
+    bool HintShown() { return !Dump().find("hint")->is_null(); }
+    // Closes a skill's hint as a player does: once its close control has appeared.
+    void CloseHint() {
+        if (!HintShown()) return;
+        game->Wait(LoadSkillHintData(hintProblems).closeDelay);
+        Run("click HintClose");
+    }
+    std::vector<std::string> hintProblems;
 
     bool Holds(const std::string& name) {
         const auto& held = data().activeSkills;

@@ -14,6 +14,7 @@ class Playthrough : public EconomyScenario {
   protected:
     void SetUp() override {
         AnalyticsSink::Clear();
+        WriteLessonDone(folder.path());
         game =
             std::make_unique<headless::HeadlessGame>(headless::HeadlessGame::Options{11, folder.path(), 60});
         game->Wait(2.1);
@@ -46,6 +47,8 @@ TEST_F(Playthrough, FromTheFirstMoveToTheWinPanelAndANewGame) {
     for (int turn = 0; turn < 400 && !PanelShown("WinPanel"); ++turn) {
         if (PanelShown("EraBanner")) {
             Run("click EraBanner");
+        } else if (HintShown()) {
+            CloseHint();
         } else if (!Offer().empty()) {
             Buy(Offer().front());
             ++bought;

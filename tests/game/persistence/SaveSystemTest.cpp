@@ -188,7 +188,9 @@ TEST_F(SaveSystemTest, AFolderThatCannotBeMadeLeavesTheGameInMemory) {
     auto game = StartGame(folder.path() / "occupied" / "epochs");
     ReachIdleGameScene(*game);
     EXPECT_NE(LogLine(*game, "SaveSystem: cannot save the game (cannot write"), "");
-    EXPECT_EQ(engine::json::Parse(game->Dump())->at("board").size(), 9u) << "the game goes on";
+    const auto dump = engine::json::Parse(game->Dump());
+    EXPECT_TRUE(dump->at("lesson").at("active").get<bool>()) << "a fresh record goes on into the lesson";
+    EXPECT_FALSE(dump->at("board").empty()) << "the lesson has laid out its first cards";
     const auto failures = [&] {
         return std::count_if(game->log.lines.begin(), game->log.lines.end(), [](const std::string& l) {
             return l.find("cannot save the game") != std::string::npos;
@@ -255,7 +257,9 @@ TEST_F(SaveSystemTest, ASaveTheGameMayNotReadIsLeftAloneAndNeverOverwritten) {
         EXPECT_TRUE(c.unchanged(save));
         EXPECT_FALSE(fs::exists(caseFolder.path() / "saveData.json.bad"));
         EXPECT_EQ(LogLine(*game, "cannot save the game"), "") << "no write was even tried";
-        EXPECT_EQ(engine::json::Parse(game->Dump())->at("board").size(), 9u) << "the game goes on";
+        const auto dump = engine::json::Parse(game->Dump());
+        EXPECT_TRUE(dump->at("lesson").at("active").get<bool>()) << "the game goes on, from a fresh record";
+        EXPECT_FALSE(dump->at("board").empty());
     }
 }
 

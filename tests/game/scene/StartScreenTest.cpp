@@ -32,7 +32,8 @@ TEST(StartScreen, ShowsTheNameAndAMovingLoadingMarkUntilTheGameLoads) {
     game.Wait(2.0);
     EXPECT_EQ(game.world().Find("GameName"), nullptr);
     EXPECT_EQ(game.world().Find("LoadingDot"), nullptr);
-    EXPECT_NE(game.world().Find("HumanText"), nullptr) << "the game scene has loaded";
+    // The board, not the counters: a first start opens on the lesson, which hides them at first.
+    EXPECT_NE(GridSystem::Instance, nullptr) << "the game scene has loaded";
 }
 
 }  // namespace

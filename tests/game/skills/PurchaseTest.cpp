@@ -104,6 +104,7 @@ class PurchaseTable : public Purchase {
     // Lets the panel hide and, when the purchase ended an era, the banner go.
     void FinishPurchase() {
         game->Wait(0.3);
+        CloseHint();
         if (PanelShown("EraBanner")) Run("click EraBanner");
         game->Frames(2);
     }

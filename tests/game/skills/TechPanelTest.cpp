@@ -155,6 +155,7 @@ TEST_F(TechPanel, AShortOfferStandsInTheMiddleWithNoEmptyPlaces) {
         EXPECT_NEAR(sum / static_cast<float>(offered.size()), middle, 1e-4f) << offered.size() << " offered";
         Buy(offered.front());
         game->Wait(1.3);
+        CloseHint();
     }
     EXPECT_TRUE(world().FindAll("OfferSlot", true).empty()) << "no empty frames stand in for missing offers";
 }

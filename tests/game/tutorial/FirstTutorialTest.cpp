@@ -55,13 +55,11 @@ TEST(FirstTutorialStart, TheBoardTheGameOpensWith) {
          std::string(R"({"tutorialComplete":true,"activeGridObjects":[)") + kSavedCard + "]}",
          {{4, 1, CardType::human, 1}},
          false},
-        // The lesson is not in the game yet: a fresh record opens as it will after the lesson.
-        {"fresh record", "", StartingLayout(1), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
-        if (!c.save.empty()) WriteText(folder.path() / "saveData.json", c.save);
+        WriteText(folder.path() / "saveData.json", c.save);
         auto game = StartGame(folder.path());
         game->Wait(2.1);
 
@@ -73,7 +71,10 @@ TEST(FirstTutorialStart, TheBoardTheGameOpensWith) {
         EXPECT_EQ(FirstTutorial::Instance, nullptr) << "its object is gone once the game is laid out";
         EXPECT_EQ(game->world().Find("FirstTutorial"), nullptr);
         EXPECT_EQ(game->world().Find("BlockTutorial"), nullptr) << "the lesson's blocker frees its cells";
-        EXPECT_TRUE(engine::json::Parse(game->Dump())->at("locks").empty());
+        const auto dump = engine::json::Parse(game->Dump());
+        for (const auto& lock : dump->at("locks"))
+            EXPECT_EQ(lock.at("name").get<std::string>().rfind("CloudRegion", 0), 0u)
+                << "only the clouds hold cells";
     }
 }
 

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "game/model/Enums.hpp"
 #include "game/skills/SkillButton.hpp"
+#include "game/tutorial/HintFrames.hpp"
 #include "platform/render/Canvas.hpp"
 #include "platform/render/IconPainter.hpp"
 
@@ -31,6 +33,29 @@ TEST(Icons, EveryRuleChangingUpgradeHasAPicture) {
     for (int u = 0; u < SkillButton::kOtherUpgradeCount; ++u) {
         const std::string_view name = ToString(static_cast<OtherUpgrade>(u));
         EXPECT_NE(FindIcon(name), nullptr) << name;
+    }
+}
+
+// A hint's loop is a moving picture: every frame exists, and the card is seen to travel and to act.
+TEST(Icons, EverySkillHintLoopHasItsFramesAndTheyMove) {
+    constexpr int kSide = 48;
+    for (int s = 0; s < kSkillNameCount; ++s) {
+        const auto skill = static_cast<SkillName>(s);
+        int changes = 0;
+        std::vector<engine::Color> previous;
+        for (const std::string& name : HintFrameNames(skill)) {
+            const Icon* icon = FindIcon(name);
+            ASSERT_NE(icon, nullptr) << name;
+            Canvas frame(kSide, kSide);
+            PaintIcon(frame, *icon, {255, 255, 255, 255});
+            std::vector<engine::Color> pixels;
+            for (int y = 0; y < kSide; ++y) {
+                for (int x = 0; x < kSide; ++x) pixels.push_back(frame.At(x, y));
+            }
+            if (!previous.empty() && pixels != previous) ++changes;
+            previous = std::move(pixels);
+        }
+        EXPECT_GE(changes, kHintFrameCount / 2) << ToString(skill);
     }
 }
 

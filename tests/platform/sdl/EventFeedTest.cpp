@@ -64,7 +64,7 @@ class EventFeedTest : public ::testing::Test {
 
     engine::World world;
     OutputGeometry output;
-    EventFeed feed;
+    EventFeed feed{true};
     std::vector<bool> focus;
     engine::ScopedConnection connection;
 };
@@ -126,6 +126,19 @@ TEST_F(EventFeedTest, LettersAndTheKeypadPlusAreKeysByName) {
     Feed(Key(SDL_KEYUP, SDLK_f));
     EXPECT_FALSE(world.input().KeyHeld("F"));
     EXPECT_TRUE(world.input().KeyHeld("KP_PLUS"));
+}
+
+TEST_F(EventFeedTest, APlayersWindowTakesNoShortcutKeys) {
+    EventFeed player(false);
+    for (const SDL_Keycode key : {SDLK_f, SDLK_t, SDLK_l, SDLK_s, SDLK_b, SDLK_n, SDLK_KP_PLUS}) {
+        player.Handle(Key(SDL_KEYDOWN, key), world, output);
+    }
+    for (const char* name : {"F", "T", "L", "S", "B", "N", "KP_PLUS"}) {
+        EXPECT_FALSE(world.input().KeyDown(name)) << name;
+        EXPECT_FALSE(world.input().KeyHeld(name)) << name;
+    }
+    player.Handle(Key(SDL_KEYDOWN, SDLK_ESCAPE), world, output);
+    EXPECT_TRUE(world.input().KeyDown("ESCAPE")) << "backing out is the player's";
 }
 
 }  // namespace

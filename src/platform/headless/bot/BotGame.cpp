@@ -13,6 +13,7 @@
 #include "game/skills/SkillCard.hpp"
 #include "game/skills/SkillManager.hpp"
 #include "game/skills/SkillOpener.hpp"
+#include "game/tutorial/TutorialButton.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "platform/headless/Settle.hpp"
 
@@ -25,6 +26,8 @@ constexpr double kPatience = 60.0;
 // Drops the board turns down one after another before the bot gives the game up: its picture of the
 // board would then be wrong, and a player would not try the same drop for ever.
 constexpr int kRefusalsAllowed = 20;
+// More cloud ids than the designer data has regions.
+constexpr int kMaxClouds = 16;
 
 BoardView Look() {
     BoardView view;
@@ -140,6 +143,8 @@ class Player {
             beasts = beastsNow;
             if (TakeOffer()) continue;
             if (game_.Click("EraBanner")) continue;
+            if (OpenCloud()) continue;
+            if (HintCloseShown() && game_.Click("HintClose")) continue;
             if (GameStates::gameState != GameStatesEnum::game) {
                 if (!AwaitState()) {
                     record_.result = "stuck";
@@ -214,9 +219,28 @@ class Player {
             if (game_.world().time() - start > kPatience) return false;
             if (SkillOpener::Instance != nullptr && !SkillOpener::Instance->Offer().empty()) return true;
             if (Shown("EraBanner") || Shown("WinPanel") || Shown("LosePanel")) return true;
+            if (HintCloseShown()) return true;
             Frame();
         }
         return true;
+    }
+
+    // A new skill's hint covers the board until it is closed; its close control shows after a pause.
+    bool HintCloseShown() const {
+        const engine::GameObject* close = game_.world().Find("HintClose");
+        const auto* button = close != nullptr ? close->GetComponent<TutorialButton>() : nullptr;
+        return button != nullptr && button->Shown();
+    }
+
+    // A cloud whose level is reached shows its control: more room is always worth having.
+    bool OpenCloud() {
+        for (int id = 1; id <= kMaxClouds; ++id) {
+            if (game_.Click("Cloud" + std::to_string(id))) {
+                ++record_.cloudsOpened;
+                return true;
+            }
+        }
+        return false;
     }
 
     bool TakeOffer() {

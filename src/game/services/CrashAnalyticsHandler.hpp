@@ -1,0 +1,35 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "game/services/PersistentSingleton.hpp"
+
+namespace epochs {
+
+// Starts the crash-reporting service, and holds its test: a reported error every so often.
+class CrashAnalyticsHandler : public PersistentSingleton<CrashAnalyticsHandler> {
+  public:
+    static constexpr float kFirstTestDelay = 60.0f;
+    static constexpr float kTestInterval = 10.0f;
+    static inline const std::string kTestMessage = "Test exception please ignore";
+
+    bool isCrashTestOpen = false;
+
+    void Init();
+    void TestCrashAnalytic();
+    void ThrowTestException();
+
+    void Update() override;
+
+  private:
+    void RepeatTestException();
+    void DependenciesChecked(const std::string& status);
+
+    // The service may answer on another thread; the answer waits here for the frame loop.
+    std::mutex answerLock_;
+    std::optional<std::string> answer_;
+};
+
+}  // namespace epochs

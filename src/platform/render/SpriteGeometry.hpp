@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/render/DrawList.hpp"
+#include "platform/render/View.hpp"
+
+namespace epochs::render {
+
+// Where a sprite comes out in output pixels, before snapping to whole pixels: every backend that draws
+// a frame description places its sprites by this.
+struct SpriteGeometry {
+    PixelPoint centre;
+    PixelRect box;        // the shape's box
+    float radius = 0.0f;  // corner radius
+    float frame = 0.0f;   // outline width
+    int iconSide = 0;     // the picture's side
+    int em = 0;           // the letters' size
+};
+
+// `view` is the world's view, or the fixed frame's for a screen-space sprite.
+SpriteGeometry MeasureSprite(const DrawItem& item, const View& view);
+
+}  // namespace epochs::render

@@ -1,0 +1,59 @@
+#include "platform/web/WebGame.hpp"
+
+#include <algorithm>
+
+#include "game/scene/Scenes.hpp"
+
+namespace epochs::web {
+
+namespace {
+
+// The longest step the game takes in one frame, so that a tab coming back is no jump.
+constexpr float kLongestStep = 0.1f;
+
+}  // namespace
+
+WebGame::WebGame(std::uint64_t seed, const std::filesystem::path& dataDir) : dataFolder_(dataDir) {
+    engine::Services services;
+    services.dataFolder = &dataFolder_;
+    services.log = &log_;
+    services.audio = &audio_;
+    services.haptics = &haptics_;
+    world_ = std::make_unique<engine::World>(services, seed);
+    RegisterGame(*world_);
+    LaunchGame(*world_);
+}
+
+WebGame::~WebGame() = default;
+
+void WebGame::Frame(float seconds, int width, int height) {
+    world_->Step(std::clamp(seconds, 0.0f, kLongestStep));
+    painter_.Draw(*world_, width, height);
+}
+
+void WebGame::Press(float x, float y) {
+    world_->input().PressPointer(painter_.worldView().ToWorld(x, y));
+}
+
+void WebGame::Move(float x, float y) {
+    world_->input().MovePointer(painter_.worldView().ToWorld(x, y));
+}
+
+void WebGame::Release(float x, float y) {
+    Move(x, y);
+    world_->input().ReleasePointer();
+}
+
+void WebGame::Key(const std::string& name, bool down) {
+    if (down) {
+        world_->input().PressKey(name);
+    } else {
+        world_->input().ReleaseKey(name);
+    }
+}
+
+void WebGame::SetFocus(bool focused) {
+    world_->SetFocus(focused);
+}
+
+}  // namespace epochs::web

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/DataFolder.hpp"
+#include "engine/World.hpp"
+#include "platform/web/CanvasPainter.hpp"
+#include "platform/web/WebServices.hpp"
+
+namespace epochs::web {
+
+// The game as the page runs it: the world with the page's services, fed by the page's pointer, keys
+// and visibility, drawn on its canvas. Pointer positions are canvas pixels.
+class WebGame {
+  public:
+    WebGame(std::uint64_t seed, const std::filesystem::path& dataDir);
+    ~WebGame();
+
+    void Frame(float seconds, int width, int height);
+    void Press(float x, float y);
+    void Move(float x, float y);
+    void Release(float x, float y);
+    void Key(const std::string& name, bool down);
+    void SetFocus(bool focused);
+
+  private:
+    engine::DataFolder dataFolder_;
+    ConsoleLog log_;
+    WebAudio audio_;
+    WebHaptics haptics_;
+    std::unique_ptr<engine::World> world_;
+    CanvasPainter painter_;
+};
+
+}  // namespace epochs::web

@@ -1,0 +1,41 @@
+// The page's entry points: the page's script calls these and nothing else.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/web/WebGame.hpp"
+
+namespace {
+
+std::unique_ptr<epochs::web::WebGame> game;
+
+}  // namespace
+
+extern "C" {
+
+// The save folder is the page's copy of its stored files, put in place before the start.
+EMSCRIPTEN_KEEPALIVE void epochs_start(double seed) {
+    game = std::make_unique<epochs::web::WebGame>(static_cast<std::uint64_t>(seed), "/data");
+}
+
+EMSCRIPTEN_KEEPALIVE void epochs_frame(float seconds, int width, int height) {
+    if (game) game->Frame(seconds, width, height);
+}
+
+// kind: 0 press, 1 move, 2 release.
+EMSCRIPTEN_KEEPALIVE void epochs_pointer(int kind, float x, float y) {
+    if (!game) return;
+    if (kind == 0) game->Press(x, y);
+    if (kind == 1) game->Move(x, y);
+    if (kind == 2) game->Release(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void epochs_key(const char* name, int down) {
+    if (game) game->Key(name, down != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void epochs_focus(int focused) {
+    if (game) game->SetFocus(focused != 0);
+}
+}
