@@ -263,9 +263,10 @@ class Player {
         return top != nullptr && top->parent() == GridSystem::Instance->CellObject(move.fromX, move.fromY);
     }
 
+    // A hint that covers the board goes only when its close control is tapped: the caller looks again.
     bool AwaitCardInFront(const Move& move) {
         const double start = game_.world().time();
-        while (!CardInFront(move)) {
+        while (!CardInFront(move) && !HintCloseShown()) {
             if (game_.world().time() - start > kPatience) return false;
             Frame();
         }
