@@ -1,10 +1,11 @@
 #include "app/HeadlessRun.hpp"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
-#include <sstream>
+#include <string>
 
 #include "app/RecordFile.hpp"
 #include "app/TemporaryFolder.hpp"
@@ -17,21 +18,60 @@ namespace epochs::app {
 
 namespace {
 
+// A long script is some thousands of lines; this leaves room for generated ones and stops a file that
+// never ends (a device, a pipe from a runaway program) from taking all memory.
+constexpr std::size_t kMostScriptBytes = 16 * 1024 * 1024;
+
+// Reads at most one byte past the limit, so a longer stream is told from one of exactly the limit.
+bool ReadBounded(std::istream& stream, std::string& text) {
+    text.clear();
+    char buffer[64 * 1024];
+    while (text.size() <= kMostScriptBytes && stream.read(buffer, sizeof buffer).gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(stream.gcount()));
+        if (!stream) break;
+    }
+    return text.size() <= kMostScriptBytes;
+}
+
 bool ReadScript(const std::string& source, std::istream& in, std::string& text, std::ostream& err) {
     if (source.empty()) return true;
-    std::ostringstream buffer;
+    const std::string tooLong =
+        " is longer than " + std::to_string(kMostScriptBytes) + " bytes, more than a script may be\n";
     if (source == "-") {
-        buffer << in.rdbuf();
-    } else {
-        std::ifstream file(source, std::ios::binary);
-        if (!file) {
-            err << "epochs: cannot read the script '" << source << "'\n";
-            return false;
-        }
-        buffer << file.rdbuf();
+        if (ReadBounded(in, text)) return true;
+        err << "epochs: the script on standard input" << tooLong;
+        return false;
     }
-    text = buffer.str();
-    return true;
+    // A folder opens as an empty stream and a device may never end: only a regular file is a script.
+    std::error_code ec;
+    const auto status = std::filesystem::status(source, ec);
+    if (ec || !std::filesystem::is_regular_file(status)) {
+        err << "epochs: cannot read the script '" << source
+            << "': " << (ec ? ec.message() : std::string("it is not a regular file")) << '\n';
+        return false;
+    }
+    std::ifstream file(source, std::ios::binary);
+    if (!file) {
+        err << "epochs: cannot read the script '" << source << "'\n";
+        return false;
+    }
+    if (ReadBounded(file, text)) return true;
+    err << "epochs: the script '" << source << "'" << tooLong;
+    return false;
+}
+
+// One line, kept to one character past the longest a script may have (so the parser refuses it by
+// name) however long it runs on: a stream without line ends costs no memory.
+bool ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::istream::int_type c = 0;
+    bool any = false;
+    while ((c = in.get()) != std::istream::traits_type::eof()) {
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() <= headless::kLongestScriptLine) line.push_back(static_cast<char>(c));
+    }
+    return any;
 }
 
 // One JSON line that a program reading the answers can tell from a dump.
@@ -49,7 +89,7 @@ std::string ErrorLine(int line, const std::string& error) {
 // Lines run as they arrive; a bad one is answered and skipped, and the run goes on to the end of input.
 void RunInteractive(headless::HeadlessGame& game, std::istream& in, std::ostream& out) {
     std::string text;
-    for (int number = 1; std::getline(in, text); ++number) {
+    for (int number = 1; ReadLine(in, text); ++number) {
         std::vector<headless::ScriptCommand> commands;
         std::string error = headless::ParseScriptLine(text, number, commands);
         if (error.empty() && !commands.empty()) error = game.Execute(commands.front(), out);

@@ -50,6 +50,12 @@ class Input {
         if (listener_ != nullptr) listener_->KeyEvent(key, false);
         keysHeld_.erase(key);
     }
+    void ReleaseAllKeys() {
+        for (const std::string& key : keysHeld_) {
+            if (listener_ != nullptr) listener_->KeyEvent(key, false);
+        }
+        keysHeld_.clear();
+    }
     void SetPointerDevice(PointerDevice device) {
         if (listener_ != nullptr && device != device_) listener_->DeviceEvent(device);
         device_ = device;

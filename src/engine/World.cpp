@@ -312,6 +312,7 @@ void World::StartScene(int index) {
 
 void World::Step(float dt) {
     ++frame_;
+    lastStep_ = dt;
     deltaTime_ = dt * timeScale_;
     time_ += deltaTime_;
     DispatchPointer();

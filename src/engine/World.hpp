@@ -86,6 +86,8 @@ class World {
     double time() const { return time_; }
     float deltaTime() const { return deltaTime_; }
     float timeScale() const { return timeScale_; }
+    // The dt of the last Step, before the time scale: the clock's own step.
+    float lastStep() const { return lastStep_; }
     void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
     std::int64_t frame() const { return frame_; }
 
@@ -169,6 +171,7 @@ class World {
     double time_ = 0.0;
     float deltaTime_ = 0.0f;
     float timeScale_ = 1.0f;
+    float lastStep_ = 0.0f;
     std::int64_t frame_ = 0;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; destroyed ones swept each frame

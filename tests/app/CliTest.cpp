@@ -9,6 +9,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/Cli.hpp"
 #include "engine/DataFolder.hpp"
@@ -152,6 +153,64 @@ TEST(CliTest, SameSeedAndScriptGiveTheSameGame) {
         return out.str();
     };
     EXPECT_EQ(run(), run());
+}
+
+TEST(CliTest, AScriptIsARegularFileOrStandardInputOfBoundedSize) {
+    epochs::testing::TempFolder folder;
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string input;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"a folder", folder.path().string(), "", "it is not a regular file"},
+        {"a device that never ends", "/dev/zero", "", "it is not a regular file"},
+        {"a missing file", (folder.path() / "none.txt").string(), "", "No such file"},
+        {"standard input past the limit", "-", std::string(17 * 1024 * 1024, '\n'),
+         "longer than 16777216 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in(c.input);
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = RunEpochs(
+            {"run", "--headless", "--data-dir", (folder.path() / "data").string(), "--script", c.script}, in,
+            out, err);
+        EXPECT_EQ(status, 2);
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_LT(err.str().size(), 300u);
+    }
+    std::istringstream in(std::string(16 * 1024 * 1024 - 7, '\n') + "wait 1\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(
+        RunEpochs({"run", "--headless", "--data-dir", (folder.path() / "data").string(), "--script", "-"}, in,
+                  out, err),
+        0)
+        << "exactly the limit is a script: " << err.str();
+}
+
+TEST(CliTest, TheInteractiveDriverRefusesAnOverlongLineAndGoesOn) {
+    epochs::testing::TempFolder folder;
+    std::istringstream in("frames 1 " + std::string(200'000, '1') + "\ndump\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(
+        RunEpochs({"run", "--headless", "--interactive", "--data-dir", folder.path().string()}, in, out, err),
+        0)
+        << err.str();
+    std::istringstream lines(out.str());
+    std::string first;
+    std::string second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    const auto refused = engine::json::Parse(first);
+    ASSERT_TRUE(refused) << first.substr(0, 200);
+    EXPECT_EQ(refused->at("error"), "longer than 4096 characters");
+    EXPECT_LT(first.size(), 200u);
+    EXPECT_TRUE(engine::json::Parse(second).value_or(engine::json::Value()).contains("frame"));
 }
 
 TEST(CliTest, AHeadlessRunOnAFolderAnotherGameHoldsIsRefused) {

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <memory>
 
 #include "engine/World.hpp"
 #include "game/board/GridAreaSystem.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/board/Resource.hpp"
 #include "game/economy/SourceManager.hpp"
+#include "game/model/MoveUnderWay.hpp"
 
 namespace epochs {
 
@@ -64,8 +66,14 @@ void GridSystem::SnapControl(const GridObjPtr& gridObject, engine::Vec3 dragGrid
     const GridObjPtr otherRecord = other->gridObject;
     const Vec3 p = GridPosCalculator(tx, ty);
     const Vec3 q = GridPosCalculator(ox, oy);
-    world().tweens().Move(*card, p, kDropTime).OnComplete([this, gridObject] { ScanGrid(gridObject); });
-    world().tweens().Move(*target, q, kDropTime).OnComplete([this, otherRecord] { ScanGrid(otherRecord); });
+    // The swapped cards are scanned once they have arrived; until then the move is under way.
+    const auto sliding = std::make_shared<MoveUnderWay>();
+    world().tweens().Move(*card, p, kDropTime).OnComplete([this, gridObject, sliding] {
+        ScanGrid(gridObject);
+    });
+    world().tweens().Move(*target, q, kDropTime).OnComplete([this, otherRecord, sliding] {
+        ScanGrid(otherRecord);
+    });
     Cell(ox, oy) = nullptr;
     Cell(tx, ty) = nullptr;
     otherRecord->gridX = ox;

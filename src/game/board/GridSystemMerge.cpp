@@ -6,6 +6,7 @@
 #include "game/economy/CollectEffectManager.hpp"
 #include "game/economy/SourceManager.hpp"
 #include "game/model/GameDatas.hpp"
+#include "game/model/MoveUnderWay.hpp"
 #include "game/model/StaticDelay.hpp"
 #include "game/presentation/AudioManager.hpp"
 #include "game/presentation/HapticManager.hpp"
@@ -68,6 +69,7 @@ void GridSystem::AddToSameList(const GridObjPtr& n, MatchScan& scan) {
 }
 
 engine::Co GridSystem::MatchCard(std::shared_ptr<MatchScan> scan) {
+    const MoveUnderWay merging;
     co_await engine::Until{[] { return !MatchActive; }};
     // A lost game's board is locked: a merge still waiting when the lose panel opened never resolves.
     if (SourceManager::GameLost()) co_return;

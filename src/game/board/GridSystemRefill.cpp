@@ -4,6 +4,7 @@
 #include "game/board/GridSystem.hpp"
 #include "game/board/ResourceSystem.hpp"
 #include "game/model/GameStates.hpp"
+#include "game/model/MoveUnderWay.hpp"
 
 namespace epochs {
 
@@ -19,6 +20,7 @@ void GridSystem::EmptyGridCardSpawn(int cardCount) {
 }
 
 engine::Co GridSystem::RefillSequence(int cardCount) {
+    const MoveUnderWay refilling;
     co_await engine::Until{[] { return !MatchActive; }};
     co_await engine::Seconds{kSettleTime};
     for (int i = 0; i < cardCount; ++i) {

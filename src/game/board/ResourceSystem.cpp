@@ -3,6 +3,7 @@
 #include "engine/World.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/model/GameDatas.hpp"
+#include "game/model/Saturating.hpp"
 #include "game/presentation/AudioManager.hpp"
 #include "game/skills/ReligiousFixer.hpp"
 
@@ -127,7 +128,7 @@ void ResourceSystem::ThisGridEmpty(const GridObjPtr& gridObject) {
             gridObject->cardLevel = level;
         }
     }
-    ++data.resourceCounter;
+    data.resourceCounter = SaturatingAdd(data.resourceCounter, 1);
     Place(gridObject, chosen, 0.0f);
 }
 

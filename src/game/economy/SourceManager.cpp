@@ -8,6 +8,8 @@
 #include "game/economy/Thresholds.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
+#include "game/model/MoveUnderWay.hpp"
+#include "game/model/Saturating.hpp"
 #include "game/model/StaticDelay.hpp"
 #include "game/presentation/AudioManager.hpp"
 #include "game/presentation/DamageEffectManager.hpp"
@@ -66,7 +68,7 @@ void SourceManager::NextRound() {
     // Values written straight into the game data (an era's food cost, the lesson's start food) count
     // from this round on.
     DataUpdate();
-    GameDatas::gameDataReso().roundsPlayed += 1;
+    GameDatas::gameDataReso().roundsPlayed = SaturatingAdd(GameDatas::gameDataReso().roundsPlayed, 1);
     StartCoroutine(SourceTween(CardType::food, -foodExpensePerRound,
                                sourceFoodText ? &sourceFoodText->gameObject() : nullptr));
 }
@@ -101,13 +103,14 @@ int& SourceManager::Counter(CardType cardType) {
 }
 
 engine::Co SourceManager::SourceTween(CardType cardType, int valueDif, engine::Ref<engine::GameObject> obj) {
+    const MoveUnderWay counting;
     const float effectTime = kStepTime;
     EffectStart(obj, effectTime);
     long long val = std::llabs(static_cast<long long>(valueDif));
     const int sign = valueDif < 0 ? -1 : 1;
     while (val > 0) {
         const int step = StepOf(val);
-        Counter(cardType) += sign * step;
+        Counter(cardType) = SaturatingAdd(Counter(cardType), sign * step);
         val -= step;
         SetData();
         co_await engine::Seconds{effectTime};
@@ -219,7 +222,7 @@ bool SourceManager::GameLost() {
 
 void SourceManager::TechUpReset() {
     GameDatas::gameDataReso().activeUpgradeLevel += 1;
-    sourceHuman -= nextSkill;
+    sourceHuman = SaturatingAdd(sourceHuman, -static_cast<long long>(nextSkill));
     GameStates::gameState = GameStatesEnum::game;
     SetData();
 }

@@ -172,10 +172,17 @@ std::optional<std::string> AsString(const json::Value& v) {
     return v.get<std::string>();
 }
 
+// What a save reader says of a member it could not use; the member's text is never quoted, as it may
+// be anything.
+std::string Unusable(const char* name) {
+    return std::string("member \"") + name + "\" has the wrong type: it keeps the value it had";
+}
+
 struct MemberReader {
     const json::Value& json;
     bool readTemplates;
-    std::string failed;  // the first member of the wrong shape
+    std::vector<std::string>* unusable;  // null: the first member of the wrong shape fails the read
+    std::string failed;                  // the first member of the wrong shape
 
     template <typename T, typename Convert>
     void Read(const char* name, T& field, Convert convert) {
@@ -184,7 +191,11 @@ struct MemberReader {
         if (member == nullptr) return;
         auto value = convert(*member);
         if (!value) {
-            failed = name;
+            if (unusable != nullptr) {
+                unusable->push_back(Unusable(name));
+            } else {
+                failed = name;
+            }
             return;
         }
         field = std::move(*value);
@@ -210,7 +221,28 @@ struct MemberReader {
         Read(name, field, [](auto& v) { return AsList<std::string>(v, AsString); });
     }
     void operator()(const char* name, std::vector<GridObj>& field) {
-        Read(name, field, [](auto& v) { return AsList<GridObj>(v, AsCell); });
+        if (unusable == nullptr || !json::Find(json, name) || !json::Find(json, name)->is_array()) {
+            Read(name, field, [](auto& v) { return AsList<GridObj>(v, AsCell); });
+            return;
+        }
+        // One card that cannot be used costs that card, not the board.
+        std::vector<GridObj> cards;
+        std::size_t dropped = 0;
+        std::size_t first = 0;
+        const json::Value& list = *json::Find(json, name);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (auto cell = AsCell(list[i])) {
+                cards.push_back(*cell);
+            } else if (dropped++ == 0) {
+                first = i;
+            }
+        }
+        if (dropped > 0) {
+            unusable->push_back(std::string(name) + ": dropped " + std::to_string(dropped) +
+                                (dropped == 1 ? " card" : " cards") +
+                                " of the wrong shape (the first is entry " + std::to_string(first) + ")");
+        }
+        field = std::move(cards);
     }
     void operator()(const char* name, engine::TemplateRef& field) {
         if (readTemplates) Read(name, field, AsTemplate);
@@ -236,13 +268,13 @@ std::string WriteGameData(const GameDatasScriptable& data) {
 }
 
 bool ReadGameData(const json::Value& json, GameDatasScriptable& data, TemplateMembers templates,
-                  std::string* error) {
+                  std::string* error, std::vector<std::string>* unusable) {
     if (!json.is_object()) {
         if (error != nullptr) *error = "the text is not a JSON object";
         return false;
     }
     GameDatasScriptable read = data;
-    MemberReader reader{json, templates == TemplateMembers::Read, {}};
+    MemberReader reader{json, templates == TemplateMembers::Read, unusable, {}};
     GameDatasScriptable::VisitMembers(read, reader);
     if (!reader.failed.empty()) {
         if (error != nullptr) *error = "member \"" + reader.failed + "\" has the wrong type";

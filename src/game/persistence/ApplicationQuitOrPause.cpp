@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
+#include "game/persistence/SaveSettler.hpp"
 
 namespace epochs {
 
@@ -31,6 +32,7 @@ void ApplicationQuitOrPause::OnEnable() {
 
 void ApplicationQuitOrPause::OnApplicationFocus(bool focused) {
     if (focused) return;
+    SettleMovesUnderWay(world());
     settleActions.Raise();
     InvokeQuitActions();
 }

@@ -7,8 +7,8 @@
 
 namespace epochs {
 
-// Watches the app's focus for the whole run: when the app loses focus (or quits) it runs the
-// operations that write the game away.
+// Watches the app's focus for the whole run: when the app loses focus (or quits) it lets the moves
+// under way finish (SaveSettler), then runs the operations that write the game away.
 class ApplicationQuitOrPause : public engine::Component {
   public:
     // What runs when the app loses focus: the save.

@@ -5,6 +5,9 @@
 #include <climits>
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "game/board/GridSystem.hpp"
 
@@ -16,6 +19,10 @@ namespace {
 constexpr std::size_t kMostActiveSkills = 256;
 // Every cell of the board lies within this many steps of every other; a longer range means nothing.
 constexpr int kLongestMovement = GridSystem::kColumns + GridSystem::kRows - 2;
+// Counters, and the amounts the game adds to them, subtracts from them and negates, are held this far
+// inside int: no sum the game forms from them can overflow. Real games stay far below both.
+constexpr int kMostCount = 1'000'000'000;
+constexpr int kMostAmount = 1'000'000;
 
 using Notes = std::vector<std::string>;
 
@@ -87,6 +94,7 @@ void MendBoard(Notes& notes, GameDatasScriptable& record) {
     std::array<bool, GridSystem::kColumns * GridSystem::kRows> taken{};
     std::size_t wondersLeft = record.wonders.size();
     int movementsClamped = 0;
+    int valuesClamped = 0;
 
     std::vector<GridObj> kept;
     for (GridObj& cell : record.activeGridObjects) {
@@ -114,6 +122,9 @@ void MendBoard(Notes& notes, GameDatasScriptable& record) {
         const int movement = std::clamp(cell.movement, 0, kLongestMovement);
         if (movement != cell.movement) ++movementsClamped;
         cell.movement = movement;
+        const int rounds = std::clamp(cell.tempValue, -kMostAmount, kMostAmount);
+        if (rounds != cell.tempValue) ++valuesClamped;
+        cell.tempValue = rounds;
         cellTaken = true;
         kept.push_back(cell);
     }
@@ -123,13 +134,77 @@ void MendBoard(Notes& notes, GameDatasScriptable& record) {
                         (movementsClamped == 1 ? " card" : " cards") + " into 0 to " +
                         std::to_string(kLongestMovement));
     }
+    if (valuesClamped > 0) {
+        notes.push_back("activeGridObjects: clamped the tempValue of " + std::to_string(valuesClamped) +
+                        (valuesClamped == 1 ? " card" : " cards") + " into " + std::to_string(-kMostAmount) +
+                        " to " + std::to_string(kMostAmount));
+    }
     record.activeGridObjects = std::move(kept);
+}
+
+void MendNumbers(Notes& notes, GameDatasScriptable& record) {
+    const std::string counts = "the counters' range";
+    const std::string amounts = "the amounts a round or a merge can move";
+    Clamp(notes, "resourceCounter", record.resourceCounter, 0, kMostCount, "a count of spawned cards");
+    for (auto [name, field] : {std::pair{"sourceFood", &record.sourceFood},
+                               {"sourceIndustry", &record.sourceIndustry},
+                               {"sourceHuman", &record.sourceHuman},
+                               {"startFood", &record.startFood}}) {
+        Clamp(notes, name, *field, -kMostCount, kMostCount, counts);
+    }
+    for (auto [name, field] : {std::pair{"foodExpensePerRound", &record.foodExpensePerRound},
+                               {"extraCulturePassive", &record.extraCulturePassive},
+                               {"extraFoodPassive", &record.extraFoodPassive},
+                               {"skillCostReduce", &record.skillCostReduce}}) {
+        Clamp(notes, name, *field, -kMostAmount, kMostAmount, amounts);
+    }
+    Clamp(notes, "roundsPlayed", record.roundsPlayed, 0, kMostCount, "a count of rounds");
+    Clamp(notes, "bestTechnologies", record.bestTechnologies, 0, kMostCount, "a count of technologies");
+    int bestEra = static_cast<int>(record.bestEra);
+    Clamp(notes, "bestEra", bestEra, 0, kEraCount - 1, "the eras");
+    record.bestEra = static_cast<Eras>(bestEra);
+    int thresholdsClamped = 0;
+    for (int& threshold : record.upgradeLevels) {
+        const int clamped = std::clamp(threshold, 0, kMostCount);
+        thresholdsClamped += clamped != threshold ? 1 : 0;
+        threshold = clamped;
+    }
+    if (thresholdsClamped > 0) {
+        notes.push_back("upgradeLevels: clamped " + std::to_string(thresholdsClamped) +
+                        " of the thresholds into 0 to " + std::to_string(kMostCount));
+    }
+}
+
+// Only the technology names and a skill granted twice (a technology and the free button) belong in
+// the list more than once; repeats past that are a control that acted more than once.
+void MendSkills(Notes& notes, GameDatasScriptable& record) {
+    std::vector<std::string> kept;
+    std::unordered_map<std::string, int> seen;
+    std::size_t repeats = 0;
+    for (std::string& name : record.activeSkills) {
+        if (++seen[name] > 2) {
+            ++repeats;
+            continue;
+        }
+        kept.push_back(std::move(name));
+    }
+    if (repeats > 0) {
+        notes.push_back("activeSkills: dropped " + std::to_string(repeats) + " repeated " +
+                        (repeats == 1 ? "entry" : "entries") + " past the second of a name");
+    }
+    if (kept.size() > kMostActiveSkills) {
+        notes.push_back("activeSkills holds " + std::to_string(kept.size()) + " names, more than " +
+                        std::to_string(kMostActiveSkills) + ": kept the newest " +
+                        std::to_string(kMostActiveSkills));
+        kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(kMostActiveSkills));
+    }
+    record.activeSkills = std::move(kept);
 }
 
 }  // namespace
 
 void MendRecord(const GameDatasScriptable& before, GameDatasScriptable& record, Notes& notes) {
-    Clamp(notes, "resourceCounter", record.resourceCounter, 0, INT_MAX, "a count of spawned cards");
+    MendNumbers(notes, record);
     MendLevels(notes, "food", record.resourceFoods.size(), "foodMaxCardLevel", record.foodMaxCardLevel,
                "minFoodResoLvl", record.minFoodResoLvl);
     MendLevels(notes, "industry", record.resourceIndustries.size(), "industryMaxCardLevel",
@@ -137,12 +212,7 @@ void MendRecord(const GameDatasScriptable& before, GameDatasScriptable& record, 
     MendLevels(notes, "human", record.resourceHumans.size(), "humanMaxCardLevel", record.humanMaxCardLevel,
                "minHumanResoLvl", record.minHumanResoLvl);
     MendThresholds(notes, before, record);
-    if (record.activeSkills.size() > kMostActiveSkills) {
-        notes.push_back("activeSkills holds " + std::to_string(record.activeSkills.size()) +
-                        " names, more than " + std::to_string(kMostActiveSkills) + ": kept the first " +
-                        std::to_string(kMostActiveSkills));
-        record.activeSkills.resize(kMostActiveSkills);
-    }
+    MendSkills(notes, record);
     MendEra(notes, record);
     MendBoard(notes, record);
     Clamp(notes, "defaultMovement", record.defaultMovement, 1, kLongestMovement,

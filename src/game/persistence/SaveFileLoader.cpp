@@ -26,8 +26,10 @@ SaveTextReport LoadSaveText(std::string_view text, GameDatasScriptable& record) 
     const auto json = engine::json::Parse(text, &error, SaveLimits());
     if (!json) return {Result::Unreadable, {"it is not JSON: " + error}};
     GameDatasScriptable read = record;
-    if (!ReadGameData(*json, read, TemplateMembers::Keep, &error)) return {Result::Unreadable, {error}};
     SaveTextReport report;
+    // Member by member: what cannot be used is left out alone, and the rest of the game is kept.
+    if (!ReadGameData(*json, read, TemplateMembers::Keep, &error, &report.notes))
+        return {Result::Unreadable, {error}};
     MendRecord(record, read, report.notes);
     report.result = report.notes.empty() ? Result::Loaded : Result::Mended;
     record = std::move(read);

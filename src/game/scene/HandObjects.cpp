@@ -90,7 +90,8 @@ void BuildHandCard(engine::World& world, const HandCardEntry& entry, engine::Gam
     costBadge.shape = engine::Sprite::Shape::Circle;
     costBadge.textSize = 0.15f;
     costBadge.boldText = true;
-    costBadge.order = 1;
+    // Above the dim overlay: a card the player cannot afford still says what it costs.
+    costBadge.order = 3;
 
     auto& price = card.AddComponent<SkillCard>();
     price.skillName = entry.skill;

@@ -7,6 +7,7 @@
 #include "game/economy/NextEraProgressBar.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/skills/SkillActiveControl.hpp"
+#include "game/skills/SkillOpener.hpp"
 
 namespace epochs {
 
@@ -70,7 +71,10 @@ void SkillManager::NewTechPanelClose() {
 
 engine::Co SkillManager::PanelClose() {
     co_await engine::Seconds{kCloseDelay};
-    if (newTechAnimator) newTechAnimator->Play("NewTechClose");
+    // A panel opened again within the delay (human points enough for the next technology, or the
+    // developer key) is a new offer: closing it would leave the game waiting for a choice it hides.
+    const SkillOpener* panel = SkillOpener::Instance;
+    if (newTechAnimator && (panel == nullptr || !panel->PanelActive)) newTechAnimator->Play("NewTechClose");
     if (NextEraProgressBar::Instance != nullptr) NextEraProgressBar::Instance->BarUpdate();
 }
 

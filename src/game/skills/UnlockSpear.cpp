@@ -1,6 +1,7 @@
 #include "game/skills/UnlockSpear.hpp"
 
 #include "engine/World.hpp"
+#include "game/model/GameDatas.hpp"
 #include "game/skills/SkillManager.hpp"
 #include "game/skills/SkillOpener.hpp"
 
@@ -23,7 +24,9 @@ void UnlockSpear::ClickFunc() {
 }
 
 bool UnlockSpear::Worthwhile() {
-    return !SkillOpener::SkillActiveControl(std::string(ToString(SkillName::spear)));
+    // The lesson hands out its own cards; a spear pressed in the middle of it would muddle the hand.
+    return GameDatas::gameDataReso().tutorialComplete &&
+           !SkillOpener::SkillActiveControl(std::string(ToString(SkillName::spear)));
 }
 
 void UnlockSpearShower::Update() {

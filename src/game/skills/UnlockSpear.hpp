@@ -10,7 +10,8 @@ namespace epochs {
 class UnlockSpear : public engine::Component {
   public:
     void ClickFunc();
-    // The button would give the player something: the spear card is not in the hand.
+    // The button would give the player something: the lesson is over and the spear card is not in
+    // the hand.
     static bool Worthwhile();
     // Still shrinking away after its press.
     bool pressed() const { return pressed_; }
@@ -21,7 +22,8 @@ class UnlockSpear : public engine::Component {
     bool pressed_ = false;
 };
 
-// Shows the free-spear button only while a press would give the player something, and brings it back
+// Shows the free-spear button only while a press would give the player something, after the lesson,
+// and brings it back
 // when the spear has left the hand (the gunpowder replaces it).
 class UnlockSpearShower : public engine::Component {
   public:

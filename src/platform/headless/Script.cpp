@@ -16,6 +16,15 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
+// Words quoted back in an error are cut here, so a huge line makes a short message.
+constexpr std::size_t kLongestQuote = 40;
+
+std::string Quoted(std::string_view word) {
+    if (word.size() <= kLongestQuote) return "'" + std::string(word) + "'";
+    return "'" + std::string(word.substr(0, kLongestQuote)) + "...' (" + std::to_string(word.size()) +
+           " characters)";
+}
+
 enum class Arg { Count, Seconds, Coord, Column, Row, Key, Name, OptionalFile, PngFile, Skill };
 
 struct Syntax {
@@ -80,22 +89,19 @@ std::string TakeArg(Arg arg, std::string_view word, ScriptCommand& command) {
     switch (arg) {
         case Arg::Count: {
             const auto n = ParseWhole(word);
-            if (!n || *n < 0 || *n > 100'000'000)
-                return "expected a frame count, got '" + std::string(word) + "'";
+            if (!n || *n < 0 || *n > 100'000'000) return "expected a frame count, got " + Quoted(word);
             command.numbers.push_back(static_cast<double>(*n));
             return {};
         }
         case Arg::Seconds: {
             const auto s = engine::ParseDecimal(word);
-            if (!s || *s < 0.0 || *s > 1e6)
-                return "expected seconds (0 or more), got '" + std::string(word) + "'";
+            if (!s || *s < 0.0 || *s > 1e6) return "expected seconds (0 or more), got " + Quoted(word);
             command.numbers.push_back(*s);
             return {};
         }
         case Arg::Coord: {
             const auto v = engine::ParseDecimal(word);
-            if (!v || std::abs(*v) > 1e6)
-                return "expected a world coordinate, got '" + std::string(word) + "'";
+            if (!v || std::abs(*v) > 1e6) return "expected a world coordinate, got " + Quoted(word);
             command.numbers.push_back(*v);
             return {};
         }
@@ -105,20 +111,20 @@ std::string TakeArg(Arg arg, std::string_view word, ScriptCommand& command) {
             const auto n = ParseWhole(word);
             if (!n || *n < 0 || *n >= limit) {
                 return std::string("expected a ") + (arg == Arg::Column ? "column 0 to 5" : "row 0 to 7") +
-                       ", got '" + std::string(word) + "'";
+                       ", got " + Quoted(word);
             }
             command.numbers.push_back(static_cast<double>(*n));
             return {};
         }
         case Arg::Key: {
             const auto key = ParseKey(word);
-            if (!key) return "unknown key '" + std::string(word) + "' (keys: letters, KP_PLUS, ESCAPE)";
+            if (!key) return "unknown key " + Quoted(word) + " (keys: letters, KP_PLUS, ESCAPE)";
             command.text = *key;
             return {};
         }
         case Arg::Skill: {
             if (!SkillNameFromString(word))
-                return "unknown skill '" + std::string(word) + "' (skills: " + SkillNames() + ")";
+                return "unknown skill " + Quoted(word) + " (skills: " + SkillNames() + ")";
             command.text = std::string(word);
             return {};
         }
@@ -127,8 +133,7 @@ std::string TakeArg(Arg arg, std::string_view word, ScriptCommand& command) {
             std::string lower(word);
             for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (lower.size() <= 4 || !lower.ends_with(".png"))
-                return "a screenshot is a PNG picture: give a file name ending in .png, got '" +
-                       std::string(word) + "'";
+                return "a screenshot is a PNG picture: give a file name ending in .png, got " + Quoted(word);
             command.text = std::string(word);
             return {};
         }
@@ -143,6 +148,8 @@ std::string TakeArg(Arg arg, std::string_view word, ScriptCommand& command) {
 }  // namespace
 
 std::string ParseScriptLine(std::string_view line, int number, std::vector<ScriptCommand>& out) {
+    if (line.size() > kLongestScriptLine)
+        return "longer than " + std::to_string(kLongestScriptLine) + " characters";
     if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     std::istringstream words{std::string(line)};
     std::vector<std::string> parts;
@@ -153,14 +160,14 @@ std::string ParseScriptLine(std::string_view line, int number, std::vector<Scrip
     for (const auto& candidate : Commands()) {
         if (candidate.word == parts[0]) syntax = &candidate;
     }
-    if (syntax == nullptr) return "unknown command '" + parts[0] + "'";
+    if (syntax == nullptr) return "unknown command " + Quoted(parts[0]);
 
     ScriptCommand command{syntax->kind, number, {}, {}};
     const std::size_t given = parts.size() - 1;
     const bool optionalLast = !syntax->args.empty() && syntax->args.back() == Arg::OptionalFile;
     const std::size_t needed = syntax->args.size() - (optionalLast ? 1 : 0);
     if (given < needed || given > syntax->args.size()) {
-        return "'" + parts[0] + "' takes " + std::to_string(syntax->args.size()) + " argument" +
+        return Quoted(parts[0]) + " takes " + std::to_string(syntax->args.size()) + " argument" +
                (syntax->args.size() == 1 ? "" : "s") + ", got " + std::to_string(given);
     }
     for (std::size_t i = 0; i < given; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ struct ParsedScript {
 
 // One command a line; '#' starts a comment; blank lines are skipped.
 ParsedScript ParseScript(std::string_view text);
+
+// No line of a real script comes near this; a longer one is refused.
+inline constexpr std::size_t kLongestScriptLine = 4096;
 
 // One line as the interactive driver reads it: appends the command (none for a blank or comment
 // line) and returns an error text, empty when the line is good.

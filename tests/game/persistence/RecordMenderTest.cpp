@@ -40,6 +40,12 @@ std::string ManySkills(int count) {
     return text + "]}";
 }
 
+std::string DistinctSkills(int count) {
+    std::string text = R"({"activeSkills":[)";
+    for (int i = 0; i < count; ++i) text += (i > 0 ? ",\"s" : "\"s") + std::to_string(i) + "\"";
+    return text + "]}";
+}
+
 // Each case: a file whose values are well formed but unusable, what the note says, and what the
 // record holds afterwards.
 struct Case {
@@ -78,8 +84,42 @@ TEST(RecordMender, HostileValuesAreClampedOrDroppedWithANote) {
          [](auto& r) { EXPECT_EQ(r.defaultMovement, 1); }},
         {"endless movement", R"({"defaultMovement":2147483647})", "defaultMovement 2147483647",
          [](auto& r) { EXPECT_EQ(r.defaultMovement, 12); }},
-        {"absurd skill list", ManySkills(50000), "activeSkills holds 50000 names",
-         [](auto& r) { EXPECT_EQ(r.activeSkills.size(), 256u); }},
+        {"one skill repeated", ManySkills(50000), "activeSkills: dropped 49998 repeated entries",
+         [](auto& r) {
+             EXPECT_EQ(r.activeSkills, (std::vector<std::string>{"seed", "seed"}));
+         }},
+        {"absurd skill list", DistinctSkills(300),
+         "activeSkills holds 300 names, more than 256: kept the newest 256",
+         [](auto& r) {
+             ASSERT_EQ(r.activeSkills.size(), 256u);
+             EXPECT_EQ(r.activeSkills.front(), "s44");
+             EXPECT_EQ(r.activeSkills.back(), "s299");
+         }},
+        // Numbers the game adds, subtracts or negates: held far inside int, so nothing overflows.
+        {"a round's food at the end of int", R"({"foodExpensePerRound":-2147483648})",
+         "foodExpensePerRound -2147483648 lies outside -1000000 to 1000000",
+         [](auto& r) { EXPECT_EQ(r.foodExpensePerRound, -1'000'000); }},
+        {"food at the end of int", R"({"sourceFood":-2147483648})", "sourceFood -2147483648",
+         [](auto& r) { EXPECT_EQ(r.sourceFood, -1'000'000'000); }},
+        {"human points at the end of int", R"({"sourceHuman":2147483647})", "sourceHuman 2147483647",
+         [](auto& r) { EXPECT_EQ(r.sourceHuman, 1'000'000'000); }},
+        {"a skill discount at the end of int", R"({"skillCostReduce":-2147483648})", "skillCostReduce",
+         [](auto& r) { EXPECT_EQ(r.skillCostReduce, -1'000'000); }},
+        {"spawn count at the end of int", R"({"resourceCounter":2147483647})", "resourceCounter 2147483647",
+         [](auto& r) { EXPECT_EQ(r.resourceCounter, 1'000'000'000); }},
+        {"rounds at the end of int", R"({"roundsPlayed":2147483647})", "roundsPlayed 2147483647",
+         [](auto& r) { EXPECT_EQ(r.roundsPlayed, 1'000'000'000); }},
+        {"a threshold past any count", R"({"upgradeLevels":[3,2147483647,-5]})",
+         "upgradeLevels: clamped 2 of",
+         [](auto& r) {
+             EXPECT_EQ(r.upgradeLevels, (std::vector<int>{3, 1'000'000'000, 0}));
+         }},
+        {"a rocket's rounds at the end of int",
+         R"({"activeGridObjects":[{"gridX":1,"gridY":1,"cardType":5,"tempValue":-2147483648}]})",
+         "clamped the tempValue of 1 card",
+         [](auto& r) { EXPECT_EQ(r.activeGridObjects.at(0).tempValue, -1'000'000); }},
+        {"a best era past the last", R"({"bestEra":40})", "bestEra 40",
+         [](auto& r) { EXPECT_EQ(r.bestEra, Eras::modernEra); }},
         {"cards off the board", Board({CellText(6, 0, 0), CellText(0, -1, 0), CellText(2, 2, 1)}),
          "dropped 2 cards not on the board (the first at (6, 0))",
          [](auto& r) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ GameDatasScriptable FullRecord() {
     r.industryMaxCardLevel = 3;
     r.humanMaxCardLevel = 5;
     r.sourceFood = -7;
-    r.sourceIndustry = 2'000'000'000;
+    r.sourceIndustry = 1'000'000'000;
     r.sourceHuman = 41;
     r.startFood = 21;
     r.foodExpensePerRound = 3;
@@ -148,14 +149,6 @@ TEST(SaveFileLoader, TextThatIsNoSaveLeavesTheRecordAsItWas) {
         {"nested past any save", std::string(200, '[') + std::string(200, ']'), "it is not JSON"},
         {"larger than any save", "[" + std::string(2 * 1024 * 1024, ' ') + "]", "it is not JSON"},
         {"an array", "[1,2,3]", "not a JSON object"},
-        {"a string for a number", R"({"sourceFood":"ten"})", "\"sourceFood\""},
-        {"a number past 32 bits", R"({"sourceFood":4294967296})", "\"sourceFood\""},
-        {"a fraction for a counter", R"({"sourceHuman":1.5})", "\"sourceHuman\""},
-        {"an object for a list", R"({"upgradeLevels":{}})", "\"upgradeLevels\""},
-        {"a number for a flag", R"({"tutorialComplete":1})", "\"tutorialComplete\""},
-        {"a bad cell", R"({"activeGridObjects":[{"gridX":"a"}]})", "\"activeGridObjects\""},
-        {"a cell that is no object", R"({"activeGridObjects":[7]})", "\"activeGridObjects\""},
-        {"a bad late member after good ones", R"({"sourceFood":5,"soundSetting":"off"})", "\"soundSetting\""},
     };
     for (const Case& c : cases) {
         GameDatasScriptable record = FullRecord();
@@ -164,6 +157,51 @@ TEST(SaveFileLoader, TextThatIsNoSaveLeavesTheRecordAsItWas) {
         ASSERT_EQ(report.notes.size(), 1u) << c.name;
         EXPECT_NE(report.notes[0].find(c.reason), std::string::npos) << c.name << ": " << report.notes[0];
         EXPECT_EQ(record, FullRecord()) << c.name;
+    }
+}
+
+TEST(SaveFileLoader, AMemberThatCannotBeUsedCostsThatMemberAloneAndACardOnlyItself) {
+    const std::string twoCards = R"({"gridX":0,"gridY":0,"cardType":1,"cardLevel":1})";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* note;
+        std::function<void(GameDatasScriptable&)> expect;  // what the good members change
+    };
+    const std::vector<Case> cases = {
+        {"a string for a flag", R"({"vibrationSetting":"x","sourceFood":6})", "\"vibrationSetting\"",
+         [](auto& r) { r.sourceFood = 6; }},
+        {"a number past any int", R"({"sourceFood":1e308,"sourceHuman":2})", "\"sourceFood\"",
+         [](auto& r) { r.sourceHuman = 2; }},
+        {"a string for a number", R"({"sourceFood":"ten"})", "\"sourceFood\"", [](auto&) {}},
+        {"a number past 32 bits", R"({"sourceFood":4294967296})", "\"sourceFood\"", [](auto&) {}},
+        {"a fraction for a counter", R"({"sourceHuman":1.5})", "\"sourceHuman\"", [](auto&) {}},
+        {"an object for a list", R"({"upgradeLevels":{}})", "\"upgradeLevels\"", [](auto&) {}},
+        {"a number for a flag", R"({"tutorialComplete":1})", "\"tutorialComplete\"", [](auto&) {}},
+        {"a string for the board", R"({"activeGridObjects":"none"})", "\"activeGridObjects\"", [](auto&) {}},
+        {"one bad field in one card", R"({"activeGridObjects":[{"gridX":"a"},)" + twoCards + "]}",
+         "activeGridObjects: dropped 1 card of the wrong shape (the first is entry 0)",
+         [](auto& r) {
+             GridObj kept;
+             kept.cardType = CardType::industry;
+             kept.cardLevel = 1;
+             r.activeGridObjects = {kept};
+         }},
+        {"a card that is no object", R"({"activeGridObjects":[7,7]})", "dropped 2 cards of the wrong shape",
+         [](auto& r) { r.activeGridObjects.clear(); }},
+        {"a bad late member after good ones", R"({"sourceFood":5,"soundSetting":"off"})", "\"soundSetting\"",
+         [](auto& r) { r.sourceFood = 5; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameDatasScriptable record = FullRecord();
+        const SaveTextReport report = LoadSaveText(c.text, record);
+        EXPECT_EQ(report.result, Result::Mended);
+        ASSERT_EQ(report.notes.size(), 1u) << ::testing::PrintToString(report.notes);
+        EXPECT_NE(report.notes[0].find(c.note), std::string::npos) << report.notes[0];
+        GameDatasScriptable expected = FullRecord();
+        c.expect(expected);
+        EXPECT_EQ(record, expected) << "everything else is the game as it was";
     }
 }
 

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,6 @@ TEST_F(SaveSystemTest, AFileThatIsNoSaveIsKeptAsideAndTheGameGoesOn) {
         {"empty", "", "the file is empty"},
         {"truncated", whole.substr(0, 300), "it is not JSON"},
         {"not JSON", std::string("\x00\x01garbage", 9), "it is not JSON"},
-        {"wrong type", R"({"activeGridObjects":"none"})", "\"activeGridObjects\" has the wrong type"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -337,6 +337,32 @@ TEST_F(SaveSystemTest, FilesKeptAsideAreBoundedAndTheOldestMakeRoom) {
     EXPECT_FALSE(fs::exists(Aside(".2")));
     EXPECT_EQ(ReadText(Aside(".3")), "damage 3");
     EXPECT_EQ(ReadText(Aside(".12")), "damage 12") << "the newest is never overwritten";
+}
+
+TEST_F(SaveSystemTest, NumbersAtTheEndsOfIntPlayWithoutOverflow) {
+    // Each stopped the sanitizer build once: negating, spawning past, discounting from or counting on
+    // from the end of int. Played here through a few rounds, merges and refills.
+    const std::vector<std::string> files = {
+        R"({"tutorialComplete":true,"resourceCounter":5,"foodExpensePerRound":-2147483648})",
+        R"({"tutorialComplete":true,"resourceCounter":5,"sourceFood":-2147483648})",
+        R"({"tutorialComplete":true,"resourceCounter":5,"skillCostReduce":-2147483648})",
+        R"({"tutorialComplete":true,"resourceCounter":2147483647,"sourceHuman":2147483647})",
+        R"({"tutorialComplete":true,"resourceCounter":5,"roundsPlayed":2147483647,"sourceIndustry":-2147483648})",
+    };
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        TempFolder caseFolder;
+        WriteText(caseFolder.path() / "saveData.json", file);
+        auto game = StartGame(caseFolder.path());
+        ReachIdleGameScene(*game);
+        std::ostringstream out;
+        for (const auto& command :
+             headless::ParseScript("drag 2 5 2 4\nwait 2\ndrag 3 3 3 2\nwait 2\ndrag 0 0 0 1\nwait 3")
+                 .commands)
+            game->Execute(command, out);
+        game->Quit();
+        EXPECT_TRUE(engine::json::Parse(*ReadText(caseFolder.path() / "saveData.json")));
+    }
 }
 
 TEST(ApplicationQuitOrPause, QuitActionsRunInTheOrderAddedAndCanBeRemoved) {

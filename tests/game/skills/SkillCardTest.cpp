@@ -99,5 +99,37 @@ TEST_F(SkillCardUse, AHandCardThatIsNotShownIsLoggedAndTheScriptGoesOn) {
     EXPECT_EQ(CardCount(), 0);
 }
 
+// The reduction is taken from the card's own price, never from a price already lowered.
+TEST_F(SkillCardUse, TheCostReductionIsTakenOnceHoweverOftenTheCardComesBack) {
+    const int price = Card(SkillName::craft).baseValue;
+    data().skillCostReduce = 2;
+    SkillManager& hand = *SkillManager::Instance;
+    for (int round = 0; round < 3; ++round) {
+        hand.SkillAdd(SkillName::craft);
+        game->Frames(1);
+        EXPECT_EQ(Card(SkillName::craft).skillValue, price - 2) << round;
+        EXPECT_EQ(Card(SkillName::craft).valueText->text, std::to_string(price - 2));
+        hand.SkillRemove(SkillName::craft);
+        game->Frames(1);
+    }
+    data().skillCostReduce = price + 10;
+    hand.SkillAdd(SkillName::craft);
+    EXPECT_EQ(Card(SkillName::craft).skillValue, 0) << "never below nothing";
+}
+
+TEST_F(SkillCardUse, TheDimOverlayFollowsTheIndustryFrameByFrame) {
+    const SkillCard& seed = Card(SkillName::seed);
+    const auto dimmed = [this] { return Dump().at("skills").at(0).at("dimmed").get<bool>(); };
+    SetCounters(20, seed.skillValue, 0);
+    game->Frames(1);
+    EXPECT_FALSE(dimmed()) << "exactly the cost is enough";
+    data().sourceIndustry = seed.skillValue - 1;
+    game->Frames(1);
+    EXPECT_TRUE(dimmed());
+    data().sourceIndustry = seed.skillValue;
+    game->Frames(1);
+    EXPECT_FALSE(dimmed());
+}
+
 }  // namespace
 }  // namespace epochs::testing

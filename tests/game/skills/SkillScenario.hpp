@@ -49,7 +49,9 @@ class SkillScenario : public EconomyScenario {
 
     std::vector<std::pair<int, int>> Hints() {
         std::vector<std::pair<int, int>> cells;
-        for (const auto& cell : Dump().at("hints"))
+        // Held by name: a loop over a member of the temporary dump would outlive it.
+        const engine::json::Value dump = Dump();
+        for (const auto& cell : dump.at("hints"))
             cells.emplace_back(cell.at(0).get<int>(), cell.at(1).get<int>());
         return cells;
     }

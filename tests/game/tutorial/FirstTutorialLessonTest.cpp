@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -185,6 +186,7 @@ TEST_F(Lesson, WhileItDrivesTheBoardOnlyTheShownCardMoves) {
     ASSERT_TRUE(WaitForStep("foodMerge"));
     ASSERT_TRUE(WaitFor([&] { return Board().size() == 3; }));
     Settle();
+    EXPECT_EQ(game->world().Find("UnlockSpear"), nullptr) << "the lesson hands out its own cards";
     const auto before = Board();
     Run("drag 1 6 0 6");
     Settle();
@@ -217,6 +219,11 @@ TEST_P(WholeLesson, APlayerWhoDoesWhatThePanelsSayReachesTheGame) {
     EXPECT_EQ(GameStates::gameState, GameStatesEnum::game);
     EXPECT_EQ(data().activeUpgradeLevel, 1);
     EXPECT_EQ(game->world().Find("BlockTutorial"), nullptr) << "the blocker frees its cells";
+    game->Frames(1);
+    const auto& held = data().activeSkills;
+    const bool spearHeld = std::find(held.begin(), held.end(), "spear") != held.end();
+    EXPECT_EQ(game->world().Find("UnlockSpear") != nullptr, !spearHeld)
+        << "the free spear is offered from now on";
     const auto dump = Dump();
     EXPECT_FALSE(dump.at("lesson").at("active").get<bool>());
     EXPECT_EQ(dump.at("lesson").at("step").get<std::string>(), "done");

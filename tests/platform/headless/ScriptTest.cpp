@@ -76,6 +76,13 @@ TEST(ScriptTest, BadLinesNameTheirLineNumber) {
          "line 2: a screenshot is a PNG picture: give a file name ending in .png, got 'out.jpg'"},
         {"screenshot .png",
          "line 1: a screenshot is a PNG picture: give a file name ending in .png, got '.png'"},
+        // Quoted text is cut, so a huge word makes a short message.
+        {"frames " + std::string(3000, '9'),
+         "line 1: expected a frame count, got '" + std::string(40, '9') + "...' (3000 characters)"},
+        {std::string(2000, 'x'),
+         "line 1: unknown command '" + std::string(40, 'x') + "...' (2000 characters)"},
+        {"wait 1\n" + std::string(100'000, ' '), "line 2: longer than 4096 characters"},
+        {"# " + std::string(5000, '#'), "line 1: longer than 4096 characters"},
     };
     for (const auto& [text, error] : cases) {
         const auto script = ParseScript(text);

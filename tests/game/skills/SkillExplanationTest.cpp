@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/skills/SkillPopup.hpp"
+#include "game/skills/SkillScenario.hpp"
+#include "game/skills/TechnologyData.hpp"
+
+namespace epochs::testing {
+namespace {
+
+class SkillExplaining : public SkillScenario {
+  protected:
+    void SetUp() override {
+        SkillScenario::SetUp();
+        home = Card(SkillName::seed).gameObject().position();
+        expected = "Plants a food card on an empty cell, for " +
+                   std::to_string(Card(SkillName::seed).skillValue) + " industry.";
+    }
+    bool Shown() { return Dump().at("popup").at("shown").get<bool>(); }
+    std::string Text() { return Dump().at("popup").at("text").get<std::string>(); }
+    engine::Vec3 At() { return SkillPopup::instance->gameObject().position(); }
+    std::string Offset(float dx, float dy) {
+        return std::to_string(home.x + dx) + " " + std::to_string(home.y + dy);
+    }
+
+    engine::Vec3 home;
+    std::string expected;
+};
+
+TEST_F(SkillExplaining, ATapShowsTheTextAtTheReleasePointUntilTheNextPress) {
+    const int sounds = Sounds("Button");
+    Run("press-hand seed\nframes 1\nrelease\nframes 1");
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(Text(), expected);
+    EXPECT_EQ(At(), (engine::Vec3{home.x, home.y, 0.0f}));
+    EXPECT_EQ(Sounds("Button"), sounds + 1);
+    Run("frames 30");
+    EXPECT_TRUE(Shown()) << "it stays";
+    Run("press 0 1\nframes 1");
+    EXPECT_FALSE(Shown()) << "the next press anywhere hides it in the same frame";
+    EXPECT_EQ(At(), SkillPopup::kParked);
+    Run("release\nframes 1");
+}
+
+TEST_F(SkillExplaining, HoldingStillShowsItAfterATenthAndItFollowsSmallMoves) {
+    Run("press-hand seed\nframes 5");
+    EXPECT_FALSE(Shown()) << "not yet a tenth of a second";
+    Run("frames 2");
+    EXPECT_TRUE(Shown());
+    Run("move " + Offset(0.1f, 0.1f) + "\nframes 1");
+    EXPECT_NEAR(At().x, home.x + 0.1f, 1e-5f);
+    EXPECT_NEAR(At().y, home.y + 0.1f, 1e-5f);
+    Run("release\nframes 1");
+    EXPECT_TRUE(Shown());
+}
+
+TEST_F(SkillExplaining, DraggingAwayTakesItAwayAndTheReleaseShowsNothing) {
+    Run("press-hand seed\nwait 0.2");
+    EXPECT_TRUE(Shown());
+    Run("move " + Offset(0.0f, 0.4f) + "\nframes 1");
+    EXPECT_TRUE(Shown()) << "still within 0.5";
+    Run("move " + Offset(0.0f, 1.0f) + "\nframes 1");
+    EXPECT_FALSE(Shown());
+    Run("frames 3\nrelease\nframes 1");
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(SkillExplaining, AFlickIsExplainedAtTheReleasePoint) {
+    Run("press-hand seed\nframes 1\nmove " + Offset(0.0f, 2.0f) + "\nframes 2\nrelease\nframes 1");
+    EXPECT_TRUE(Shown());
+    EXPECT_NEAR(At().y, home.y + 2.0f, 1e-5f);
+}
+
+TEST_F(SkillExplaining, NothingIsExplainedWhileTheBoardIsBusyOrAPanelIsOpen) {
+    for (const bool busy : {true, false}) {
+        SCOPED_TRACE(busy ? "busy board" : "panel open");
+        const int sounds = Sounds("Button");
+        GridSystem::MatchActive = busy;
+        GameStates::gameState = busy ? GameStatesEnum::game : GameStatesEnum::upgrade;
+        Run("press-hand seed\nframes 10\nrelease\nframes 1");
+        EXPECT_FALSE(Shown());
+        EXPECT_EQ(Sounds("Button"), sounds);
+    }
+    GridSystem::MatchActive = false;
+    GameStates::gameState = GameStatesEnum::game;
+}
+
+// The bubble must be readable wherever the finger is: it stays inside the portrait frame.
+TEST_F(SkillExplaining, TheBubbleStaysInsideTheFrame) {
+    for (const engine::Vec3 at : {engine::Vec3{-2.6f, -4.7f, 0.0f}, engine::Vec3{2.6f, 4.7f, 0.0f}}) {
+        SkillPopup::instance->PopUpUpdate(at, expected);
+        const engine::GameObject* bubble = SkillPopup::instance->bubble.get();
+        ASSERT_NE(bubble, nullptr);
+        const engine::Vec3 size = SkillPopup::instance->bubbleSize;
+        EXPECT_GE(bubble->position().x - size.x / 2, -2.7f);
+        EXPECT_LE(bubble->position().x + size.x / 2, 2.7f);
+        EXPECT_GE(bubble->position().y - size.y / 2, -4.8f);
+        EXPECT_LE(bubble->position().y + size.y / 2, 4.8f);
+    }
+}
+
+TEST(SkillExplanationData, EveryHandCardExplainsItself) {
+    std::vector<std::string> problems;
+    const auto cards = LoadHandCards(problems);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_EQ(cards.size(), static_cast<std::size_t>(kSkillNameCount));
+    for (const auto& card : cards) {
+        EXPECT_NE(card.explanation.find("{cost}"), std::string::npos)
+            << ToString(card.skill) << ": says its price";
+        EXPECT_LT(card.explanation.size(), 130u) << ToString(card.skill) << ": one or two short sentences";
+    }
+}
+
+}  // namespace
+}  // namespace epochs::testing
