@@ -7,6 +7,7 @@
 #include "game/economy/SourceManager.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/persistence/GridSaveSystem.hpp"
+#include "game/skills/SkillOpener.hpp"
 
 namespace epochs::headless {
 
@@ -33,9 +34,14 @@ bool CardsSettled() {
 bool ReadyForPlayer() {
     // The start-up scene is no board to play on, nor a game scene that has not yet laid out its cards.
     if (GridSystem::Instance == nullptr || !GridSystem::Instance->started()) return false;
-    if (GridSystem::MatchActive || GameDatas::gameDataReso().eraComplete || !CardsSettled()) return false;
+    // The technology panel waits for the player's pick, even when it offers the era's last technology
+    // and the era change it arms waits for that pick.
+    const bool choosing = SkillOpener::Instance != nullptr && !SkillOpener::Instance->Offer().empty();
+    if (GridSystem::MatchActive || (GameDatas::gameDataReso().eraComplete && !choosing) || !CardsSettled())
+        return false;
     // The board's merges and refills, the counts and the technology waiter, the era change under way.
-    return !Busy(GridSystem::Instance) && !Busy(SourceManager::Instance) && !Busy(NewEraShower::Instance);
+    return !Busy(GridSystem::Instance) && !Busy(SourceManager::Instance) &&
+           (choosing || !Busy(NewEraShower::Instance));
 }
 
 bool Settled(const engine::World& world) {

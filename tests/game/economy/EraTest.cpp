@@ -217,7 +217,8 @@ class ReopenedArmed : public ::testing::Test {
         saved.tutorialComplete = true;
         saved.eraComplete = true;
         saved.activeSkills = {"seed", "Hunting", "Farming", "Tools", "Kinship", "Carts"};
-        saved.activeUpgradeLevel = 5;  // its threshold is 26, a third of it 8
+        saved.activeUpgradeLevel = 5;
+        saved.upgradeLevels[5] = 26;  // a third of it is 8, whatever the designer's list says
         saved.resourceCounter = 30;
         saved.sourceFood = 20;
         saved.sourceHuman = human;

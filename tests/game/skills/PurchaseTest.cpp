@@ -175,7 +175,7 @@ TEST_F(PurchaseTable, RuleChanges) {
         {"PrintingPress",
          {},
          [this] {
-             EXPECT_EQ(data().skillCostReduce, 2);
+             EXPECT_EQ(data().skillCostReduce, 1);
              bool seen = false;
              for (SkillCard* card : SkillCard::InPlay()) {
                  if (card->skillName != SkillName::seed) continue;

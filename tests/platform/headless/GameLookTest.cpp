@@ -127,7 +127,8 @@ TEST_F(GameLook, EveryCounterKeepsItsWidestFigureInsideItsBox) {
     constexpr int kHighest = std::numeric_limits<int>::max();
     show(kLowest, kLowest, kHighest, static_cast<int>(data.upgradeLevels.size()) - 1);
     const PictureProbe wide = Shoot("wide");
-    EXPECT_EQ(world().Find("HumanText")->GetComponent<engine::Sprite>()->text, "2147483647/640");
+    EXPECT_EQ(world().Find("HumanText")->GetComponent<engine::Sprite>()->text,
+              "2147483647/" + std::to_string(data.upgradeLevels.back()));
 
     const render::View view = render::View::Fit(wide.width(), wide.height());
     std::vector<std::pair<render::PixelPoint, render::PixelPoint>> boxes;

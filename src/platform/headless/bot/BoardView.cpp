@@ -1,5 +1,6 @@
 #include "platform/headless/bot/BoardView.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace epochs::bot {
@@ -58,24 +59,32 @@ void Resolve(BoardView& board, int x, int y, MoveOutcome& outcome) {
     }
 }
 
+void AddMovesFrom(const BoardView& board, int x, int y, std::vector<Move>& moves) {
+    const BoardView::Cell& from = board.at(x, y);
+    if (!from.card || from.movement <= 0) return;
+    const int reach = from.movement;
+    for (int tx = std::max(0, x - reach); tx <= std::min(BoardView::kColumns - 1, x + reach); ++tx) {
+        for (int ty = std::max(0, y - reach); ty <= std::min(BoardView::kRows - 1, y + reach); ++ty) {
+            if (tx == x && ty == y) continue;
+            if (std::abs(tx - x) + std::abs(ty - y) > reach || Obstacle(board.at(tx, ty))) continue;
+            moves.push_back({x, y, tx, ty});
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<Move> LegalMoves(const BoardView& board) {
     std::vector<Move> moves;
     for (int x = 0; x < BoardView::kColumns; ++x) {
-        for (int y = 0; y < BoardView::kRows; ++y) {
-            const BoardView::Cell& from = board.at(x, y);
-            if (!from.card || from.movement <= 0) continue;
-            const int reach = from.movement;
-            for (int tx = x - reach; tx <= x + reach; ++tx) {
-                for (int ty = y - reach; ty <= y + reach; ++ty) {
-                    if (!BoardView::OnBoard(tx, ty) || (tx == x && ty == y)) continue;
-                    if (std::abs(tx - x) + std::abs(ty - y) > reach || Obstacle(board.at(tx, ty))) continue;
-                    moves.push_back({x, y, tx, ty});
-                }
-            }
-        }
+        for (int y = 0; y < BoardView::kRows; ++y) AddMovesFrom(board, x, y, moves);
     }
+    return moves;
+}
+
+std::vector<Move> LegalMovesFrom(const BoardView& board, int x, int y) {
+    std::vector<Move> moves;
+    AddMovesFrom(board, x, y, moves);
     return moves;
 }
 
@@ -86,6 +95,13 @@ MoveOutcome Simulate(const BoardView& board, const Move& move) {
     std::swap(after.at(move.fromX, move.fromY), after.at(move.toX, move.toY));
     Resolve(after, move.toX, move.toY, outcome);
     if (after.at(move.fromX, move.fromY).card) Resolve(after, move.fromX, move.fromY, outcome);
+    return outcome;
+}
+
+MoveOutcome ResolveAt(const BoardView& board, int x, int y) {
+    MoveOutcome outcome;
+    outcome.after = board;
+    Resolve(outcome.after, x, y, outcome);
     return outcome;
 }
 

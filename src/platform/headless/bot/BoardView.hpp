@@ -26,13 +26,21 @@ struct BoardView {
     int human = 0;
     int foodCost = 1;
     int nextThreshold = 1;
-    std::array<int, 3> caps{1, 1, 1};  // food, industry, human
+    std::array<int, 3> caps{1, 1, 1};       // food, industry, human
+    std::array<int, 3> minLevels{1, 1, 1};  // the level new cards of each kind start at
     int extraFood = 0;
     int extraHuman = 0;
+    int defaultMovement = 1;
 
     Cell& at(int x, int y) { return cells[static_cast<std::size_t>(x * kRows + y)]; }
     const Cell& at(int x, int y) const { return cells[static_cast<std::size_t>(x * kRows + y)]; }
     static bool OnBoard(int x, int y) { return x >= 0 && x < kColumns && y >= 0 && y < kRows; }
+};
+
+// A skill card the hand shows, with the price its label reads.
+struct HandCard {
+    SkillName skill = SkillName::seed;
+    int cost = 0;
 };
 
 // A drag of the card in one cell to another, as the board allows it: within the card's movement, onto
@@ -45,6 +53,8 @@ struct Move {
 };
 
 std::vector<Move> LegalMoves(const BoardView& board);
+// The same for the card in one cell only.
+std::vector<Move> LegalMovesFrom(const BoardView& board, int x, int y);
 
 // What merges a move sets off at once, chains included, as the board would resolve them.
 struct MoveOutcome {
@@ -53,5 +63,7 @@ struct MoveOutcome {
     BoardView after;
 };
 MoveOutcome Simulate(const BoardView& board, const Move& move);
+// The merges a card newly standing at (x, y) sets off, chains included.
+MoveOutcome ResolveAt(const BoardView& board, int x, int y);
 
 }  // namespace epochs::bot

@@ -9,6 +9,9 @@
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
 #include "game/persistence/SaveSystem.hpp"
+#include "game/skills/SkillActiveControl.hpp"
+#include "game/skills/SkillCard.hpp"
+#include "game/skills/SkillManager.hpp"
 #include "game/skills/SkillOpener.hpp"
 #include "game/tutorial/TutorialButton.hpp"
 #include "platform/headless/HeadlessGame.hpp"
@@ -23,6 +26,8 @@ constexpr double kPatience = 60.0;
 // Drops the board turns down one after another before the bot gives the game up: its picture of the
 // board would then be wrong, and a player would not try the same drop for ever.
 constexpr int kRefusalsAllowed = 20;
+// More cloud ids than the designer data has regions.
+constexpr int kMaxClouds = 16;
 
 BoardView Look() {
     BoardView view;
@@ -34,8 +39,10 @@ BoardView Look() {
     const auto step = static_cast<std::size_t>(std::max(0, data.activeUpgradeLevel));
     view.nextThreshold = step < data.upgradeLevels.size() ? data.upgradeLevels[step] : 0;
     view.caps = {data.foodMaxCardLevel, data.industryMaxCardLevel, data.humanMaxCardLevel};
+    view.minLevels = {data.minFoodResoLvl, data.minIndustryResoLvl, data.minHumanResoLvl};
     view.extraFood = data.extraFoodPassive;
     view.extraHuman = data.extraCulturePassive;
+    view.defaultMovement = data.defaultMovement;
     const GridSystem* board = GridSystem::Instance;
     if (board == nullptr) return view;
     for (int x = 0; x < BoardView::kColumns; ++x) {
@@ -44,7 +51,8 @@ BoardView Look() {
             if (entry == nullptr) continue;
             BoardView::Cell& cell = view.at(x, y);
             const Resource* card = entry->GetComponent<Resource>();
-            if (card == nullptr || !card->gridObject) {
+            // A lock, a cloud, or a beast on its way out: no card to play, no cell to enter yet.
+            if (card == nullptr || !card->gridObject || !card->gridObject->obj) {
                 cell.blocked = true;
                 continue;
             }
@@ -55,6 +63,27 @@ BoardView Look() {
         }
     }
     return view;
+}
+
+// The hand as it shows: the cards in play and the price on each one's label.
+const engine::GameObject* HandCardObject(SkillName skill) {
+    if (SkillManager::Instance == nullptr) return nullptr;
+    for (const auto& control : SkillManager::Instance->activeControlList) {
+        if (control && control->skillName == skill && control->gameObject().activeInHierarchy())
+            return &control->gameObject();
+    }
+    return nullptr;
+}
+
+std::vector<HandCard> LookHand() {
+    std::vector<HandCard> hand;
+    if (SkillManager::Instance == nullptr) return hand;
+    for (const auto& control : SkillManager::Instance->activeControlList) {
+        if (!control || !control->gameObject().activeInHierarchy()) continue;
+        const SkillCard* card = control->gameObject().GetComponent<SkillCard>();
+        if (card != nullptr) hand.push_back({card->skillName, card->skillValue});
+    }
+    return hand;
 }
 
 int Beasts(const BoardView& view) {
@@ -84,6 +113,7 @@ class Player {
         int era = static_cast<int>(GameDatas::gameDataReso().activeEra);
         int beasts = -1;
         int refused = 0;
+        int skillTriedAt = -1;
         while (true) {
             if (!AwaitTurn()) {
                 record_.result = "stuck";
@@ -113,6 +143,7 @@ class Player {
             beasts = beastsNow;
             if (TakeOffer()) continue;
             if (game_.Click("EraBanner")) continue;
+            if (OpenCloud()) continue;
             if (HintCloseShown() && game_.Click("HintClose")) continue;
             if (GameStates::gameState != GameStatesEnum::game) {
                 if (!AwaitState()) {
@@ -124,6 +155,18 @@ class Player {
             if (record_.rounds >= options_.maxRounds) {
                 record_.result = "round cap";
                 break;
+            }
+            // A skill card the board turned down is not tried again before the next round.
+            if (skillTriedAt != record_.rounds) {
+                if (const std::optional<SkillUse> use = policy_.ChooseSkill(view, LookHand())) {
+                    const std::optional<bool> used = UseSkill(*use, view);
+                    if (!used) {
+                        record_.result = "stuck";
+                        break;
+                    }
+                    if (!*used) skillTriedAt = record_.rounds;
+                    continue;
+                }
             }
             const std::optional<Move> move = policy_.ChooseMove(view);
             if (!move) {
@@ -158,12 +201,16 @@ class Player {
     // Until the game has done all a move set off and waits for the player.
     bool AwaitTurn() {
         const double start = game_.world().time();
-        while (!headless::ReadyForPlayer()) {
+        // A new era's banner waits for a tap as much as for its own time; the end of the game for nothing.
+        while (!headless::ReadyForPlayer() && !Shown("EraBanner") && !Shown("WinPanel") &&
+               !Shown("LosePanel")) {
             if (game_.world().time() - start > kPatience) return false;
             Frame();
         }
         return true;
     }
+
+    bool Shown(std::string_view name) const { return game_.world().Find(name) != nullptr; }
 
     // A panel covers the board and will go by itself (a closing animation, a banner).
     bool AwaitState() {
@@ -171,7 +218,7 @@ class Player {
         while (GameStates::gameState != GameStatesEnum::game) {
             if (game_.world().time() - start > kPatience) return false;
             if (SkillOpener::Instance != nullptr && !SkillOpener::Instance->Offer().empty()) return true;
-            if (game_.world().Find("EraBanner") != nullptr) return true;
+            if (Shown("EraBanner") || Shown("WinPanel") || Shown("LosePanel")) return true;
             if (HintCloseShown()) return true;
             Frame();
         }
@@ -183,6 +230,17 @@ class Player {
         const engine::GameObject* close = game_.world().Find("HintClose");
         const auto* button = close != nullptr ? close->GetComponent<TutorialButton>() : nullptr;
         return button != nullptr && button->Shown();
+    }
+
+    // A cloud whose level is reached shows its control: more room is always worth having.
+    bool OpenCloud() {
+        for (int id = 1; id <= kMaxClouds; ++id) {
+            if (game_.Click("Cloud" + std::to_string(id))) {
+                ++record_.cloudsOpened;
+                return true;
+            }
+        }
+        return false;
     }
 
     bool TakeOffer() {
@@ -205,13 +263,37 @@ class Player {
         return top != nullptr && top->parent() == GridSystem::Instance->CellObject(move.fromX, move.fromY);
     }
 
+    // A hint that covers the board goes only when its close control is tapped: the caller looks again.
     bool AwaitCardInFront(const Move& move) {
         const double start = game_.world().time();
-        while (!CardInFront(move)) {
+        while (!CardInFront(move) && !HintCloseShown()) {
             if (game_.world().time() - start > kPatience) return false;
             Frame();
         }
         return true;
+    }
+
+    // Carries the hand card over the cell and lets go, then waits for what it set off. Whether the
+    // board took it shows in the industry paid or in the board changed; nothing when the game hung.
+    std::optional<bool> UseSkill(const SkillUse& use, const BoardView& before) {
+        const engine::GameObject* card = HandCardObject(use.skill);
+        if (card == nullptr) return false;
+        const engine::Vec3 from = card->position();
+        const engine::GameObject* top = game_.world().TopColliderAt(from);
+        if (top == nullptr || top->parent() != card) return false;
+        const int industry = GameDatas::gameDataReso().sourceIndustry;
+        engine::Input& input = game_.world().input();
+        input.PressPointer(from);
+        Frame();
+        // The card follows the finger most of the way each frame: three frames bring it over the cell.
+        input.MovePointer(GridSystem::GridPosCalculator(use.x, use.y));
+        for (int i = 0; i < 3; ++i) Frame();
+        input.ReleasePointer();
+        Frame();
+        if (!AwaitTurn()) return std::nullopt;
+        const bool used = GameDatas::gameDataReso().sourceIndustry < industry || Look().cells != before.cells;
+        if (used) ++record_.skillsUsed[std::string(ToString(use.skill))];
+        return used;
     }
 
     // Press on the card, pull it over to the target, let go: the card trails the pointer by a tenth of

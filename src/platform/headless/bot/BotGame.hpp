@@ -28,6 +28,7 @@ struct GameRecord {
     int lowestFood = 0;
     std::map<std::string, int> skillsUsed;
     int beastsCleared = 0;
+    int cloudsOpened = 0;
     long long frames = 0;
     std::vector<Sample> samples;  // after every round, for the chart
 };

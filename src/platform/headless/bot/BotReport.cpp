@@ -104,6 +104,8 @@ std::string ReportJson(const std::vector<GameRecord>& games, const std::string& 
         w.EndObject();
         w.Key("beastsCleared");
         w.Int(game.beastsCleared);
+        w.Key("cloudsOpened");
+        w.Int(game.cloudsOpened);
         w.Key("frames");
         w.Int(game.frames);
         w.EndObject();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/headless/bot/SkillSimulation.hpp"
+
 namespace epochs::bot {
 
 namespace {
@@ -32,6 +34,11 @@ double Promise(const BoardView& board, const std::array<double, 3>& weights) {
     return promise;
 }
 
+int EmptyCells(const BoardView& board) {
+    return static_cast<int>(std::count_if(board.cells.begin(), board.cells.end(),
+                                          [](const BoardView::Cell& c) { return !c.card && !c.blocked; }));
+}
+
 const TechnologyEntry* Find(const TechnologyCatalog& catalog, const std::string& name) {
     for (const auto& era : catalog.eras) {
         for (const auto& entry : era) {
@@ -41,19 +48,56 @@ const TechnologyEntry* Find(const TechnologyCatalog& catalog, const std::string&
     return nullptr;
 }
 
-// The stated rule: the win first, then what feeds the civilisation (a higher food cap), then what
-// buys the next technologies sooner (human cap, rule changes), then industry and skill cards.
+// The stated rule: the win first; then what feeds the civilisation (food rules, then a higher food
+// cap); then what rids the board of beasts; then what buys the next technologies sooner (the human
+// cap, the other rules); then industry and skill cards.
 int Priority(const TechnologyEntry* entry) {
     if (entry == nullptr) return 0;
     switch (entry->kind) {
         case TechnologyEntry::Kind::other:
-            return entry->otherUpgrade == OtherUpgrade::gameComplete ? 100 : 40;
+            switch (entry->otherUpgrade) {
+                case OtherUpgrade::gameComplete:
+                    return 100;
+                case OtherUpgrade::cropRotat:
+                case OtherUpgrade::spices:
+                case OtherUpgrade::biology:
+                    return 70;
+                case OtherUpgrade::electricity:
+                    return 55;
+                default:
+                    return 40;
+            }
         case TechnologyEntry::Kind::resource:
             return entry->resoType == CardType::food ? 60 : entry->resoType == CardType::human ? 50 : 30;
         case TechnologyEntry::Kind::skill:
             return 20;
     }
     return 0;
+}
+
+int Cards(const BoardView& board) {
+    return static_cast<int>(std::count_if(board.cells.begin(), board.cells.end(),
+                                          [](const BoardView::Cell& c) { return c.card; }));
+}
+
+// What one more card on the board costs: little on an open board, much on a crowded one, where no
+// card can spawn and no move makes room.
+double SpaceCost(const BoardView& board) {
+    const double crowding =
+        1.0 - static_cast<double>(EmptyCells(board)) / (BoardView::kColumns * BoardView::kRows);
+    return 0.3 + 4.0 * crowding * crowding;
+}
+
+// What a use brings beyond its counters: the room it takes or makes (a beast or war block cleared
+// is worth more than its cell, since it neither moves nor merges), and the human points a wonder or a
+// rocket pays in the rounds to come.
+double LastingWorth(SkillName skill, const SkillOutcome& outcome, const BoardView& board,
+                    const std::array<double, 3>& weights) {
+    const double space = SpaceCost(board);
+    double worth = (Cards(board) - Cards(outcome.after)) * space + outcome.obstaclesCleared * space;
+    if (skill == SkillName::religious) worth += 12.0 * weights[2];
+    if (skill == SkillName::rocket) worth += 8.0 * weights[2];
+    return worth;
 }
 
 }  // namespace
@@ -69,6 +113,12 @@ double Policy::Score(const BoardView& board, const Move& move) const {
     double score = 0.0;
     for (std::size_t k = 0; k < 3; ++k) score += weights[k] * outcome.gains[k];
     return score + 0.35 * Promise(outcome.after, weights);
+}
+
+double Policy::BestMoveScore(const BoardView& board, const std::vector<Move>& moves) const {
+    double best = 0.0;
+    for (const Move& move : moves) best = std::max(best, Score(board, move));
+    return best;
 }
 
 std::optional<Move> Policy::ChooseMove(const BoardView& board) {
@@ -88,6 +138,39 @@ std::optional<Move> Policy::ChooseMove(const BoardView& board) {
         }
     }
     return *best;
+}
+
+std::optional<SkillUse> Policy::ChooseSkill(const BoardView& board, const std::vector<HandCard>& hand) const {
+    if (kind_ == PolicyKind::random) return std::nullopt;
+    const std::array<double, 3> weights = Weights(board);
+    const double promise = Promise(board, weights);
+    double baseline = -1.0;  // the best plain move, worked out once and only if a movement skill needs it
+    std::optional<SkillUse> best;
+    double bestScore = 0.0;
+    for (const HandCard& card : hand) {
+        if (card.cost > board.industry) continue;
+        for (int x = 0; x < BoardView::kColumns; ++x) {
+            for (int y = 0; y < BoardView::kRows; ++y) {
+                const SkillOutcome outcome = SimulateSkill(board, card.skill, x, y);
+                if (!outcome.valid) continue;
+                double score = -weights[1] * card.cost;
+                if (outcome.movement > 0) {
+                    // Worth what the farther move would pay over the best move there is now.
+                    if (baseline < 0.0) baseline = BestMoveScore(board, LegalMoves(board));
+                    score += BestMoveScore(outcome.after, LegalMovesFrom(outcome.after, x, y)) - baseline;
+                } else {
+                    for (std::size_t k = 0; k < 3; ++k) score += weights[k] * outcome.gains[k];
+                    score += 0.35 * (Promise(outcome.after, weights) - promise);
+                    score += LastingWorth(card.skill, outcome, board, weights);
+                }
+                if (score > bestScore) {
+                    best = SkillUse{card.skill, x, y};
+                    bestScore = score;
+                }
+            }
+        }
+    }
+    return best;
 }
 
 std::string Policy::ChooseTechnology(const std::vector<std::string>& offer) {

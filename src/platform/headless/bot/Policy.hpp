@@ -15,6 +15,13 @@ namespace epochs::bot {
 // takes any offered technology, as a baseline.
 enum class PolicyKind { greedy, random };
 
+// One use of a held skill card: dragged from the hand onto the cell (x, y).
+struct SkillUse {
+    SkillName skill = SkillName::seed;
+    int x = 0;
+    int y = 0;
+};
+
 class Policy {
   public:
     // The bot's own random source: the game's stays untouched, so a bot game is a player's game.
@@ -22,11 +29,15 @@ class Policy {
 
     PolicyKind kind() const { return kind_; }
     std::optional<Move> ChooseMove(const BoardView& board);
+    // The skill use that pays best before the next move, if one pays at all. The random bot uses
+    // none: it is the baseline of a player who never learnt the hand.
+    std::optional<SkillUse> ChooseSkill(const BoardView& board, const std::vector<HandCard>& hand) const;
     // One of the offered technologies, by name.
     std::string ChooseTechnology(const std::vector<std::string>& offer);
 
   private:
     double Score(const BoardView& board, const Move& move) const;
+    double BestMoveScore(const BoardView& board, const std::vector<Move>& moves) const;
 
     PolicyKind kind_;
     std::mt19937_64 random_;
