@@ -36,7 +36,13 @@ async function launch(executable) {
     const gone = new Promise((resolve) => child.once("exit", resolve));
     child.kill();
     await gone;
-    fs.rmSync(profile, { recursive: true, force: true });
+    // Chromium's helpers can still be writing into the profile for a moment after it quits; a folder
+    // left in the temporary directory is no failure of the page.
+    try {
+      fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    } catch (error) {
+      console.log(`note: left ${profile} behind (${error.code})`);
+    }
   };
   return session;
 }
