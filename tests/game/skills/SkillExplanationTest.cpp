@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/Collider.hpp"
+#include "game/skills/SkillExplanation.hpp"
 #include "game/skills/SkillPopup.hpp"
 #include "game/skills/SkillScenario.hpp"
 #include "game/skills/TechnologyData.hpp"
@@ -98,6 +100,18 @@ TEST_F(SkillExplaining, TheBubbleStaysInsideTheFrame) {
         EXPECT_GE(bubble->position().y - size.y / 2, -4.8f);
         EXPECT_LE(bubble->position().y + size.y / 2, 4.8f);
     }
+}
+
+// The zero position means "nothing pending", so a press exactly at the origin explains nothing.
+TEST_F(SkillExplaining, APressAtTheOriginExplainsNothing) {
+    engine::GameObject& card = world().CreateObject("OriginCard");
+    card.AddComponent<engine::Collider>().size = {0.2f, 0.2f, 0.0f};
+    card.AddComponent<SkillExplanation>().explanation = "at the origin";
+    game->Frames(1);
+    const int sounds = Sounds("Button");
+    Run("press 0 0\nframes 10\nrelease\nframes 1");
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Sounds("Button"), sounds + 1) << "the press itself was accepted";
 }
 
 TEST(SkillExplanationData, EveryHandCardExplainsItself) {
