@@ -82,8 +82,10 @@ void BuildHandCard(engine::World& world, const HandCardEntry& entry, engine::Gam
     face.outline = ui::kButtonRim;
     face.outlineWidth = 0.02f;
     card.AddComponent<engine::SortingGroup>().sortingOrder = kHandSorting;
-    WorldLabel(world, "Title", card, {0.0f, -0.5f, 0.0f}, {0.66f, 0.2f, 0.0f}, entry.title, 0.14f,
-               ui::kPaper);
+    // A little narrower than the hand's pitch, and shrunk to fit, so neighbouring names never run together.
+    WorldLabel(world, "Title", card, {0.0f, -0.5f, 0.0f}, {0.62f, 0.2f, 0.0f}, entry.title, 0.14f, ui::kPaper)
+        .GetComponent<engine::Sprite>()
+        ->fitText = true;
     auto& cost = world.CreateObject("Cost", &card);
     cost.setLocalPosition({0.22f, 0.32f, 0.0f});
     engine::Sprite& costBadge = WorldBox(cost, {0.26f, 0.26f, 0.0f}, ui::kButton);
@@ -170,6 +172,7 @@ void BuildHandObjects(engine::World& world, SkillManager& manager, std::vector<s
     auto& hand = world.CreateObject("SkillHand");
     auto& layout = hand.AddComponent<HandLayout>();
     layout.first = {kHandFirstX, kHandY, 0.0f};
+    layout.last = -kHandFirstX;
     layout.pitch = kHandPitch;
     std::vector<HandCardEntry> cards = LoadHandCards(problems);
     // The row's order is the designer's slots; within a slot (one chain), the list's order.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/persistence/SaveFolder.hpp"
 #include "game/skills/ReligiousFixer.hpp"
 #include "game/skills/SkillScenario.hpp"
 
@@ -108,6 +109,34 @@ TEST_F(WonderPricing, TheHandClosesUpWhenACardLeavesIt) {
     game->Frames(1);
     EXPECT_EQ(ShownHand(), (std::vector<std::string>{"seed", "wheel", "gunpower"}));
     EXPECT_EQ(Card(SkillName::gunpower).gameObject().position(), wheelPlace);
+}
+
+// The free spear can stand beside the gunpowder that replaced it: a late game can hold every card of
+// the row at once.
+TEST(FullHand, StandsCloserAndSmallerButStaysOnScreen) {
+    TempFolder folder;
+    WriteText(folder.path() / "saveData.json",
+              R"({"tutorialComplete":true,"activeSkills":["seed","spear","wheel","religious","craft",)"
+              R"("currency","gunpower","train","fertilizer"]})");
+    auto game = StartGame(folder.path());
+    game->Wait(4.0);
+    const auto dump = engine::json::Parse(game->Dump());
+    std::vector<std::string> shown;
+    for (const auto& card : dump->at("skills")) {
+        if (card.at("shown").get<bool>()) shown.push_back(card.at("name").get<std::string>());
+    }
+    ASSERT_EQ(shown.size(), 9u);
+    constexpr float kFrameHalfWidth = 2.7f;
+    constexpr float kCardWidth = 0.6f;
+    float previous = -kFrameHalfWidth;
+    for (const std::string& name : shown) {
+        const engine::GameObject* card = game->world().Find(name + "Card");
+        ASSERT_NE(card, nullptr) << name;
+        const float half = kCardWidth * 0.5f * card->lossyScale().x;
+        EXPECT_GE(card->position().x - half, previous) << name << " overlaps its left neighbour or the edge";
+        previous = card->position().x + half;
+    }
+    EXPECT_LE(previous, kFrameHalfWidth) << "the last card runs off the screen";
 }
 
 // A restarted game lays out fresh cards; the wonders of the game before must not count.
