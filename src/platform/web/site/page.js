@@ -197,7 +197,9 @@ async function startEpochs(createEpochs) {
   const [module] = await Promise.all([createEpochs(), fonts.catch(() => {})]);
   const files = makeSavedFiles(module.FS, "/data");
   files.restore();
-  module._epochs_start(Math.floor(Math.random() * 4294967296));
+  // A page address may fix the game's seed (?seed=N), as the command line's --seed does.
+  const asked = Number.parseInt(new URLSearchParams(location.search).get("seed") ?? "", 10);
+  module._epochs_start(Number.isSafeInteger(asked) && asked >= 0 ? asked : Math.floor(Math.random() * 4294967296));
 
   const fit = () => {
     const ratio = window.devicePixelRatio || 1;
