@@ -13,25 +13,13 @@
 #include "game/model/GameDatas.hpp"
 #include "game/persistence/SaveFolder.hpp"
 #include "game/presentation/DamageEffectManager.hpp"
+#include "support/BoardCards.hpp"
 #include "support/ScriptLine.hpp"
 
 namespace epochs::testing {
 namespace {
 
-using Card = std::tuple<int, int, CardType, int>;
-
-std::vector<Card> Cards() {
-    std::vector<Card> cards;
-    for (int x = 0; x < GridSystem::kColumns; ++x) {
-        for (int y = 0; y < GridSystem::kRows; ++y) {
-            const engine::GameObject* entry = GridSystem::Instance->CellObject(x, y);
-            const Resource* card = entry != nullptr ? entry->GetComponent<Resource>() : nullptr;
-            if (card != nullptr)
-                cards.emplace_back(x, y, card->gridObject->cardType, card->gridObject->cardLevel);
-        }
-    }
-    return cards;
-}
+using Card = PlacedCard;
 
 class DeveloperShortcuts : public ::testing::Test {
   protected:
@@ -47,11 +35,11 @@ class DeveloperShortcuts : public ::testing::Test {
 };
 
 TEST_F(DeveloperShortcuts, FClearsTheBoardThenLaysOutThePreparedTower) {
-    ASSERT_FALSE(Cards().empty());
+    ASSERT_FALSE(CardsOnBoard().empty());
     ASSERT_EQ(RunLines(*game, "key F"), "");
-    EXPECT_TRUE(Cards().empty());
+    EXPECT_TRUE(CardsOnBoard().empty());
     game->Wait(test::kCreativeDelay - 2 * game->frameTime());
-    EXPECT_TRUE(Cards().empty()) << "empty for two seconds";
+    EXPECT_TRUE(CardsOnBoard().empty()) << "empty for two seconds";
     game->Wait(2 * game->frameTime());
 
     std::vector<Card> expected;
@@ -61,7 +49,7 @@ TEST_F(DeveloperShortcuts, FClearsTheBoardThenLaysOutThePreparedTower) {
     }
     expected.emplace_back(2, 7, CardType::human, 1);
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(Cards(), expected);
+    EXPECT_EQ(CardsOnBoard(), expected);
     EXPECT_EQ(GameDatas::gameDataReso().humanMaxCardLevel, 5);
     EXPECT_EQ(GridSystem::Instance->CellObject(1, 4)->GetComponent<Resource>()->gridObject->movement, 1);
     EXPECT_FALSE(engine::json::Parse(game->Dump())->at("clouds").empty()) << "locks stay";

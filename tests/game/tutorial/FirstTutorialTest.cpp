@@ -13,24 +13,12 @@
 #include "game/model/GameStates.hpp"
 #include "game/persistence/SaveFolder.hpp"
 #include "game/tutorial/FirstTutorialData.hpp"
+#include "support/BoardCards.hpp"
 
 namespace epochs::testing {
 namespace {
 
-using Placed = std::tuple<int, int, CardType, int>;
-
-std::vector<Placed> Board() {
-    std::vector<Placed> cards;
-    for (int x = 0; x < GridSystem::kColumns; ++x) {
-        for (int y = 0; y < GridSystem::kRows; ++y) {
-            const engine::GameObject* entry = GridSystem::Instance->CellObject(x, y);
-            const Resource* card = entry != nullptr ? entry->GetComponent<Resource>() : nullptr;
-            if (card != nullptr)
-                cards.emplace_back(x, y, card->gridObject->cardType, card->gridObject->cardLevel);
-        }
-    }
-    return cards;
-}
+using Placed = PlacedCard;
 
 std::vector<Placed> StartingLayout(int foodLevel) {
     return {{0, 4, CardType::food, foodLevel}, {0, 5, CardType::human, 1},    {0, 7, CardType::human, 1},
@@ -63,7 +51,7 @@ TEST(FirstTutorialStart, TheBoardTheGameOpensWith) {
         auto game = StartGame(folder.path());
         game->Wait(2.1);
 
-        EXPECT_EQ(Board(), c.board);
+        EXPECT_EQ(CardsOnBoard(), c.board);
         const float workingRate = ResourceSystem::Instance->beastRate;
         EXPECT_EQ(workingRate,
                   c.beastForced ? ResourceSystem::kForcedBeastRate : GameDatas::gameDataReso().beastRate);
@@ -105,7 +93,7 @@ TEST(FirstTutorialStart, TheStartingLayoutHoldsNoMerge) {
     WriteText(folder.path() / "saveData.json", R"({"tutorialComplete":true})");
     auto game = StartGame(folder.path());
     ReachIdleGameScene(*game);
-    EXPECT_EQ(Board(), StartingLayout(1)) << "no card merged away";
+    EXPECT_EQ(CardsOnBoard(), StartingLayout(1)) << "no card merged away";
 }
 
 }  // namespace
