@@ -72,6 +72,21 @@ void GridSystem::LockGrid(int x, int y, engine::Ref<engine::GameObject> lockObj)
     Cell(x, y) = lockObj;
 }
 
+void GridSystem::ClearCards(bool immediately) {
+    for (int x = 0; x < kColumns; ++x) {
+        for (int y = 0; y < kRows; ++y) {
+            engine::GameObject* entry = CellObject(x, y);
+            if (entry == nullptr || entry->GetComponent<Resource>() == nullptr) continue;
+            world().tweens().Kill(*entry);
+            if (immediately) {
+                world().DestroyImmediate(*entry);
+            } else {
+                world().Destroy(*entry);
+            }
+        }
+    }
+}
+
 void GridSystem::MatchBoolFixer() {
     MatchActive = false;
 }

@@ -45,6 +45,10 @@ class GridSystem : public engine::Component {
         return GridMatrix[static_cast<std::size_t>(x * kRows + y)].get();
     }
 
+    // Takes every card off the board, its tweens killed without completing; lock objects stay.
+    // `immediately`: gone this very frame rather than at its end.
+    void ClearCards(bool immediately);
+
     static engine::Vec3 GridPosCalculator(int gridx, int gridy);
     // A fresh cell record (movement 1, no card yet) for cell (x, y), with the cell's centre.
     static GridObjPtr CellRecord(int x, int y);

@@ -47,16 +47,7 @@ void test::Update() {
 }
 
 void test::ClearAllGrid() {
-    GridSystem* board = GridSystem::Instance;
-    if (board == nullptr) return;
-    for (int x = 0; x < GridSystem::kColumns; ++x) {
-        for (int y = 0; y < GridSystem::kRows; ++y) {
-            engine::GameObject* entry = board->CellObject(x, y);
-            if (entry == nullptr || entry->GetComponent<Resource>() == nullptr) continue;
-            world().tweens().Kill(*entry);
-            world().DestroyImmediate(*entry);
-        }
-    }
+    if (GridSystem::Instance != nullptr) GridSystem::Instance->ClearCards(true);
 }
 
 void test::CardCreate(int x, int y, CardType cardType, int cardlevel) {

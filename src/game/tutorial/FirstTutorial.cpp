@@ -119,16 +119,7 @@ void FirstTutorial::CardCreate(int x, int y, CardType cardType) {
 }
 
 void FirstTutorial::ClearAllGrid() {
-    GridSystem* board = GridSystem::Instance;
-    if (board == nullptr) return;
-    for (int x = 0; x < GridSystem::kColumns; ++x) {
-        for (int y = 0; y < GridSystem::kRows; ++y) {
-            engine::GameObject* entry = board->CellObject(x, y);
-            if (entry == nullptr || entry->GetComponent<Resource>() == nullptr) continue;
-            world().tweens().Kill(*entry);
-            world().Destroy(*entry);
-        }
-    }
+    if (GridSystem::Instance != nullptr) GridSystem::Instance->ClearCards(false);
 }
 
 engine::GameObject* FirstTutorial::CreateHint(engine::TemplateRef hint) {
