@@ -217,7 +217,7 @@ class World {
     int activeScene_ = -1;
     int pendingScene_ = -1;
 
-    std::deque<Sequence> sequences_;
+    std::deque<Sequence, PoolAllocator<Sequence>> sequences_;
     CoroutineId lastSequenceId_ = 0;
     std::vector<ScheduledCall> calls_;
     std::vector<ObjectHandle> destroyAtEndOfFrame_;
