@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <new>
+#include <utility>
 
 namespace engine {
 
@@ -42,5 +44,12 @@ struct Pooled {
     static void* operator new(std::size_t size) { return pool::Allocate(size); }
     static void operator delete(void* block, std::size_t size) noexcept { pool::Release(block, size); }
 };
+
+// make_shared with the object and its count in the pool, for the records that merges and refills
+// hand around.
+template <typename T, typename... Args>
+std::shared_ptr<T> MakeShared(Args&&... args) {
+    return std::allocate_shared<T>(PoolAllocator<T>(), std::forward<Args>(args)...);
+}
 
 }  // namespace engine
