@@ -202,8 +202,10 @@ class Player {
     bool AwaitTurn() {
         const double start = game_.world().time();
         // A new era's banner waits for a tap as much as for its own time; the end of the game for nothing.
+        // A skill's hint may open over a move still under way (half a second after its technology is
+        // bought), and what that move set off then waits for the hint to be closed.
         while (!headless::ReadyForPlayer() && !Shown("EraBanner") && !Shown("WinPanel") &&
-               !Shown("LosePanel")) {
+               !Shown("LosePanel") && !HintCloseShown()) {
             if (game_.world().time() - start > kPatience) return false;
             Frame();
         }

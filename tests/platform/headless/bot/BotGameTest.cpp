@@ -61,6 +61,17 @@ TEST(BotGameTest, GreedyBuysTechnologiesAndOutlastsRandom) {
     EXPECT_GT(greedyRounds, randomRounds);
 }
 
+// On this seed a technology that grants a skill is bought and a hand card is carried at once; the
+// skill's hint opens over that move and the next technology waits for the hint to close.
+TEST(BotGameTest, AHintThatOpensOverAMoveIsClosedAndTheGameGoesOn) {
+    TempFolder folder;
+    BotOptions options;
+    options.maxRounds = 240;
+    const GameRecord game = PlayGame(47, options, folder.path());
+    EXPECT_EQ(game.result, "round cap");
+    EXPECT_EQ(game.rounds, options.maxRounds);
+}
+
 TEST(BotGameTest, TheSameSeedPlaysTheSameGame) {
     const Played first = Play(11, PolicyKind::greedy);
     const Played second = Play(11, PolicyKind::greedy);
