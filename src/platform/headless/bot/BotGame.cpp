@@ -16,6 +16,7 @@
 #include "game/tutorial/TutorialButton.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "platform/headless/Settle.hpp"
+#include "platform/headless/bot/ShownControls.hpp"
 
 namespace epochs::bot {
 
@@ -96,7 +97,11 @@ int Beasts(const BoardView& view) {
 class Player {
   public:
     Player(headless::HeadlessGame& game, const BotOptions& options, std::uint64_t seed, GameRecord& record)
-        : game_(game), options_(options), policy_(options.policy, seed), record_(record) {
+        : game_(game),
+          options_(options),
+          policy_(options.policy, seed),
+          record_(record),
+          controls_(game.world()) {
         rounds_ =
             engine::ScopedConnection(SourceManager::NextRoundAction,
                                      SourceManager::NextRoundAction.Subscribe([this] { ++record_.rounds; }));
@@ -129,11 +134,11 @@ class Player {
                 record_.samples.push_back(
                     {record_.rounds, data.sourceFood, data.sourceIndustry, data.sourceHuman, era});
             }
-            if (game_.world().Find("WinPanel") != nullptr) {
+            if (Shown("WinPanel")) {
                 record_.result = "win";
                 break;
             }
-            if (game_.world().Find("LosePanel") != nullptr) {
+            if (Shown("LosePanel")) {
                 record_.result = "loss";
                 break;
             }
@@ -142,7 +147,7 @@ class Player {
             if (beasts >= 0 && beastsNow < beasts) record_.beastsCleared += beasts - beastsNow;
             beasts = beastsNow;
             if (TakeOffer()) continue;
-            if (game_.Click("EraBanner")) continue;
+            if (Shown("EraBanner") && game_.Click("EraBanner")) continue;
             if (OpenCloud()) continue;
             if (HintCloseShown() && game_.Click("HintClose")) continue;
             if (GameStates::gameState != GameStatesEnum::game) {
@@ -212,7 +217,7 @@ class Player {
         return true;
     }
 
-    bool Shown(std::string_view name) const { return game_.world().Find(name) != nullptr; }
+    bool Shown(std::string_view name) { return controls_.Shown(name); }
 
     // A panel covers the board and will go by itself (a closing animation, a banner).
     bool AwaitState() {
@@ -228,8 +233,8 @@ class Player {
     }
 
     // A new skill's hint covers the board until it is closed; its close control shows after a pause.
-    bool HintCloseShown() const {
-        const engine::GameObject* close = game_.world().Find("HintClose");
+    bool HintCloseShown() {
+        const engine::GameObject* close = controls_.Find("HintClose");
         const auto* button = close != nullptr ? close->GetComponent<TutorialButton>() : nullptr;
         return button != nullptr && button->Shown();
     }
@@ -237,7 +242,8 @@ class Player {
     // A cloud whose level is reached shows its control: more room is always worth having.
     bool OpenCloud() {
         for (int id = 1; id <= kMaxClouds; ++id) {
-            if (game_.Click("Cloud" + std::to_string(id))) {
+            const std::string name = "Cloud" + std::to_string(id);
+            if (Shown(name) && game_.Click(name)) {
                 ++record_.cloudsOpened;
                 return true;
             }
@@ -321,6 +327,7 @@ class Player {
     const BotOptions& options_;
     Policy policy_;
     GameRecord& record_;
+    ShownControls controls_;
     engine::ScopedConnection rounds_;
 };
 
