@@ -30,9 +30,26 @@ constexpr int kRefusalsAllowed = 20;
 // More cloud ids than the designer data has regions.
 constexpr int kMaxClouds = 16;
 
-BoardView Look() {
+// What the technologies left cost in human points, and what the game has earned per round so far:
+// the counter, and every threshold already paid.
+void LookAtPace(BoardView& view, const GameDatasScriptable& data, int rounds, int technologies) {
+    const std::vector<int>& steps = data.upgradeLevels;
+    const auto bought = static_cast<std::size_t>(std::clamp(data.activeUpgradeLevel, 0, technologies));
+    const auto all = std::min(steps.size(), static_cast<std::size_t>(technologies));
+    long long paid = 0;
+    long long due = 0;
+    for (std::size_t i = 0; i < all; ++i) (i < bought ? paid : due) += steps[i];
+    view.humanToWin = static_cast<int>(std::max(0LL, due - data.sourceHuman));
+    // The first rounds say little about the pace: they count as a few more.
+    constexpr int kRoundsBeforeAPace = 10;
+    view.humanPerRound =
+        static_cast<double>(paid + std::max(0, data.sourceHuman)) / std::max(rounds, kRoundsBeforeAPace);
+}
+
+BoardView Look(int rounds, int technologies) {
     BoardView view;
     const GameDatasScriptable& data = GameDatas::gameDataReso();
+    LookAtPace(view, data, rounds, technologies);
     view.food = data.sourceFood;
     view.industry = data.sourceIndustry;
     view.human = data.sourceHuman;
@@ -142,7 +159,7 @@ class Player {
                 record_.result = "loss";
                 break;
             }
-            const BoardView view = Look();
+            const BoardView view = Look(record_.rounds, policy_.technologyCount());
             const int beastsNow = Beasts(view);
             if (beasts >= 0 && beastsNow < beasts) record_.beastsCleared += beasts - beastsNow;
             beasts = beastsNow;
@@ -161,6 +178,7 @@ class Player {
                 record_.result = "round cap";
                 break;
             }
+            if (policy_.TakesFreeSpear(view) && FreeSpearShown() && game_.Click("UnlockSpear")) continue;
             // A skill card the board turned down is not tried again before the next round.
             if (skillTriedAt != record_.rounds) {
                 if (const std::optional<SkillUse> use = policy_.ChooseSkill(view, LookHand())) {
@@ -239,6 +257,9 @@ class Player {
         return button != nullptr && button->Shown();
     }
 
+    // The free spear's button shows while the hand lacks the spear, and shrinks away once pressed.
+    bool FreeSpearShown() { return Shown("UnlockSpear") && HandCardObject(SkillName::spear) == nullptr; }
+
     // A cloud whose level is reached shows its control: more room is always worth having.
     bool OpenCloud() {
         for (int id = 1; id <= kMaxClouds; ++id) {
@@ -299,7 +320,8 @@ class Player {
         input.ReleasePointer();
         Frame();
         if (!AwaitTurn()) return std::nullopt;
-        const bool used = GameDatas::gameDataReso().sourceIndustry < industry || Look().cells != before.cells;
+        const bool used = GameDatas::gameDataReso().sourceIndustry < industry ||
+                          Look(record_.rounds, policy_.technologyCount()).cells != before.cells;
         if (used) ++record_.skillsUsed[std::string(ToString(use.skill))];
         return used;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/DataFolder.hpp"
 #include "game/persistence/SaveSystem.hpp"
 #include "platform/headless/HeadlessGame.hpp"
@@ -66,10 +68,20 @@ TEST(BotGameTest, GreedyBuysTechnologiesAndOutlastsRandom) {
 TEST(BotGameTest, AHintThatOpensOverAMoveIsClosedAndTheGameGoesOn) {
     TempFolder folder;
     BotOptions options;
-    options.maxRounds = 240;
-    const GameRecord game = PlayGame(47, options, folder.path());
+    options.maxRounds = kRounds;
+    const GameRecord game = PlayGame(48, options, folder.path());
     EXPECT_EQ(game.result, "round cap");
     EXPECT_EQ(game.rounds, options.maxRounds);
+}
+
+TEST(BotGameTest, GreedyTapsTheFreeSpearOnceABeastStands) {
+    engine::Recording recording;
+    const Played played = Play(3, PolicyKind::greedy, &recording);
+    const auto taps = std::count_if(recording.events.begin(), recording.events.end(), [](const auto& event) {
+        return event.kind == engine::RecordedEvent::Kind::Click && event.text == "UnlockSpear";
+    });
+    EXPECT_EQ(taps, 1) << "one tap gives the card; the button then shrinks away";
+    EXPECT_GT(played.record.skillsUsed.count("spear"), 0u);
 }
 
 TEST(BotGameTest, TheSameSeedPlaysTheSameGame) {
