@@ -37,9 +37,11 @@ function cellCentre(column, row) {
   return { x: (left + (x + 2.7) * scale) / ratio, y: (top + (4.8 - y) * scale) / ratio, cell: (0.75 * scale) / ratio };
 }
 
+let checks = 0;
 let failures = 0;
 function check(ok, what) {
   console.log(`${ok ? "ok" : "FAILED"}: ${what}`);
+  checks += 1;
   if (!ok) failures += 1;
 }
 
@@ -66,8 +68,47 @@ async function cardFace(page, column, row) {
 }
 const isFood = ([r, g, b]) => g > r + 40 && g > b + 40;
 
+// The page draws again only where a frame changed. Once the screen is still, its pixels (the sum of
+// all those partial frames) must be those of the same frame drawn whole, which a resize asks for.
+// Chromium's software rasteriser gives a shape cut by a clip soft edges a few levels off those of the
+// shape drawn whole (a single edge pixel up to about 40), so the comparison allows that and no more: a
+// card, a letter or a picture left behind or missing differs by far more, over far more pixels.
+const softEdgeLevels = 64;
+const softEdgePixels = 1000;
+const pixelsAgainstWholeFrame = `(async () => {
+  const canvas = document.getElementById("game");
+  const g = canvas.getContext("2d");
+  const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+  const still = async () => {
+    for (let tries = 0; tries < 600; ++tries) {
+      const painted = epochsPage.stats.painted;
+      for (let i = 0; i < 30; ++i) await frame();
+      if (epochsPage.stats.painted === painted) return true;
+    }
+    return false;
+  };
+  if (!(await still())) return { error: "the screen never went still" };
+  const kept = g.getImageData(0, 0, canvas.width, canvas.height).data;
+  const painted = epochsPage.stats.painted;
+  window.dispatchEvent(new Event("resize"));
+  await still();
+  if (epochsPage.stats.painted === painted) return { error: "the resize drew nothing" };
+  const whole = g.getImageData(0, 0, canvas.width, canvas.height).data;
+  let worst = 0;
+  let off = 0;
+  for (let i = 0; i < kept.length; i += 4) {
+    const d = Math.max(Math.abs(kept[i] - whole[i]), Math.abs(kept[i + 1] - whole[i + 1]), Math.abs(kept[i + 2] - whole[i + 2]));
+    worst = Math.max(worst, d);
+    if (d > 2) off += 1;
+  }
+  return { worst, off };
+})()`;
 async function evaluate(page, expression) {
-  const { result, exceptionDetails } = await page.send("Runtime.evaluate", { expression, returnByValue: true });
+  const { result, exceptionDetails } = await page.send("Runtime.evaluate", {
+    expression,
+    returnByValue: true,
+    awaitPromise: true,
+  });
   if (exceptionDetails) throw new Error(exceptionDetails.text + " " + JSON.stringify(exceptionDetails.exception));
   return result.value;
 }
@@ -126,6 +167,12 @@ async function touchDrag(page, from, to) {
   check(isFood(await cardFace(page, 2, 0)), "a card stands where the drag dropped it");
   check(!isFood(await cardFace(page, 0, 0)) && !isFood(await cardFace(page, 1, 0)), "the merged cards are gone");
   check(!before.equals(after), "the screen changed");
+  const { error, worst, off } = await evaluate(page, pixelsAgainstWholeFrame);
+  check(
+    error === undefined && worst <= softEdgeLevels && off <= softEdgePixels,
+    "the frames drawn in part add up to the frame drawn whole " +
+      (error ?? `(${off} pixels more than 2 levels off, at most ${worst})`),
+  );
   const food = (text) => JSON.parse(text).sourceFood;
 
   await load(page, url);
@@ -136,7 +183,7 @@ async function touchDrag(page, from, to) {
   check(errors.length === 0, "no script errors" + (errors.length ? ": " + errors.join("; ") : ""));
   if (process.env.SCREENSHOT) fs.writeFileSync(process.env.SCREENSHOT, await screenshot(page));
   await page.close();
-  console.log(`${6 - failures} passed, ${failures} failed`);
+  console.log(`${checks - failures} passed, ${failures} failed`);
   process.exit(failures === 0 ? 0 : 1);
 })().catch((error) => {
   console.error(error);
