@@ -4,7 +4,8 @@
 //   - frames a second while a card is held and circled over a full board, and the page's own main-thread
 //     time per frame over the same drag (from the DevTools protocol, which a loaded machine skews less
 //     than it skews the frame rate).
-// Usage: NODE_PATH=/usr/share/nodejs node bench/page.js [--seconds S] [--loads N]
+// Usage: NODE_PATH=/usr/share/nodejs node bench/page.js [--seconds S] [--loads N] [--screenshot FILE]
+// (--screenshot: the page as it stands halfway through the drag, as a PNG)
 // Serves build/web/site itself on a free localhost port; build it first (scripts/build.sh web).
 const fs = require("fs");
 const http = require("http");
@@ -23,6 +24,8 @@ function option(name, fallback) {
 }
 const seconds = option("--seconds", 5);
 const loads = option("--loads", 7);
+const shotAt = process.argv.indexOf("--screenshot");
+const shotFile = shotAt >= 0 ? process.argv[shotAt + 1] : null;
 
 // Every cell holds a card, so the drag passes over cards and the board is as busy as it gets.
 const cards = [];
@@ -108,7 +111,11 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
   const frames0 = await evaluate(page, "epochsPage.stats.frames");
   const task0 = await taskSeconds(page);
   const started = Date.now();
+  let shot = null;
   for (let i = 0; Date.now() - started < seconds * 1000; ++i) {
+    if (shotFile && shot === null && Date.now() - started > seconds * 500) {
+      shot = (await page.send("Page.captureScreenshot", { format: "png" })).data;
+    }
     const angle = i * 0.1;
     const p = { x: home.x + home.cell * 0.6 * Math.cos(angle), y: home.y + home.cell * 0.6 * Math.sin(angle) };
     await page.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: at(p) });
@@ -121,6 +128,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
   await page.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   await page.close();
   server.close();
+  if (shot) fs.writeFileSync(shotFile, Buffer.from(shot, "base64"));
 
   console.log(`load average ${os.loadavg().map((v) => v.toFixed(1)).join(" ")} on ${os.cpus().length} cores`);
   console.log(`first frame drawn: median ${median(firsts)} ms after navigation began (${firsts.join(", ")})`);

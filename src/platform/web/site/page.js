@@ -238,6 +238,10 @@ const epochsPage = (() => {
 // changed it; writes are synchronous, so a save made as the page hides is kept.
 function makeSavedFiles(FS, folder) {
   const prefix = "epochs:" + folder + "/";
+  // A file's bytes and its stored text as UTF-8 both ways, whole: the program's own reading of a file
+  // as text would stop at a zero byte, which a damaged save may well hold.
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
   const seen = new Map();
   let node = null;
   let folderTime = null;
@@ -256,7 +260,9 @@ function makeSavedFiles(FS, folder) {
       FS.mkdirTree(folder);
       for (let i = 0; i < localStorage.length; ++i) {
         const key = localStorage.key(i);
-        if (key.startsWith(prefix)) FS.writeFile(folder + "/" + key.slice(prefix.length), localStorage.getItem(key));
+        if (key.startsWith(prefix)) {
+          FS.writeFile(folder + "/" + key.slice(prefix.length), encoder.encode(localStorage.getItem(key)));
+        }
       }
       node = FS.lookupPath(folder).node;
       folderTime = node.timestamp;
@@ -272,7 +278,7 @@ function makeSavedFiles(FS, folder) {
         present.add(name);
         if (seen.get(name) === file.timestamp) continue;
         try {
-          localStorage.setItem(prefix + name, FS.readFile(folder + "/" + name, { encoding: "utf8" }));
+          localStorage.setItem(prefix + name, decoder.decode(FS.readFile(folder + "/" + name)));
           seen.set(name, file.timestamp);
         } catch (error) {
           console.warn("epochs: could not store " + name + ": " + error);
