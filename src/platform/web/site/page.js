@@ -319,27 +319,29 @@ async function startEpochs(createEpochs) {
 
   // The first finger (or the mouse) is the pointer; others are ignored until it lifts.
   let pointer = null;
-  const at = (event) => {
+  // kind: 0 press, 1 move, 2 release; the event's place in canvas pixels.
+  const send = (kind, event) => {
     const box = canvas.getBoundingClientRect();
-    return [
+    module._epochs_pointer(
+      kind,
       ((event.clientX - box.left) * canvas.width) / box.width,
       ((event.clientY - box.top) * canvas.height) / box.height,
-    ];
+    );
   };
   canvas.addEventListener("pointerdown", (event) => {
     epochsPage.unlockAudio();
     if (pointer !== null || (event.pointerType === "mouse" && event.button !== 0)) return;
     pointer = event.pointerId;
     canvas.setPointerCapture(event.pointerId);
-    module._epochs_pointer(0, ...at(event));
+    send(0, event);
     event.preventDefault();
   });
   canvas.addEventListener("pointermove", (event) => {
-    if (event.pointerId === pointer) module._epochs_pointer(1, ...at(event));
+    if (event.pointerId === pointer) send(1, event);
   });
   const lift = (event) => {
     if (event.pointerId !== pointer) return;
-    module._epochs_pointer(2, ...at(event));
+    send(2, event);
     pointer = null;
   };
   canvas.addEventListener("pointerup", lift);
