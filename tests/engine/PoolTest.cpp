@@ -78,19 +78,19 @@ TEST(Pool, ObjectsMadeInReleasedMemoryStartAsNew) {
     EXPECT_TRUE(second.children().empty());
 }
 
+void ReadComponentOfDestroyedObject() {
+    World world;
+    GameObject& object = world.CreateObject("Card");
+    Counter* counter = &object.AddComponent<Counter>();
+    world.Destroy(object);
+    world.Step(kFrame);
+    volatile int read = counter->value;
+    (void)read;
+}
+
 TEST(PoolDeathTest, UseOfADestroyedObjectIsReportedUnderTheSanitizer) {
     if (!pool::Poisons()) GTEST_SKIP() << "built without AddressSanitizer";
-    EXPECT_DEATH(
-        {
-            World world;
-            GameObject& object = world.CreateObject("Card");
-            Counter* counter = &object.AddComponent<Counter>();
-            world.Destroy(object);
-            world.Step(kFrame);
-            volatile int read = counter->value;
-            (void)read;
-        },
-        "use-after-poison");
+    EXPECT_DEATH_IF_SUPPORTED(ReadComponentOfDestroyedObject(), "use-after-poison");
 }
 
 }  // namespace
