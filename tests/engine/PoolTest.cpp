@@ -13,15 +13,16 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 TEST(Pool, ReleasedBlockIsHandedOutAgainForItsSizeOnly) {
-    void* first = pool::Allocate(40);
-    pool::Release(first, 40);
-    // 40 and 48 bytes share a size class; 64 does not.
-    void* other = pool::Allocate(64);
-    void* again = pool::Allocate(48);
+    // Sizes go up in steps of the strictest alignment; two sizes within one step share a free list.
+    constexpr std::size_t kStep = alignof(std::max_align_t);
+    void* first = pool::Allocate(2 * kStep + 1);
+    pool::Release(first, 2 * kStep + 1);
+    void* other = pool::Allocate(4 * kStep);
+    void* again = pool::Allocate(3 * kStep);
     EXPECT_EQ(again, first);
     EXPECT_NE(other, first);
-    pool::Release(again, 48);
-    pool::Release(other, 64);
+    pool::Release(again, 3 * kStep);
+    pool::Release(other, 4 * kStep);
 }
 
 TEST(Pool, BlocksAreAlignedAndDoNotOverlap) {
