@@ -92,8 +92,9 @@ const epochsPage = (() => {
   return {
     canvas,
     // For the page's own measurements: when the first frame was drawn (ms after navigation began), how
-    // many frames have run and how many times something was drawn (a whole frame or one area of one).
-    stats: { firstFrame: null, frames: 0, painted: 0 },
+    // many frames have run, how many times something was drawn (a whole frame or one area of one) and
+    // how many of those were whole frames.
+    stats: { firstFrame: null, frames: 0, painted: 0, whole: 0 },
     measure(text, em, bold) {
       const key = font(em, bold) + "\u001f" + text;
       let w = widths.get(key);
@@ -118,6 +119,7 @@ const epochsPage = (() => {
     },
     begin(width, height, letterbox, x, y, w, h, background) {
       this.stats.painted += 1;
+      this.stats.whole += 1;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.fillStyle = css(letterbox);
       ctx.fillRect(0, 0, width, height);

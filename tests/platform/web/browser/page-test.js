@@ -191,9 +191,13 @@ async function touchDrag(page, from, to) {
 
   const before = await screenshot(page);
   const framesBefore = await evaluate(page, "epochsPage.stats.frames");
+  const wholeBefore = await evaluate(page, "epochsPage.stats.whole");
   const dragStarted = Date.now();
   await touchDrag(page, cellCentre(2, 1), cellCentre(2, 0));
   const dragFrames = (await evaluate(page, "epochsPage.stats.frames")) - framesBefore;
+  const wholeFrames = (await evaluate(page, "epochsPage.stats.whole")) - wholeBefore;
+  // Picking the card up may light many cells at once, which is one whole frame; moving it is not.
+  check(wholeFrames <= 2, `the drag draws only what it changes (${wholeFrames} of ${dragFrames} frames drawn whole)`);
   console.log(`page: ${Math.round((dragFrames * 1000) / (Date.now() - dragStarted))} frames a second during the drag`);
   await wait(2500);
   const after = await screenshot(page);
