@@ -17,6 +17,7 @@ struct DrawItem {
     engine::Vec3 position;  // world position of the sprite's object
     engine::Vec3 scale;     // its lossy scale
     int sortingOrder = 0;   // of the nearest sorting group on the object or an ancestor
+    int order = 0;          // the sprite's own order within that group
     int treeOrder = 0;      // its place in the walk, which decides between equal orders
 };
 

@@ -1,13 +1,13 @@
 #include "platform/render/SceneRenderer.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/World.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/FrameDiff.hpp"
 #include "platform/render/IconPainter.hpp"
+#include "platform/render/Rounding.hpp"
 #include "platform/render/ShapeDrawing.hpp"
 #include "platform/render/SpriteGeometry.hpp"
 #include "platform/render/TextLines.hpp"
@@ -19,15 +19,11 @@ namespace {
 // The bars beside the portrait frame.
 constexpr engine::Color kLetterbox{14, 15, 19, 255};
 
-int Whole(float v) {
-    return static_cast<int>(std::lround(v));
-}
-
 // Snapped to whole pixels by its edges, so that neighbours meet without gaps or overlaps.
 SDL_Rect Snapped(const PixelRect& r) {
-    const int x0 = Whole(r.x);
-    const int y0 = Whole(r.y);
-    return {x0, y0, Whole(r.x + r.w) - x0, Whole(r.y + r.h) - y0};
+    const int x0 = RoundToInt(r.x);
+    const int y0 = RoundToInt(r.y);
+    return {x0, y0, RoundToInt(r.x + r.w) - x0, RoundToInt(r.y + r.h) - y0};
 }
 
 void Include(SDL_Rect& bounds, const SDL_Rect& more) {
@@ -55,7 +51,6 @@ void SceneRenderer::LookOf(const DrawItem& item, ItemLook& look) {
     const SpriteGeometry g = MeasureSprite(item, sprite.screenSpace ? screenView_ : worldView_);
 
     look.shape.reset();
-    look.icon.clear();
     look.iconRect = {};
     look.iconTint = {};
     look.bounds = {};
@@ -74,11 +69,19 @@ void SceneRenderer::LookOf(const DrawItem& item, ItemLook& look) {
         }
     }
     const int side = g.iconSide;
-    if (!sprite.icon.empty() && sprite.iconTint.a > 0 && side >= 2 && FindIcon(sprite.icon) != nullptr) {
-        look.icon = sprite.icon;
+    // The look being refilled mostly showed the same icon before, and remembers where it was found.
+    const Icon* icon = nullptr;
+    if (!sprite.icon.empty() && sprite.iconTint.a > 0 && side >= 2)
+        icon = look.icon == sprite.icon ? look.iconShapes : FindIcon(sprite.icon);
+    if (icon == nullptr) {
+        look.icon.clear();
+        look.iconShapes = nullptr;
+    } else {
+        look.icon.assign(sprite.icon);
+        look.iconShapes = icon;
         look.iconTint = sprite.iconTint;
-        look.iconRect = {Whole(g.centre.x - static_cast<float>(side) * 0.5f),
-                         Whole(g.centre.y - static_cast<float>(side) * 0.5f), side, side};
+        look.iconRect = {RoundToInt(g.centre.x - static_cast<float>(side) * 0.5f),
+                         RoundToInt(g.centre.y - static_cast<float>(side) * 0.5f), side, side};
         Include(look.bounds, look.iconRect);
     }
     if (sprite.text.empty()) {
@@ -117,8 +120,8 @@ SDL_Rect SceneRenderer::FitToWidth(TextLook& text, SDL_Rect covered) {
 
 void SceneRenderer::Paint(const ItemLook& look, const SDL_Rect& clip) {
     if (look.shape) DrawShape(renderer_, pictures_, *look.shape, clip);
-    if (!look.icon.empty()) {
-        const Icon* icon = FindIcon(look.icon);
+    if (look.iconShapes != nullptr) {
+        const Icon* icon = look.iconShapes;
         const int side = look.iconRect.w;
         const auto* picture = pictures_.Get(IconKey(look.icon, side, look.iconTint), side, side,
                                             [&](Canvas& canvas) { PaintIcon(canvas, *icon, look.iconTint); });
@@ -136,7 +139,7 @@ void SceneRenderer::PaintAll(const SDL_Rect& clip, engine::Color background) {
     }
 }
 
-FrameUpdate SceneRenderer::Draw(const engine::World& world) {
+const FrameUpdate& SceneRenderer::Draw(const engine::World& world) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -151,14 +154,14 @@ FrameUpdate SceneRenderer::Draw(const engine::World& world) {
     for (std::size_t i = 0; i < frame.items.size(); ++i) LookOf(frame.items[i], looks[i]);
 
     const bool whole = whole_ || width != width_ || height != height_ || !(frame.background == background_);
-    FrameUpdate update;
+    FrameUpdate& update = update_;
+    update.kind = FrameUpdate::Kind::Whole;
+    update.areas.clear();
     if (!whole && looks == shown_) {
         update.kind = FrameUpdate::Kind::Nothing;
-    } else if (!whole && keepsPicture_) {
-        if (auto areas = ChangedAreas(shown_, looks, clip)) {
-            update.kind = FrameUpdate::Kind::Areas;
-            update.areas = std::move(*areas);
-        }
+    } else if (!whole && keepsPicture_ && diff_.Compare(shown_, looks, clip)) {
+        update.kind = FrameUpdate::Kind::Areas;
+        update.areas.assign(diff_.areas().begin(), diff_.areas().end());
     }
     std::swap(shown_, next_);
     width_ = width;

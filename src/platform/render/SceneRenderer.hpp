@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/DrawList.hpp"
+#include "platform/render/FrameDiff.hpp"
 #include "platform/render/ItemLook.hpp"
 #include "platform/render/PictureCache.hpp"
 #include "platform/render/TextPainter.hpp"
@@ -34,7 +35,8 @@ class SceneRenderer {
     // output holds what was drawn into it until it is drawn over (SDL's software renderer does).
     SceneRenderer(SDL_Renderer* renderer, engine::Log* log, bool keepsPicture = false);
 
-    FrameUpdate Draw(const engine::World& world);
+    // What the frame changed; valid until the next Draw.
+    const FrameUpdate& Draw(const engine::World& world);
     // The next frame is drawn whole, as after the window was uncovered.
     void Invalidate() { whole_ = true; }
     // Where the last frame put the world, for turning pointer pixels into world positions.
@@ -58,6 +60,8 @@ class SceneRenderer {
     std::vector<ItemLook> shown_;
     std::vector<ItemLook> next_;  // the looks being made; swapped with shown_ each frame
     FrameDescription frame_;
+    FrameDiff diff_;
+    FrameUpdate update_;
     engine::Color background_;
     int width_ = 0;
     int height_ = 0;
