@@ -39,6 +39,7 @@ bool FrameDiff::Compare(const std::vector<ItemLook>& before, const std::vector<I
     // search below would match them too.
     std::size_t same = 0;
     while (same < before.size() && same < after.size() && before[same] == after[same]) ++same;
+    unchanged_ = same == before.size() && same == after.size();
 
     // The rest of the looks from before by hash, then place: a sorted list rather than a hash map,
     // which would allocate a node for every look in every frame.

@@ -21,6 +21,8 @@ class FrameDiff {
     bool Compare(const std::vector<ItemLook>& before, const std::vector<ItemLook>& after,
                  const SDL_Rect& frame);
     const std::vector<SDL_Rect>& areas() const { return areas_; }
+    // Whether the last two frames compared were, look for look, the same.
+    bool unchanged() const { return unchanged_; }
 
   private:
     void Merge();
@@ -29,6 +31,7 @@ class FrameDiff {
     std::vector<bool> kept_;
     std::vector<SDL_Rect> changed_;
     std::vector<SDL_Rect> areas_;
+    bool unchanged_ = false;
 };
 
 }  // namespace epochs::render

@@ -13,10 +13,19 @@ namespace epochs::render {
 // Pictures painted on the CPU once and kept as textures, so that drawing them again costs only a copy.
 class PictureCache {
   public:
+    // A part of a picture and how it goes onto what is under it.
+    struct Piece {
+        SDL_Rect from{};
+        bool opaque = false;  // copied: the same pixels as blending, many times faster
+    };
     struct Picture {
         SDL_Texture* texture = nullptr;
         int w = 0;
         int h = 0;
+        // The picture in at most three pieces, its opaque middle rows (a card's) set apart, so that
+        // drawing it blends only the pixels that need it.
+        Piece pieces[3];
+        int pieceCount = 0;
     };
 
     explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}

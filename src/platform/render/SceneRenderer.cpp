@@ -157,11 +157,16 @@ const FrameUpdate& SceneRenderer::Draw(const engine::World& world) {
     FrameUpdate& update = update_;
     update.kind = FrameUpdate::Kind::Whole;
     update.areas.clear();
-    if (!whole && looks == shown_) {
+    if (!whole && keepsPicture_) {
+        const bool inPlace = diff_.Compare(shown_, looks, clip);
+        if (diff_.unchanged()) {
+            update.kind = FrameUpdate::Kind::Nothing;
+        } else if (inPlace) {
+            update.kind = FrameUpdate::Kind::Areas;
+            update.areas.assign(diff_.areas().begin(), diff_.areas().end());
+        }
+    } else if (!whole && looks == shown_) {
         update.kind = FrameUpdate::Kind::Nothing;
-    } else if (!whole && keepsPicture_ && diff_.Compare(shown_, looks, clip)) {
-        update.kind = FrameUpdate::Kind::Areas;
-        update.areas.assign(diff_.areas().begin(), diff_.areas().end());
     }
     std::swap(shown_, next_);
     width_ = width;

@@ -43,7 +43,20 @@ void DrawRectangle(SDL_Renderer* renderer, const ShapeLook& look) {
     Fill(renderer, {r.x + r.w - band, r.y + band, band, r.h - 2 * band}, look.outline);
 }
 
-void DrawWhole(SDL_Renderer* renderer, PictureCache& pictures, const ShapeLook& look) {
+// The picture at its own size at `to`, piece by piece, each only where it meets `clip`.
+void CopyWhole(SDL_Renderer* renderer, const PictureCache::Picture& picture, const SDL_Rect& to,
+               const SDL_Rect& clip) {
+    for (int i = 0; i < picture.pieceCount; ++i) {
+        const PictureCache::Piece& piece = picture.pieces[i];
+        const SDL_Rect target{to.x + piece.from.x, to.y + piece.from.y, piece.from.w, piece.from.h};
+        if (SDL_HasIntersection(&target, &clip) == SDL_FALSE) continue;
+        if (piece.opaque) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, picture.texture, &piece.from, &target);
+        if (piece.opaque) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    }
+}
+
+void DrawWhole(SDL_Renderer* renderer, PictureCache& pictures, const ShapeLook& look, const SDL_Rect& clip) {
     const SDL_Rect& r = look.rect;
     const bool framed = Framed(look);
     const int cut =
@@ -71,7 +84,7 @@ void DrawWhole(SDL_Renderer* renderer, PictureCache& pictures, const ShapeLook& 
             canvas.RoundedRect({0.0f, 0.0f, w, h}, look.radius, look.outline, look.frame);
         }
     });
-    if (picture != nullptr) SDL_RenderCopy(renderer, picture->texture, nullptr, &r);
+    if (picture != nullptr) CopyWhole(renderer, *picture, r, clip);
 }
 
 // The four quarters of a round picture at the corners of `r`, each `radius` square.
@@ -152,7 +165,7 @@ void DrawShape(SDL_Renderer* renderer, PictureCache& pictures, const ShapeLook& 
         DrawRectangle(renderer, look);
     } else if (look.shape == engine::Sprite::Shape::Circle ||
                look.rect.w * look.rect.h <= kWholePictureArea) {
-        DrawWhole(renderer, pictures, look);
+        DrawWhole(renderer, pictures, look, clip);
     } else {
         DrawPieced(renderer, pictures, look, clip);
     }
