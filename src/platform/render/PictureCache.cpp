@@ -1,6 +1,8 @@
 #include "platform/render/PictureCache.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <vector>
 
 namespace epochs::render {
@@ -35,6 +37,11 @@ void CutIntoPieces(const std::vector<std::uint32_t>& pixels, PictureCache::Pictu
     Add(picture, {0, bestBottom, w, h - bestBottom}, false);
 }
 }  // namespace
+
+void PictureCache::AppendNumber(std::string& key, long long n) {
+    char digits[24];
+    key.append(digits, std::to_chars(std::begin(digits), std::end(digits), n).ptr);
+}
 
 PictureCache::~PictureCache() {
     for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.picture.texture);

@@ -41,6 +41,15 @@ class PictureCache {
         paint(canvas);
         return Keep(key, canvas);
     }
+    // A string to write a key into just before Get or Find, kept so that writing one allocates nothing.
+    std::string& Key() {
+        key_.clear();
+        return key_;
+    }
+    // Writes a number at the end of a key.
+    static void AppendNumber(std::string& key, long long n);
+    // The picture kept under `key`, or null.
+    const Picture* Find(const std::string& key);
     // Lets go of the pictures drawn least lately once there are too many.
     void EndFrame();
 
@@ -49,11 +58,11 @@ class PictureCache {
         Picture picture;
         std::int64_t lastUsed = 0;
     };
-    const Picture* Find(const std::string& key);
     const Picture* Keep(const std::string& key, const Canvas& canvas);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry> entries_;
+    std::string key_;
     std::int64_t frame_ = 0;
 };
 

@@ -35,10 +35,17 @@ void Include(SDL_Rect& bounds, const SDL_Rect& more) {
     }
 }
 
-std::string IconKey(const std::string& name, int side, engine::Color tint) {
-    return "i" + name + "/" + std::to_string(side) + "/" +
-           std::to_string((static_cast<unsigned>(tint.r) << 24) | (static_cast<unsigned>(tint.g) << 16) |
-                          (static_cast<unsigned>(tint.b) << 8) | tint.a);
+const std::string& IconKey(PictureCache& pictures, const std::string& name, int side, engine::Color tint) {
+    std::string& key = pictures.Key();
+    key += 'i';
+    key += name;
+    key += '/';
+    PictureCache::AppendNumber(key, side);
+    key += '/';
+    PictureCache::AppendNumber(key, (static_cast<unsigned>(tint.r) << 24) |
+                                        (static_cast<unsigned>(tint.g) << 16) |
+                                        (static_cast<unsigned>(tint.b) << 8) | tint.a);
+    return key;
 }
 
 }  // namespace
@@ -123,7 +130,7 @@ void SceneRenderer::Paint(const ItemLook& look, const SDL_Rect& clip) {
     if (look.iconShapes != nullptr) {
         const Icon* icon = look.iconShapes;
         const int side = look.iconRect.w;
-        const auto* picture = pictures_.Get(IconKey(look.icon, side, look.iconTint), side, side,
+        const auto* picture = pictures_.Get(IconKey(pictures_, look.icon, side, look.iconTint), side, side,
                                             [&](Canvas& canvas) { PaintIcon(canvas, *icon, look.iconTint); });
         if (picture != nullptr) SDL_RenderCopy(renderer_, picture->texture, nullptr, &look.iconRect);
     }
@@ -133,10 +140,65 @@ void SceneRenderer::Paint(const ItemLook& look, const SDL_Rect& clip) {
 void SceneRenderer::PaintAll(const SDL_Rect& clip, engine::Color background) {
     SDL_RenderSetClipRect(renderer_, &clip);
     FillRect(renderer_, clip, {background.r, background.g, background.b, 255});
+    touching_.clear();
     for (const ItemLook& look : shown_) {
-        SDL_Rect touched;
-        if (SDL_IntersectRect(&look.bounds, &clip, &touched) == SDL_TRUE) Paint(look, clip);
+        Touching touching{&look, {}, {}};
+        if (SDL_IntersectRect(&look.bounds, &clip, &touching.part) == SDL_FALSE) continue;
+        if (look.shape) {
+            // A sliver would only cut what it hides into more pieces than it saves.
+            constexpr int kLeastCover = 16 * 16;
+            const SDL_Rect opaque = OpaqueArea(pictures_, *look.shape);
+            if (SDL_IntersectRect(&opaque, &clip, &touching.cover) == SDL_FALSE ||
+                touching.cover.w * touching.cover.h < kLeastCover)
+                touching.cover = {};
+        }
+        touching_.push_back(touching);
     }
+    // Painted back to front as ever, but not where a sprite drawn later lays opaque pixels of its own:
+    // the picture is the same, and the cards' shadows and the cells under a held card cost nothing.
+    for (std::size_t i = 0; i < touching_.size(); ++i) {
+        if (!VisibleParts(i)) {
+            Paint(*touching_[i].look, clip);
+            continue;
+        }
+        for (const SDL_Rect& part : visible_) {
+            SDL_RenderSetClipRect(renderer_, &part);
+            Paint(*touching_[i].look, part);
+        }
+        SDL_RenderSetClipRect(renderer_, &clip);
+    }
+}
+
+bool SceneRenderer::VisibleParts(std::size_t index) {
+    // Beyond this many pieces, drawing the sprite whole costs less than drawing it piece by piece.
+    constexpr std::size_t kMostParts = 6;
+    visible_.assign(1, touching_[index].part);
+    bool hidden = false;
+    for (std::size_t later = index + 1; later < touching_.size() && !visible_.empty(); ++later) {
+        const SDL_Rect& cover = touching_[later].cover;
+        if (cover.w <= 0) continue;
+        cut_.clear();
+        for (const SDL_Rect& part : visible_) {
+            SDL_Rect overlap;
+            if (SDL_IntersectRect(&part, &cover, &overlap) == SDL_FALSE) {
+                cut_.push_back(part);
+                continue;
+            }
+            hidden = true;
+            // What is left of the part around the overlap: the rows above and below, the columns beside.
+            const SDL_Rect around[4] = {
+                {part.x, part.y, part.w, overlap.y - part.y},
+                {part.x, overlap.y + overlap.h, part.w, part.y + part.h - overlap.y - overlap.h},
+                {part.x, overlap.y, overlap.x - part.x, overlap.h},
+                {overlap.x + overlap.w, overlap.y, part.x + part.w - overlap.x - overlap.w, overlap.h}};
+            for (const SDL_Rect& piece : around) {
+                if (piece.w > 0 && piece.h > 0) cut_.push_back(piece);
+            }
+        }
+        if (cut_.size() > kMostParts) return false;
+        std::swap(visible_, cut_);
+    }
+    return hidden;
 }
 
 const FrameUpdate& SceneRenderer::Draw(const engine::World& world) {
