@@ -31,6 +31,10 @@ struct BoardView {
     int extraFood = 0;
     int extraHuman = 0;
     int defaultMovement = 1;
+    // The human points the technologies still to buy cost beyond what the counter holds, and the pace
+    // at which the game has earned them so far: together, how long a lasting gain has left to pay.
+    int humanToWin = 0;
+    double humanPerRound = 1.0;
 
     Cell& at(int x, int y) { return cells[static_cast<std::size_t>(x * kRows + y)]; }
     const Cell& at(int x, int y) const { return cells[static_cast<std::size_t>(x * kRows + y)]; }

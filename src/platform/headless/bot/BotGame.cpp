@@ -16,6 +16,7 @@
 #include "game/tutorial/TutorialButton.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "platform/headless/Settle.hpp"
+#include "platform/headless/bot/ShownControls.hpp"
 
 namespace epochs::bot {
 
@@ -29,9 +30,26 @@ constexpr int kRefusalsAllowed = 20;
 // More cloud ids than the designer data has regions.
 constexpr int kMaxClouds = 16;
 
-BoardView Look() {
+// What the technologies left cost in human points, and what the game has earned per round so far:
+// the counter, and every threshold already paid.
+void LookAtPace(BoardView& view, const GameDatasScriptable& data, int rounds, int technologies) {
+    const std::vector<int>& steps = data.upgradeLevels;
+    const auto bought = static_cast<std::size_t>(std::clamp(data.activeUpgradeLevel, 0, technologies));
+    const auto all = std::min(steps.size(), static_cast<std::size_t>(technologies));
+    long long paid = 0;
+    long long due = 0;
+    for (std::size_t i = 0; i < all; ++i) (i < bought ? paid : due) += steps[i];
+    view.humanToWin = static_cast<int>(std::max(0LL, due - data.sourceHuman));
+    // The first rounds say little about the pace: they count as a few more.
+    constexpr int kRoundsBeforeAPace = 10;
+    view.humanPerRound =
+        static_cast<double>(paid + std::max(0, data.sourceHuman)) / std::max(rounds, kRoundsBeforeAPace);
+}
+
+BoardView Look(int rounds, int technologies) {
     BoardView view;
     const GameDatasScriptable& data = GameDatas::gameDataReso();
+    LookAtPace(view, data, rounds, technologies);
     view.food = data.sourceFood;
     view.industry = data.sourceIndustry;
     view.human = data.sourceHuman;
@@ -96,7 +114,11 @@ int Beasts(const BoardView& view) {
 class Player {
   public:
     Player(headless::HeadlessGame& game, const BotOptions& options, std::uint64_t seed, GameRecord& record)
-        : game_(game), options_(options), policy_(options.policy, seed), record_(record) {
+        : game_(game),
+          options_(options),
+          policy_(options.policy, seed),
+          record_(record),
+          controls_(game.world()) {
         rounds_ =
             engine::ScopedConnection(SourceManager::NextRoundAction,
                                      SourceManager::NextRoundAction.Subscribe([this] { ++record_.rounds; }));
@@ -129,20 +151,20 @@ class Player {
                 record_.samples.push_back(
                     {record_.rounds, data.sourceFood, data.sourceIndustry, data.sourceHuman, era});
             }
-            if (game_.world().Find("WinPanel") != nullptr) {
+            if (Shown("WinPanel")) {
                 record_.result = "win";
                 break;
             }
-            if (game_.world().Find("LosePanel") != nullptr) {
+            if (Shown("LosePanel")) {
                 record_.result = "loss";
                 break;
             }
-            const BoardView view = Look();
+            const BoardView view = Look(record_.rounds, policy_.technologyCount());
             const int beastsNow = Beasts(view);
             if (beasts >= 0 && beastsNow < beasts) record_.beastsCleared += beasts - beastsNow;
             beasts = beastsNow;
             if (TakeOffer()) continue;
-            if (game_.Click("EraBanner")) continue;
+            if (Shown("EraBanner") && game_.Click("EraBanner")) continue;
             if (OpenCloud()) continue;
             if (HintCloseShown() && game_.Click("HintClose")) continue;
             if (GameStates::gameState != GameStatesEnum::game) {
@@ -156,6 +178,7 @@ class Player {
                 record_.result = "round cap";
                 break;
             }
+            if (policy_.TakesFreeSpear(view) && FreeSpearShown() && game_.Click("UnlockSpear")) continue;
             // A skill card the board turned down is not tried again before the next round.
             if (skillTriedAt != record_.rounds) {
                 if (const std::optional<SkillUse> use = policy_.ChooseSkill(view, LookHand())) {
@@ -202,15 +225,17 @@ class Player {
     bool AwaitTurn() {
         const double start = game_.world().time();
         // A new era's banner waits for a tap as much as for its own time; the end of the game for nothing.
+        // A skill's hint may open over a move still under way (half a second after its technology is
+        // bought), and what that move set off then waits for the hint to be closed.
         while (!headless::ReadyForPlayer() && !Shown("EraBanner") && !Shown("WinPanel") &&
-               !Shown("LosePanel")) {
+               !Shown("LosePanel") && !HintCloseShown()) {
             if (game_.world().time() - start > kPatience) return false;
             Frame();
         }
         return true;
     }
 
-    bool Shown(std::string_view name) const { return game_.world().Find(name) != nullptr; }
+    bool Shown(std::string_view name) { return controls_.Shown(name); }
 
     // A panel covers the board and will go by itself (a closing animation, a banner).
     bool AwaitState() {
@@ -226,16 +251,20 @@ class Player {
     }
 
     // A new skill's hint covers the board until it is closed; its close control shows after a pause.
-    bool HintCloseShown() const {
-        const engine::GameObject* close = game_.world().Find("HintClose");
+    bool HintCloseShown() {
+        const engine::GameObject* close = controls_.Find("HintClose");
         const auto* button = close != nullptr ? close->GetComponent<TutorialButton>() : nullptr;
         return button != nullptr && button->Shown();
     }
 
+    // The free spear's button shows while the hand lacks the spear, and shrinks away once pressed.
+    bool FreeSpearShown() { return Shown("UnlockSpear") && HandCardObject(SkillName::spear) == nullptr; }
+
     // A cloud whose level is reached shows its control: more room is always worth having.
     bool OpenCloud() {
         for (int id = 1; id <= kMaxClouds; ++id) {
-            if (game_.Click("Cloud" + std::to_string(id))) {
+            const std::string name = "Cloud" + std::to_string(id);
+            if (Shown(name) && game_.Click(name)) {
                 ++record_.cloudsOpened;
                 return true;
             }
@@ -291,7 +320,8 @@ class Player {
         input.ReleasePointer();
         Frame();
         if (!AwaitTurn()) return std::nullopt;
-        const bool used = GameDatas::gameDataReso().sourceIndustry < industry || Look().cells != before.cells;
+        const bool used = GameDatas::gameDataReso().sourceIndustry < industry ||
+                          Look(record_.rounds, policy_.technologyCount()).cells != before.cells;
         if (used) ++record_.skillsUsed[std::string(ToString(use.skill))];
         return used;
     }
@@ -319,6 +349,7 @@ class Player {
     const BotOptions& options_;
     Policy policy_;
     GameRecord& record_;
+    ShownControls controls_;
     engine::ScopedConnection rounds_;
 };
 

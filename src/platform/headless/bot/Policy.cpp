@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/headless/bot/SkillSimulation.hpp"
+#include "game/scene/EffectsData.hpp"
 
 namespace epochs::bot {
 
 namespace {
+
+// What a wonder yields, in human points, every round it stands on the board.
+constexpr double kWonderHumanPerRound = 1.0;
 
 // How much one point of each counter is worth now. Food is worth more the fewer rounds it lasts;
 // human points buy the technologies that move the game on; industry pays for skill cards.
@@ -88,16 +91,14 @@ double SpaceCost(const BoardView& board) {
     return 0.3 + 4.0 * crowding * crowding;
 }
 
-// What a use brings beyond its counters: the room it takes or makes (a beast or war block cleared
-// is worth more than its cell, since it neither moves nor merges), and the human points a wonder or a
-// rocket pays in the rounds to come.
-double LastingWorth(SkillName skill, const SkillOutcome& outcome, const BoardView& board,
-                    const std::array<double, 3>& weights) {
-    const double space = SpaceCost(board);
-    double worth = (Cards(board) - Cards(outcome.after)) * space + outcome.obstaclesCleared * space;
-    if (skill == SkillName::religious) worth += 12.0 * weights[2];
-    if (skill == SkillName::rocket) worth += 8.0 * weights[2];
-    return worth;
+// Rounds the game has left at the pace seen so far: what a lasting gain can earn before the win.
+double RoundsLeft(const BoardView& board) {
+    return board.humanToWin / std::max(1.0, board.humanPerRound);
+}
+
+bool AnyBeast(const BoardView& board) {
+    return std::any_of(board.cells.begin(), board.cells.end(),
+                       [](const BoardView::Cell& c) { return c.card && c.kind == CardType::beast; });
 }
 
 }  // namespace
@@ -105,6 +106,23 @@ double LastingWorth(SkillName skill, const SkillOutcome& outcome, const BoardVie
 Policy::Policy(PolicyKind kind, std::uint64_t seed) : kind_(kind), random_(seed ^ 0x9E3779B97F4A7C15ull) {
     std::vector<std::string> problems;
     catalog_ = LoadTechnologies(problems);
+    for (const auto& era : catalog_.eras) technologyCount_ += static_cast<int>(era.size());
+    const EffectsData effects = EffectsData::Load(problems);
+    rocketRounds_ = effects.rocketMaxTimer;
+    rocketHuman_ = effects.rocketCultureValue;
+}
+
+// What a use brings beyond its counters: the room it takes or makes (a beast or war block cleared
+// is worth more than its cell, since it neither moves nor merges), and the human points a wonder
+// (one every round it stands) or a rocket (its pay-out when its countdown ends) earns before the win.
+double Policy::LastingWorth(SkillName skill, const SkillOutcome& outcome, const BoardView& board,
+                            const std::array<double, 3>& weights) const {
+    const double space = SpaceCost(board);
+    double worth = (Cards(board) - Cards(outcome.after)) * space + outcome.obstaclesCleared * space;
+    const double roundsLeft = RoundsLeft(board);
+    if (skill == SkillName::religious) worth += kWonderHumanPerRound * roundsLeft * weights[2];
+    if (skill == SkillName::rocket && roundsLeft > rocketRounds_) worth += rocketHuman_ * weights[2];
+    return worth;
 }
 
 double Policy::Score(const BoardView& board, const Move& move) const {
@@ -171,6 +189,10 @@ std::optional<SkillUse> Policy::ChooseSkill(const BoardView& board, const std::v
         }
     }
     return best;
+}
+
+bool Policy::TakesFreeSpear(const BoardView& board) const {
+    return kind_ == PolicyKind::greedy && AnyBeast(board);
 }
 
 std::string Policy::ChooseTechnology(const std::vector<std::string>& offer) {

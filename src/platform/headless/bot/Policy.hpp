@@ -8,6 +8,7 @@
 
 #include "game/skills/TechnologyData.hpp"
 #include "platform/headless/bot/BoardView.hpp"
+#include "platform/headless/bot/SkillSimulation.hpp"
 
 namespace epochs::bot {
 
@@ -34,14 +35,23 @@ class Policy {
     std::optional<SkillUse> ChooseSkill(const BoardView& board, const std::vector<HandCard>& hand) const;
     // One of the offered technologies, by name.
     std::string ChooseTechnology(const std::vector<std::string>& offer);
+    // Whether the free spear card is worth a tap now: only a beast on the board gives it work.
+    bool TakesFreeSpear(const BoardView& board) const;
+    // How many technologies the game has, the win included.
+    int technologyCount() const { return technologyCount_; }
 
   private:
     double Score(const BoardView& board, const Move& move) const;
     double BestMoveScore(const BoardView& board, const std::vector<Move>& moves) const;
+    double LastingWorth(SkillName skill, const SkillOutcome& outcome, const BoardView& board,
+                        const std::array<double, 3>& weights) const;
 
     PolicyKind kind_;
     std::mt19937_64 random_;
     TechnologyCatalog catalog_;
+    int technologyCount_ = 0;
+    int rocketRounds_ = 0;
+    int rocketHuman_ = 0;
 };
 
 }  // namespace epochs::bot

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/DataFolder.hpp"
 #include "game/persistence/SaveSystem.hpp"
 #include "platform/headless/HeadlessGame.hpp"
@@ -59,6 +61,27 @@ TEST(BotGameTest, GreedyBuysTechnologiesAndOutlastsRandom) {
         randomRounds += Play(seed, PolicyKind::random).record.rounds;
     }
     EXPECT_GT(greedyRounds, randomRounds);
+}
+
+// On this seed a technology that grants a skill is bought and a hand card is carried at once; the
+// skill's hint opens over that move and the next technology waits for the hint to close.
+TEST(BotGameTest, AHintThatOpensOverAMoveIsClosedAndTheGameGoesOn) {
+    TempFolder folder;
+    BotOptions options;
+    options.maxRounds = kRounds;
+    const GameRecord game = PlayGame(48, options, folder.path());
+    EXPECT_EQ(game.result, "round cap");
+    EXPECT_EQ(game.rounds, options.maxRounds);
+}
+
+TEST(BotGameTest, GreedyTapsTheFreeSpearOnceABeastStands) {
+    engine::Recording recording;
+    const Played played = Play(3, PolicyKind::greedy, &recording);
+    const auto taps = std::count_if(recording.events.begin(), recording.events.end(), [](const auto& event) {
+        return event.kind == engine::RecordedEvent::Kind::Click && event.text == "UnlockSpear";
+    });
+    EXPECT_EQ(taps, 1) << "one tap gives the card; the button then shrinks away";
+    EXPECT_GT(played.record.skillsUsed.count("spear"), 0u);
 }
 
 TEST(BotGameTest, TheSameSeedPlaysTheSameGame) {

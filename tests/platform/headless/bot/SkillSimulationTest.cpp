@@ -85,5 +85,40 @@ TEST(SkillSimulationTest, GreedyUsesTheSkillThatPaysAndRandomNone) {
     EXPECT_FALSE(Policy(PolicyKind::greedy, 1).ChooseSkill(board, hand)) << "nothing it can pay for";
 }
 
+TEST(SkillSimulationTest, GreedyWeighsWondersAndRocketsByTheRoundsLeft) {
+    struct Case {
+        SkillName skill;
+        int cost;
+        int humanToWin;  // at three human points a round
+        bool used;
+    };
+    const std::vector<Case> cases = {
+        {SkillName::religious, 30, 300, true},  // a hundred rounds of a point each
+        {SkillName::religious, 30, 6, false},   // two rounds: not worth its price
+        {SkillName::rocket, 25, 300, true},
+        {SkillName::rocket, 25, 12, false},  // the win comes before the countdown ends
+    };
+    for (const Case& c : cases) {
+        BoardView board = Board();
+        board.food = 100;
+        board.industry = 60;
+        board.humanToWin = c.humanToWin;
+        board.humanPerRound = 3.0;
+        const auto use = Policy(PolicyKind::greedy, 1).ChooseSkill(board, {{c.skill, c.cost}});
+        EXPECT_EQ(use.has_value(), c.used)
+            << ToString(c.skill) << " with " << c.humanToWin << " points to go";
+    }
+}
+
+TEST(SkillSimulationTest, OnlyABeastMakesTheFreeSpearWorthATap) {
+    const Policy greedy(PolicyKind::greedy, 1);
+    EXPECT_TRUE(greedy.TakesFreeSpear(Board()));
+    BoardView calm = Board();
+    calm.at(4, 4) = {};
+    calm.at(5, 5) = {};
+    EXPECT_FALSE(greedy.TakesFreeSpear(calm)) << "a war block is no work for a spear";
+    EXPECT_FALSE(Policy(PolicyKind::random, 1).TakesFreeSpear(Board()));
+}
+
 }  // namespace
 }  // namespace epochs::bot
