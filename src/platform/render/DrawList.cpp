@@ -31,13 +31,13 @@ struct Walker {
         // would find them.
         const engine::SortingGroup* group = nullptr;
         const engine::Camera* camera = nullptr;
-        const std::size_t firstItem = frame.items.size();
+        const std::size_t firstItem = frame.walked.size();
         for (const auto& component : object.components()) {
             if (const auto* sprite = engine::GameObject::As<const engine::Sprite>(component.get())) {
                 if (sprite->enabled()) {
-                    const int treeOrder = static_cast<int>(frame.items.size());
-                    frame.items.push_back({sprite, placement.position, placement.scale, inheritedOrder,
-                                           sprite->order, treeOrder});
+                    const int treeOrder = static_cast<int>(frame.walked.size());
+                    frame.walked.push_back({sprite, placement.position, placement.scale, inheritedOrder,
+                                            sprite->order, treeOrder});
                 }
                 continue;
             }
@@ -47,8 +47,8 @@ struct Walker {
         int sortingOrder = inheritedOrder;
         if (group != nullptr && group->enabled()) {
             sortingOrder = group->sortingOrder;
-            for (std::size_t i = firstItem; i < frame.items.size(); ++i)
-                frame.items[i].sortingOrder = sortingOrder;
+            for (std::size_t i = firstItem; i < frame.walked.size(); ++i)
+                frame.walked[i].sortingOrder = sortingOrder;
         }
         if (!cameraFound && camera != nullptr && camera->enabled()) {
             cameraFound = true;
@@ -68,17 +68,37 @@ FrameDescription DescribeFrame(const engine::World& world) {
 }
 
 void DescribeFrame(const engine::World& world, FrameDescription& frame) {
-    frame.items.clear();
+    frame.walked.clear();
     frame.cameraCentre = {};
     frame.background = engine::Camera().backgroundColor;
     Walker walker{frame};
     world.ForEachRoot([&walker](const engine::GameObject& root) { walker.Visit(root, 0, nullptr); });
-    // Equal keys keep the tree order in which they were collected; sorted in place, unlike a stable sort.
-    std::sort(frame.items.begin(), frame.items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        if (a.order != b.order) return a.order < b.order;
-        return a.treeOrder < b.treeOrder;
-    });
+
+    // By sorting group, then sprite order, then the walk's order: one number for the first two, with the
+    // sign bits flipped so that unsigned order is signed order.
+    const auto keyOf = [](const DrawItem& item) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(item.sortingOrder) ^ 0x80000000u)
+                << 32) |
+               (static_cast<std::uint32_t>(item.order) ^ 0x80000000u);
+    };
+    const std::size_t count = frame.walked.size();
+    bool sameKeys = frame.keys.size() == count;
+    frame.keys.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint64_t key = keyOf(frame.walked[i]);
+        sameKeys = sameKeys && frame.keys[i] == key;
+        frame.keys[i] = key;
+    }
+    if (!sameKeys) {
+        frame.sorting.clear();
+        for (std::size_t i = 0; i < count; ++i)
+            frame.sorting.emplace_back(frame.keys[i], static_cast<std::uint32_t>(i));
+        std::sort(frame.sorting.begin(), frame.sorting.end());
+        frame.sorted.clear();
+        for (const auto& [key, index] : frame.sorting) frame.sorted.push_back(index);
+    }
+    frame.items.clear();
+    for (const std::uint32_t index : frame.sorted) frame.items.push_back(frame.walked[index]);
 }
 
 }  // namespace epochs::render
