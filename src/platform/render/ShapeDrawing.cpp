@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
+
+#include "platform/render/Rounding.hpp"
 
 namespace epochs::render {
 
@@ -16,8 +20,17 @@ void AppendColor(std::string& key, engine::Color c) {
                                         (static_cast<unsigned>(c.b) << 8) | c.a);
 }
 
-void AppendQuarters(std::string& key, float v) {
-    PictureCache::AppendNumber(key, std::lround(v * 4.0f));
+// A number as its four bytes, for keys looked up for every shape in every repaint.
+void AppendBytes(std::string& key, std::int32_t v) {
+    char bytes[sizeof v];
+    std::memcpy(bytes, &v, sizeof v);
+    key.append(bytes, sizeof v);
+}
+
+std::int32_t Packed(engine::Color c) {
+    return static_cast<std::int32_t>((static_cast<std::uint32_t>(c.r) << 24) |
+                                     (static_cast<std::uint32_t>(c.g) << 16) |
+                                     (static_cast<std::uint32_t>(c.b) << 8) | c.a);
 }
 
 // Only where it meets `clip`: SDL would clip it away, but not before its own work on the call.
@@ -58,28 +71,19 @@ void CopyWhole(SDL_Renderer* renderer, const PictureCache::Picture& picture, con
 }
 
 int CutOf(const ShapeLook& look) {
-    return static_cast<int>(
-        std::lround(static_cast<float>(look.rect.w) * std::clamp(look.fill, 0.0f, 1.0f) * 4.0f));
+    return RoundToInt(static_cast<float>(look.rect.w) * std::clamp(look.fill, 0.0f, 1.0f) * 4.0f);
 }
 
+// In bytes, after a capital letter that no key written in digits starts with.
 const std::string& WholeKey(PictureCache& pictures, const ShapeLook& look) {
-    const SDL_Rect& r = look.rect;
     const bool framed = Framed(look);
     std::string& key = pictures.Key();
-    key += look.shape == engine::Sprite::Shape::Circle ? 'c' : 'r';
-    PictureCache::AppendNumber(key, r.w);
-    key += 'x';
-    PictureCache::AppendNumber(key, r.h);
-    key += '/';
-    AppendQuarters(key, look.radius);
-    key += '/';
-    AppendQuarters(key, framed ? look.frame : 0.0f);
-    key += '/';
-    PictureCache::AppendNumber(key, CutOf(look));
-    key += '/';
-    AppendColor(key, look.color);
-    key += '/';
-    if (framed) AppendColor(key, look.outline);
+    key += look.shape == engine::Sprite::Shape::Circle ? 'C' : 'R';
+    for (const std::int32_t part : {look.rect.w, look.rect.h, RoundToInt(look.radius * 4.0f),
+                                    framed ? RoundToInt(look.frame * 4.0f) : 0, CutOf(look),
+                                    Packed(look.color), framed ? Packed(look.outline) : 0, framed ? 1 : 0}) {
+        AppendBytes(key, part);
+    }
     return key;
 }
 
