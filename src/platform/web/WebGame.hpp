@@ -25,6 +25,8 @@ class WebGame {
     void Release(float x, float y);
     void Key(const std::string& name, bool down);
     void SetFocus(bool focused);
+    // The next frame draws the whole canvas.
+    void Redraw() { painter_.Invalidate(); }
 
   private:
     engine::DataFolder dataFolder_;

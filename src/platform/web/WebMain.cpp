@@ -38,4 +38,9 @@ EMSCRIPTEN_KEEPALIVE void epochs_key(const char* name, int down) {
 EMSCRIPTEN_KEEPALIVE void epochs_focus(int focused) {
     if (game) game->SetFocus(focused != 0);
 }
+
+// The canvas was cleared behind the game's back (a resize, or the browser dropping its pixels).
+EMSCRIPTEN_KEEPALIVE void epochs_redraw() {
+    if (game) game->Redraw();
+}
 }

@@ -16,17 +16,24 @@ int CapOf(const BoardView& board, CardType kind) {
 }
 
 // The four-connected group of equal resource cards around (x, y), as the board's scan collects it.
-std::vector<std::pair<int, int>> Group(const BoardView& board, int x, int y) {
-    std::vector<std::pair<int, int>> group;
+// Worked out for every move the bot weighs, so it lives on the stack: a group is at most the board.
+struct GroupCells {
+    std::array<std::pair<int, int>, BoardView::kColumns * BoardView::kRows> cells;
+    std::size_t size = 0;
+};
+
+GroupCells Group(const BoardView& board, int x, int y) {
+    GroupCells group;
     const BoardView::Cell& seed = board.at(x, y);
     if (!seed.card || !IsResource(seed.kind)) return group;
     std::array<bool, BoardView::kColumns * BoardView::kRows> seen{};
-    std::vector<std::pair<int, int>> stack{{x, y}};
+    std::array<std::pair<int, int>, BoardView::kColumns * BoardView::kRows> stack;
+    std::size_t pending = 0;
+    stack[pending++] = {x, y};
     seen[static_cast<std::size_t>(x * BoardView::kRows + y)] = true;
-    while (!stack.empty()) {
-        const auto [cx, cy] = stack.back();
-        stack.pop_back();
-        group.emplace_back(cx, cy);
+    while (pending > 0) {
+        const auto [cx, cy] = stack[--pending];
+        group.cells[group.size++] = {cx, cy};
         constexpr std::array<std::pair<int, int>, 4> kSteps{{{0, -1}, {-1, 0}, {1, 0}, {0, 1}}};
         for (const auto& [dx, dy] : kSteps) {
             const int nx = cx + dx;
@@ -36,7 +43,7 @@ std::vector<std::pair<int, int>> Group(const BoardView& board, int x, int y) {
             const BoardView::Cell& next = board.at(nx, ny);
             if (seen[index] || !next.card || next.kind != seed.kind || next.level != seed.level) continue;
             seen[index] = true;
-            stack.emplace_back(nx, ny);
+            stack[pending++] = {nx, ny};
         }
     }
     return group;
@@ -45,15 +52,16 @@ std::vector<std::pair<int, int>> Group(const BoardView& board, int x, int y) {
 // Merges the group at (x, y) if it has three or more cards, then whatever the new card completes.
 void Resolve(BoardView& board, int x, int y, MoveOutcome& outcome) {
     for (int chain = 0; chain < 16; ++chain) {
-        const auto group = Group(board, x, y);
-        if (group.size() < 3) return;
+        const GroupCells group = Group(board, x, y);
+        if (group.size < 3) return;
         BoardView::Cell main = board.at(x, y);
-        int value = static_cast<int>(group.size()) * main.level;
+        int value = static_cast<int>(group.size) * main.level;
         if (main.kind == CardType::food) value += board.extraFood;
         if (main.kind == CardType::human) value += board.extraHuman;
         outcome.gains[static_cast<std::size_t>(main.kind)] += value;
         ++outcome.merges;
-        for (const auto& [gx, gy] : group) board.at(gx, gy) = {};
+        for (std::size_t i = 0; i < group.size; ++i)
+            board.at(group.cells[i].first, group.cells[i].second) = {};
         main.level = std::min(main.level + 1, CapOf(board, main.kind));
         board.at(x, y) = main;
     }

@@ -16,7 +16,7 @@
 #include "game/tutorial/TutorialButton.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "platform/headless/Settle.hpp"
-#include "platform/headless/bot/ShownControls.hpp"
+#include "platform/headless/bot/WatchedControl.hpp"
 
 namespace epochs::bot {
 
@@ -118,7 +118,12 @@ class Player {
           options_(options),
           policy_(options.policy, seed),
           record_(record),
-          controls_(game.world()) {
+          eraBanner_("EraBanner"),
+          winPanel_("WinPanel"),
+          losePanel_("LosePanel"),
+          hintClose_("HintClose"),
+          freeSpear_("UnlockSpear") {
+        for (int id = 1; id <= kMaxClouds; ++id) clouds_.emplace_back("Cloud" + std::to_string(id));
         rounds_ =
             engine::ScopedConnection(SourceManager::NextRoundAction,
                                      SourceManager::NextRoundAction.Subscribe([this] { ++record_.rounds; }));
@@ -151,11 +156,11 @@ class Player {
                 record_.samples.push_back(
                     {record_.rounds, data.sourceFood, data.sourceIndustry, data.sourceHuman, era});
             }
-            if (Shown("WinPanel")) {
+            if (Shown(winPanel_)) {
                 record_.result = "win";
                 break;
             }
-            if (Shown("LosePanel")) {
+            if (Shown(losePanel_)) {
                 record_.result = "loss";
                 break;
             }
@@ -164,9 +169,9 @@ class Player {
             if (beasts >= 0 && beastsNow < beasts) record_.beastsCleared += beasts - beastsNow;
             beasts = beastsNow;
             if (TakeOffer()) continue;
-            if (Shown("EraBanner") && game_.Click("EraBanner")) continue;
+            if (Shown(eraBanner_) && game_.Click(eraBanner_.name())) continue;
             if (OpenCloud()) continue;
-            if (HintCloseShown() && game_.Click("HintClose")) continue;
+            if (HintCloseShown() && game_.Click(hintClose_.name())) continue;
             if (GameStates::gameState != GameStatesEnum::game) {
                 if (!AwaitState()) {
                     record_.result = "stuck";
@@ -178,7 +183,7 @@ class Player {
                 record_.result = "round cap";
                 break;
             }
-            if (policy_.TakesFreeSpear(view) && FreeSpearShown() && game_.Click("UnlockSpear")) continue;
+            if (policy_.TakesFreeSpear(view) && FreeSpearShown() && game_.Click(freeSpear_.name())) continue;
             // A skill card the board turned down is not tried again before the next round.
             if (skillTriedAt != record_.rounds) {
                 if (const std::optional<SkillUse> use = policy_.ChooseSkill(view, LookHand())) {
@@ -227,15 +232,15 @@ class Player {
         // A new era's banner waits for a tap as much as for its own time; the end of the game for nothing.
         // A skill's hint may open over a move still under way (half a second after its technology is
         // bought), and what that move set off then waits for the hint to be closed.
-        while (!headless::ReadyForPlayer() && !Shown("EraBanner") && !Shown("WinPanel") &&
-               !Shown("LosePanel") && !HintCloseShown()) {
+        while (!headless::ReadyForPlayer() && !Shown(eraBanner_) && !Shown(winPanel_) && !Shown(losePanel_) &&
+               !HintCloseShown()) {
             if (game_.world().time() - start > kPatience) return false;
             Frame();
         }
         return true;
     }
 
-    bool Shown(std::string_view name) { return controls_.Shown(name); }
+    bool Shown(WatchedControl& control) { return control.Shown(game_.world()); }
 
     // A panel covers the board and will go by itself (a closing animation, a banner).
     bool AwaitState() {
@@ -243,7 +248,7 @@ class Player {
         while (GameStates::gameState != GameStatesEnum::game) {
             if (game_.world().time() - start > kPatience) return false;
             if (SkillOpener::Instance != nullptr && !SkillOpener::Instance->Offer().empty()) return true;
-            if (Shown("EraBanner") || Shown("WinPanel") || Shown("LosePanel")) return true;
+            if (Shown(eraBanner_) || Shown(winPanel_) || Shown(losePanel_)) return true;
             if (HintCloseShown()) return true;
             Frame();
         }
@@ -252,19 +257,18 @@ class Player {
 
     // A new skill's hint covers the board until it is closed; its close control shows after a pause.
     bool HintCloseShown() {
-        const engine::GameObject* close = controls_.Find("HintClose");
+        const engine::GameObject* close = hintClose_.Find(game_.world());
         const auto* button = close != nullptr ? close->GetComponent<TutorialButton>() : nullptr;
         return button != nullptr && button->Shown();
     }
 
     // The free spear's button shows while the hand lacks the spear, and shrinks away once pressed.
-    bool FreeSpearShown() { return Shown("UnlockSpear") && HandCardObject(SkillName::spear) == nullptr; }
+    bool FreeSpearShown() { return Shown(freeSpear_) && HandCardObject(SkillName::spear) == nullptr; }
 
     // A cloud whose level is reached shows its control: more room is always worth having.
     bool OpenCloud() {
-        for (int id = 1; id <= kMaxClouds; ++id) {
-            const std::string name = "Cloud" + std::to_string(id);
-            if (Shown(name) && game_.Click(name)) {
+        for (WatchedControl& cloud : clouds_) {
+            if (Shown(cloud) && game_.Click(cloud.name())) {
                 ++record_.cloudsOpened;
                 return true;
             }
@@ -349,7 +353,12 @@ class Player {
     const BotOptions& options_;
     Policy policy_;
     GameRecord& record_;
-    ShownControls controls_;
+    WatchedControl eraBanner_;
+    WatchedControl winPanel_;
+    WatchedControl losePanel_;
+    WatchedControl hintClose_;
+    WatchedControl freeSpear_;
+    std::vector<WatchedControl> clouds_;
     engine::ScopedConnection rounds_;
 };
 

@@ -20,19 +20,23 @@ std::array<double, 3> Weights(const BoardView& board) {
 }
 
 // Pairs of equal cards are merges waiting for a third: worth a part of what the merge would pay.
+// Scored for every move the bot weighs, so it walks the cells by index: each cell against the one to
+// its right and the one below it.
 double Promise(const BoardView& board, const std::array<double, 3>& weights) {
+    constexpr int kRows = BoardView::kRows;
+    const auto same = [](const BoardView::Cell& a, const BoardView::Cell& b) {
+        return b.card && b.kind == a.kind && b.level == a.level;
+    };
     double promise = 0.0;
-    for (int x = 0; x < BoardView::kColumns; ++x) {
-        for (int y = 0; y < BoardView::kRows; ++y) {
-            const BoardView::Cell& cell = board.at(x, y);
-            if (!cell.card || !IsResource(cell.kind)) continue;
-            const double worth = weights[static_cast<std::size_t>(cell.kind)] * cell.level;
-            for (const auto& [nx, ny] : {std::pair{x + 1, y}, std::pair{x, y + 1}}) {
-                if (!BoardView::OnBoard(nx, ny)) continue;
-                const BoardView::Cell& next = board.at(nx, ny);
-                if (next.card && next.kind == cell.kind && next.level == cell.level) promise += worth;
-            }
-        }
+    for (int i = 0; i < BoardView::kColumns * kRows; ++i) {
+        const BoardView::Cell& cell = board.cells[static_cast<std::size_t>(i)];
+        if (!cell.card || !IsResource(cell.kind)) continue;
+        int pairs = 0;
+        if (i + kRows < BoardView::kColumns * kRows &&
+            same(cell, board.cells[static_cast<std::size_t>(i + kRows)]))
+            ++pairs;
+        if ((i + 1) % kRows != 0 && same(cell, board.cells[static_cast<std::size_t>(i + 1)])) ++pairs;
+        if (pairs > 0) promise += pairs * weights[static_cast<std::size_t>(cell.kind)] * cell.level;
     }
     return promise;
 }

@@ -5,56 +5,119 @@
 const epochsPage = (() => {
   const canvas = document.getElementById("game");
   const ctx = canvas.getContext("2d", { alpha: false });
-  const pictures = new Map();
+  // What the program hands over once and names by number after that.
+  const pictures = [];
+  const texts = [];
+  const paths = [];
   const widths = new Map();
+  const colours = new Map();
+  const fonts = [];
   let audio = null;
   const clips = new Map();
   let playingUntil = 0;
+  // The context's fill, stroke, line width and font as last set, so that a frame sets each only when
+  // it changes (setting one parses it); unknown after a restore.
+  let fillNow = null;
+  let strokeNow = null;
+  let lineNow = null;
+  let fontNow = null;
+  const forgetState = () => {
+    fillNow = strokeNow = lineNow = fontNow = null;
+  };
 
-  const css = (rgba) =>
-    `rgba(${rgba >>> 24},${(rgba >>> 16) & 255},${(rgba >>> 8) & 255},${(rgba & 255) / 255})`;
-  const font = (em, bold) => `${bold ? "bold " : ""}${em}px EpochsSans`;
+  const css = (rgba) => {
+    let colour = colours.get(rgba);
+    if (colour === undefined) {
+      colour = `rgba(${rgba >>> 24},${(rgba >>> 16) & 255},${(rgba >>> 8) & 255},${(rgba & 255) / 255})`;
+      if (colours.size > 4096) colours.clear();
+      colours.set(rgba, colour);
+    }
+    return colour;
+  };
+  const font = (em, bold) => {
+    const key = 2 * em + (bold ? 1 : 0);
+    return (fonts[key] ??= `${bold ? "bold " : ""}${em}px EpochsSans`);
+  };
+  const fillWith = (rgba) => {
+    if (fillNow !== rgba) {
+      ctx.fillStyle = css(rgba);
+      fillNow = rgba;
+    }
+  };
 
-  function roundedPath(x, y, w, h, r) {
+  function roundedPath(path, x, y, w, h, r) {
     r = Math.max(0, Math.min(r, w / 2, h / 2));
-    ctx.beginPath();
-    ctx.moveTo(x + r, y);
-    ctx.arcTo(x + w, y, x + w, y + h, r);
-    ctx.arcTo(x + w, y + h, x, y + h, r);
-    ctx.arcTo(x, y + h, x, y, r);
-    ctx.arcTo(x, y, x + w, y, r);
-    ctx.closePath();
+    path.moveTo(x + r, y);
+    path.arcTo(x + w, y, x + w, y + h, r);
+    path.arcTo(x + w, y + h, x, y + h, r);
+    path.arcTo(x, y + h, x, y, r);
+    path.arcTo(x, y, x + w, y, r);
+    path.closePath();
   }
 
+  // A shape's outline as a path from its box's top left corner.
   function shapePath(kind, x, y, w, h, r) {
+    const path = new Path2D();
     if (kind === 2) {
-      ctx.beginPath();
-      ctx.ellipse(x + w / 2, y + h / 2, Math.max(0, w / 2), Math.max(0, h / 2), 0, 0, 2 * Math.PI);
+      path.ellipse(x + w / 2, y + h / 2, Math.max(0, w / 2), Math.max(0, h / 2), 0, 0, 2 * Math.PI);
     } else if (kind === 1 && r >= 0.5) {
-      roundedPath(x, y, w, h, r);
+      roundedPath(path, x, y, w, h, r);
     } else {
-      ctx.beginPath();
-      ctx.rect(x, y, w, h);
+      path.rect(x, y, w, h);
     }
+    return path;
+  }
+
+  // One shape's paths, made when first needed: its face (inside its frame, when it has one) and the
+  // frame's band.
+  function shapePaths(kind, w, h, radius, frame) {
+    const band = Math.min(frame, w / 2, h / 2);
+    let plain = null;
+    let inner = null;
+    let edge = null;
+    return {
+      frame,
+      band,
+      face(framed) {
+        if (!framed) return (plain ??= shapePath(kind, 0, 0, w, h, radius));
+        const under = frame / 2;
+        return (inner ??= shapePath(kind, under, under, w - 2 * under, h - 2 * under, radius - under));
+      },
+      edge() {
+        return (edge ??= shapePath(kind, band / 2, band / 2, w - band, h - band, radius - band / 2));
+      },
+    };
   }
 
   return {
     canvas,
-    // For the page's own measurements: when the first frame was drawn (ms after navigation began) and
-    // how many frames have run.
-    stats: { firstFrame: null, frames: 0 },
+    // For the page's own measurements: when the first frame was drawn (ms after navigation began), how
+    // many frames have run and how many times something was drawn (a whole frame or one area of one).
+    stats: { firstFrame: null, frames: 0, painted: 0 },
     measure(text, em, bold) {
       const key = font(em, bold) + "\u001f" + text;
       let w = widths.get(key);
       if (w === undefined) {
         ctx.font = font(em, bold);
+        fontNow = null;
         w = Math.round(ctx.measureText(text).width);
         if (widths.size > 4096) widths.clear();
         widths.set(key, w);
       }
       return w;
     },
+    keepText(id, text) {
+      texts[id] = text;
+    },
+    keepPath(id, kind, w, h, radius, frame) {
+      paths[id] = shapePaths(kind, w, h, radius, frame);
+    },
+    forget() {
+      texts.length = 0;
+      paths.length = 0;
+    },
     begin(width, height, letterbox, x, y, w, h, background) {
+      this.stats.painted += 1;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.fillStyle = css(letterbox);
       ctx.fillRect(0, 0, width, height);
@@ -64,31 +127,50 @@ const epochsPage = (() => {
       ctx.beginPath();
       ctx.rect(x, y, w, h);
       ctx.clip();
+      forgetState();
     },
-    shape(kind, x, y, w, h, radius, frame, fill, color, outline) {
-      const framed = (outline & 255) > 0 && frame > 0;
+    // Only this rectangle is drawn again: cleared to the background, then whatever crosses it, clipped
+    // to it.
+    beginArea(x, y, w, h, background) {
+      this.stats.painted += 1;
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(x, y, w, h);
+      ctx.clip();
+      forgetState();
+      fillWith(background);
+      ctx.fillRect(x, y, w, h);
+    },
+    shape(id, x, y, w, h, fill, color, outline) {
+      const shape = paths[id];
+      const framed = (outline & 255) > 0 && shape.frame > 0;
+      ctx.setTransform(1, 0, 0, 1, x, y);
       if ((color & 255) > 0 && fill > 0) {
-        const under = framed ? frame / 2 : 0;
-        ctx.save();
-        if (fill < 1) {
+        const part = fill < 1;
+        if (part) {
+          ctx.save();
           ctx.beginPath();
-          ctx.rect(x, y, w * Math.max(0, fill), h);
+          ctx.rect(0, 0, w * Math.max(0, fill), h);
           ctx.clip();
         }
-        shapePath(kind, x + under, y + under, w - 2 * under, h - 2 * under, radius - under);
-        ctx.fillStyle = css(color);
-        ctx.fill();
-        ctx.restore();
+        fillWith(color);
+        ctx.fill(shape.face(framed));
+        if (part) {
+          ctx.restore();
+          forgetState();
+        }
       }
       if (framed) {
-        const band = Math.min(frame, w / 2, h / 2);
-        shapePath(kind, x + band / 2, y + band / 2, w - band, h - band, radius - band / 2);
-        ctx.lineWidth = band;
-        ctx.strokeStyle = css(outline);
-        ctx.stroke();
+        if (lineNow !== shape.band) ctx.lineWidth = lineNow = shape.band;
+        if (strokeNow !== outline) {
+          ctx.strokeStyle = css(outline);
+          strokeNow = outline;
+        }
+        ctx.stroke(shape.edge());
       }
     },
-    keepPicture(key, argb, side) {
+    keepPicture(id, argb, side) {
       const image = new ImageData(side, side);
       const px = image.data;
       for (let i = 0; i < argb.length; ++i) {
@@ -102,20 +184,25 @@ const epochsPage = (() => {
       picture.width = side;
       picture.height = side;
       picture.getContext("2d").putImageData(image, 0, 0);
-      pictures.set(key, picture);
+      pictures[id] = picture;
     },
-    picture(key, x, y, side) {
-      const picture = pictures.get(key);
-      if (picture) ctx.drawImage(picture, x, y, side, side);
+    picture(id, x, y) {
+      ctx.setTransform(1, 0, 0, 1, x, y);
+      ctx.drawImage(pictures[id], 0, 0);
     },
-    text(text, x, y, em, bold, color) {
-      ctx.font = font(em, bold);
-      ctx.textBaseline = "alphabetic";
-      ctx.fillStyle = css(color);
-      ctx.fillText(text, x, y);
+    text(id, x, y, em, bold, color) {
+      const key = 2 * em + (bold ? 1 : 0);
+      if (fontNow !== key) {
+        ctx.font = font(em, bold);
+        fontNow = key;
+      }
+      fillWith(color);
+      ctx.setTransform(1, 0, 0, 1, x, y);
+      ctx.fillText(texts[id], 0, 0);
     },
     end() {
       ctx.restore();
+      forgetState();
     },
     unlockAudio() {
       if (!audio) {
@@ -151,31 +238,48 @@ const epochsPage = (() => {
 // changed it; writes are synchronous, so a save made as the page hides is kept.
 function makeSavedFiles(FS, folder) {
   const prefix = "epochs:" + folder + "/";
+  // A file's bytes and its stored text as UTF-8 both ways, whole: the program's own reading of a file
+  // as text would stop at a zero byte, which a damaged save may well hold.
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
   const seen = new Map();
+  let node = null;
+  let folderTime = null;
+  // Whether anything was written, renamed or removed in the folder since the last look, without
+  // building a listing (this runs every frame).
+  const touched = () => {
+    if (node.timestamp !== folderTime) return true;
+    for (const name in node.contents) {
+      const file = node.contents[name];
+      if (!FS.isDir(file.mode) && seen.get(name) !== file.timestamp) return true;
+    }
+    return false;
+  };
   return {
     restore() {
       FS.mkdirTree(folder);
       for (let i = 0; i < localStorage.length; ++i) {
         const key = localStorage.key(i);
-        if (key.startsWith(prefix)) FS.writeFile(folder + "/" + key.slice(prefix.length), localStorage.getItem(key));
+        if (key.startsWith(prefix)) {
+          FS.writeFile(folder + "/" + key.slice(prefix.length), encoder.encode(localStorage.getItem(key)));
+        }
       }
-      for (const name of FS.readdir(folder)) {
-        if (name !== "." && name !== "..") seen.set(name, FS.stat(folder + "/" + name).mtime.getTime());
-      }
+      node = FS.lookupPath(folder).node;
+      folderTime = node.timestamp;
+      for (const name in node.contents) seen.set(name, node.contents[name].timestamp);
     },
     persist() {
+      if (!touched()) return;
+      folderTime = node.timestamp;
       const present = new Set();
-      for (const name of FS.readdir(folder)) {
-        if (name === "." || name === "..") continue;
-        const path = folder + "/" + name;
-        const stat = FS.stat(path);
-        if (FS.isDir(stat.mode)) continue;
+      for (const name in node.contents) {
+        const file = node.contents[name];
+        if (FS.isDir(file.mode)) continue;
         present.add(name);
-        const time = stat.mtime.getTime();
-        if (seen.get(name) === time) continue;
+        if (seen.get(name) === file.timestamp) continue;
         try {
-          localStorage.setItem(prefix + name, FS.readFile(path, { encoding: "utf8" }));
-          seen.set(name, time);
+          localStorage.setItem(prefix + name, decoder.decode(FS.readFile(folder + "/" + name)));
+          seen.set(name, file.timestamp);
         } catch (error) {
           console.warn("epochs: could not store " + name + ": " + error);
         }
@@ -201,37 +305,43 @@ async function startEpochs(createEpochs) {
   const asked = Number.parseInt(new URLSearchParams(location.search).get("seed") ?? "", 10);
   module._epochs_start(Number.isSafeInteger(asked) && asked >= 0 ? asked : Math.floor(Math.random() * 4294967296));
 
+  // Giving the canvas a size clears it, even the size it had, so the game then draws it all again.
   const fit = () => {
     const ratio = window.devicePixelRatio || 1;
     canvas.width = Math.round(canvas.clientWidth * ratio);
     canvas.height = Math.round(canvas.clientHeight * ratio);
+    module._epochs_redraw();
   };
   fit();
   window.addEventListener("resize", fit);
+  // The browser may drop a hidden canvas's pixels and give it back blank.
+  canvas.addEventListener("contextrestored", () => module._epochs_redraw());
 
   // The first finger (or the mouse) is the pointer; others are ignored until it lifts.
   let pointer = null;
-  const at = (event) => {
+  // kind: 0 press, 1 move, 2 release; the event's place in canvas pixels.
+  const send = (kind, event) => {
     const box = canvas.getBoundingClientRect();
-    return [
+    module._epochs_pointer(
+      kind,
       ((event.clientX - box.left) * canvas.width) / box.width,
       ((event.clientY - box.top) * canvas.height) / box.height,
-    ];
+    );
   };
   canvas.addEventListener("pointerdown", (event) => {
     epochsPage.unlockAudio();
     if (pointer !== null || (event.pointerType === "mouse" && event.button !== 0)) return;
     pointer = event.pointerId;
     canvas.setPointerCapture(event.pointerId);
-    module._epochs_pointer(0, ...at(event));
+    send(0, event);
     event.preventDefault();
   });
   canvas.addEventListener("pointermove", (event) => {
-    if (event.pointerId === pointer) module._epochs_pointer(1, ...at(event));
+    if (event.pointerId === pointer) send(1, event);
   });
   const lift = (event) => {
     if (event.pointerId !== pointer) return;
-    module._epochs_pointer(2, ...at(event));
+    send(2, event);
     pointer = null;
   };
   canvas.addEventListener("pointerup", lift);

@@ -24,6 +24,39 @@ const position = JSON.stringify({
   ],
 });
 
+// Damaged saves put into the browser's storage before the page loads: the game mends each as it mends
+// a damaged file. The damaged text is kept aside under a name of its own, the log says so, what can
+// be kept is kept, and the game goes on.
+const damaged = [
+  {
+    what: "a save cut short, with the previous save stored beside it",
+    stored: { "saveData.json": position.slice(0, 60), "saveData.json.prev": position },
+    log: /cannot be read as a save.*kept it aside as saveData\.json\.bad/,
+    // The previous save is the game now, so its merge can be played.
+    merge: true,
+    kept: (save) => save.sourceFood === 20 && save.activeGridObjects.length === 4,
+  },
+  {
+    what: "a save with a card off the board",
+    stored: {
+      "saveData.json": JSON.stringify({
+        ...JSON.parse(position),
+        activeGridObjects: [...JSON.parse(position).activeGridObjects, { gridX: 9, gridY: 0, cardType: 0, cardLevel: 1 }],
+      }),
+    },
+    log: /activeGridObjects: dropped 1/,
+    merge: true,
+    kept: (save) => save.sourceFood === 20 && save.activeGridObjects.length === 4,
+  },
+  {
+    what: "a save that is no save at all, and nothing before it",
+    stored: { "saveData.json": "\u0000\u00ffnot a save {" },
+    log: /cannot be read as a save.*kept it aside as saveData\.json\.bad/,
+    merge: false,
+    kept: (save) => typeof save === "object" && save !== null,
+  },
+];
+
 // Where the game puts a cell's centre, in CSS pixels: the portrait frame of 5.4 × 9.6 world units
 // fitted into the page, as the game's view does.
 function cellCentre(column, row) {
@@ -37,9 +70,11 @@ function cellCentre(column, row) {
   return { x: (left + (x + 2.7) * scale) / ratio, y: (top + (4.8 - y) * scale) / ratio, cell: (0.75 * scale) / ratio };
 }
 
+let checks = 0;
 let failures = 0;
 function check(ok, what) {
   console.log(`${ok ? "ok" : "FAILED"}: ${what}`);
+  checks += 1;
   if (!ok) failures += 1;
 }
 
@@ -66,8 +101,47 @@ async function cardFace(page, column, row) {
 }
 const isFood = ([r, g, b]) => g > r + 40 && g > b + 40;
 
+// The page draws again only where a frame changed. Once the screen is still, its pixels (the sum of
+// all those partial frames) must be those of the same frame drawn whole, which a resize asks for.
+// Chromium's software rasteriser gives a shape cut by a clip soft edges a few levels off those of the
+// shape drawn whole (a single edge pixel up to about 40), so the comparison allows that and no more: a
+// card, a letter or a picture left behind or missing differs by far more, over far more pixels.
+const softEdgeLevels = 64;
+const softEdgePixels = 1000;
+const pixelsAgainstWholeFrame = `(async () => {
+  const canvas = document.getElementById("game");
+  const g = canvas.getContext("2d");
+  const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+  const still = async () => {
+    for (let tries = 0; tries < 600; ++tries) {
+      const painted = epochsPage.stats.painted;
+      for (let i = 0; i < 30; ++i) await frame();
+      if (epochsPage.stats.painted === painted) return true;
+    }
+    return false;
+  };
+  if (!(await still())) return { error: "the screen never went still" };
+  const kept = g.getImageData(0, 0, canvas.width, canvas.height).data;
+  const painted = epochsPage.stats.painted;
+  window.dispatchEvent(new Event("resize"));
+  await still();
+  if (epochsPage.stats.painted === painted) return { error: "the resize drew nothing" };
+  const whole = g.getImageData(0, 0, canvas.width, canvas.height).data;
+  let worst = 0;
+  let off = 0;
+  for (let i = 0; i < kept.length; i += 4) {
+    const d = Math.max(Math.abs(kept[i] - whole[i]), Math.abs(kept[i + 1] - whole[i + 1]), Math.abs(kept[i + 2] - whole[i + 2]));
+    worst = Math.max(worst, d);
+    if (d > 2) off += 1;
+  }
+  return { worst, off };
+})()`;
 async function evaluate(page, expression) {
-  const { result, exceptionDetails } = await page.send("Runtime.evaluate", { expression, returnByValue: true });
+  const { result, exceptionDetails } = await page.send("Runtime.evaluate", {
+    expression,
+    returnByValue: true,
+    awaitPromise: true,
+  });
   if (exceptionDetails) throw new Error(exceptionDetails.text + " " + JSON.stringify(exceptionDetails.exception));
   return result.value;
 }
@@ -126,6 +200,12 @@ async function touchDrag(page, from, to) {
   check(isFood(await cardFace(page, 2, 0)), "a card stands where the drag dropped it");
   check(!isFood(await cardFace(page, 0, 0)) && !isFood(await cardFace(page, 1, 0)), "the merged cards are gone");
   check(!before.equals(after), "the screen changed");
+  const { error, worst, off } = await evaluate(page, pixelsAgainstWholeFrame);
+  check(
+    error === undefined && worst <= softEdgeLevels && off <= softEdgePixels,
+    "the frames drawn in part add up to the frame drawn whole " +
+      (error ?? `(${off} pixels more than 2 levels off, at most ${worst})`),
+  );
   const food = (text) => JSON.parse(text).sourceFood;
 
   await load(page, url);
@@ -133,10 +213,52 @@ async function touchDrag(page, from, to) {
   check(isFood(await cardFace(page, 2, 0)) && !isFood(await cardFace(page, 0, 0)), "the board came back after the reload");
   const stored = await evaluate(page, `localStorage.getItem("epochs:/data/saveData.json")`);
   check(stored !== null && food(stored) !== 20, `the counters changed and were kept (food ${stored && food(stored)}, was 20)`);
+
+  const prefix = "epochs:/data/";
+  const logged = [];
+  page.on((method, params) => {
+    if (method === "Runtime.consoleAPICalled") logged.push(params.args.map((a) => a.value).join(" "));
+  });
+  for (const c of damaged) {
+    // The stored entries are replaced once, before the page's first script runs.
+    const flag = "damaged " + damaged.indexOf(c);
+    const { identifier } = await page.send("Page.addScriptToEvaluateOnNewDocument", {
+      source: `if (sessionStorage.getItem(${JSON.stringify(flag)}) === null) {
+        localStorage.clear();
+        for (const [name, text] of Object.entries(${JSON.stringify(c.stored)})) localStorage.setItem(${JSON.stringify(prefix)} + name, text);
+        sessionStorage.setItem(${JSON.stringify(flag)}, "1");
+      }`,
+    });
+    logged.length = 0;
+    await load(page, url);
+    await wait(3500);
+    await page.send("Page.removeScriptToEvaluateOnNewDocument", { identifier });
+    const storage = JSON.parse(await evaluate(page, "JSON.stringify({ ...localStorage })"));
+    const asideKey = Object.keys(storage).find((key) => key.startsWith(prefix + "saveData.json.bad"));
+    check(asideKey !== undefined && storage[asideKey] === c.stored["saveData.json"], `${c.what}: the damaged text is kept aside`);
+    check(logged.some((line) => c.log.test(line)), `${c.what}: the log says what was mended`);
+    let save = null;
+    try {
+      save = JSON.parse(storage[prefix + "saveData.json"]);
+    } catch {
+      save = null;
+    }
+    check(save !== null && c.kept(save), `${c.what}: the stored save is whole again and keeps what it could`);
+    if (c.merge) {
+      check(isFood(await cardFace(page, 0, 0)) && isFood(await cardFace(page, 2, 1)), `${c.what}: the cards are drawn`);
+      await touchDrag(page, cellCentre(2, 1), cellCentre(2, 0));
+      await wait(2500);
+      check(!isFood(await cardFace(page, 0, 0)) && isFood(await cardFace(page, 2, 0)), `${c.what}: the game goes on (a merge)`);
+    } else {
+      const frames = await evaluate(page, "epochsPage.stats.frames");
+      await wait(500);
+      check((await evaluate(page, "epochsPage.stats.frames")) > frames && (await evaluate(page, "epochsPage.stats.painted")) > 0, `${c.what}: the game goes on`);
+    }
+  }
   check(errors.length === 0, "no script errors" + (errors.length ? ": " + errors.join("; ") : ""));
   if (process.env.SCREENSHOT) fs.writeFileSync(process.env.SCREENSHOT, await screenshot(page));
   await page.close();
-  console.log(`${6 - failures} passed, ${failures} failed`);
+  console.log(`${checks - failures} passed, ${failures} failed`);
   process.exit(failures === 0 ? 0 : 1);
 })().catch((error) => {
   console.error(error);

@@ -1,0 +1,95 @@
+#include "platform/render/AreaDiff.hpp"
+
+#include <algorithm>
+
+namespace epochs::render {
+
+namespace {
+
+// Beyond these, one whole redraw costs less than many pieces of one.
+constexpr std::size_t kMostAreas = 24;
+constexpr double kMostShare = 0.5;
+
+PixelBox Union(PixelBox a, PixelBox b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
+bool Inside(PixelBox area, PixelBox frame, PixelBox& inside) {
+    const int left = std::max(area.x, frame.x);
+    const int top = std::max(area.y, frame.y);
+    const int right = std::min(area.x + area.w, frame.x + frame.w);
+    const int bottom = std::min(area.y + area.h, frame.y + frame.h);
+    if (right <= left || bottom <= top) return false;
+    inside = {left, top, right - left, bottom - top};
+    return true;
+}
+
+// Touching or overlapping areas become one, until none touch.
+void Merge(std::vector<PixelBox>& areas) {
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const PixelBox grown{areas[i].x - 1, areas[i].y - 1, areas[i].w + 2, areas[i].h + 2};
+                if (!Overlap(grown, areas[j])) continue;
+                areas[i] = Union(areas[i], areas[j]);
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool Overlap(PixelBox a, PixelBox b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool AreaDiff::Compare(const std::vector<LookSummary>& before, const std::vector<LookSummary>& after,
+                       const std::function<bool(std::size_t, std::size_t)>& same, PixelBox frame) {
+    byHash_.clear();
+    for (std::size_t i = 0; i < before.size(); ++i) byHash_.emplace_back(before[i].hash, i);
+    std::sort(byHash_.begin(), byHash_.end());
+    kept_.assign(before.size(), false);
+    found_.clear();
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t lastKept = 0;
+    for (std::size_t a = 0; a < after.size(); ++a) {
+        const std::size_t hash = after[a].hash;
+        const auto first = std::lower_bound(byHash_.begin(), byHash_.end(), std::pair{hash, std::size_t{0}});
+        // Of the equal looks from before, the first one after the last match keeps the order.
+        std::size_t chosen = kNone;
+        for (auto it = first; it != byHash_.end() && it->first == hash; ++it) {
+            const std::size_t b = it->second;
+            if (kept_[b] || !same(b, a)) continue;
+            if (chosen == kNone || (b >= lastKept && (chosen < lastKept || b < chosen))) chosen = b;
+        }
+        if (chosen == kNone) {
+            found_.push_back(after[a].bounds);
+            continue;
+        }
+        if (chosen < lastKept) return false;
+        lastKept = chosen;
+        kept_[chosen] = true;
+    }
+    for (std::size_t b = 0; b < before.size(); ++b) {
+        if (!kept_[b]) found_.push_back(before[b].bounds);
+    }
+    areas_.clear();
+    for (const PixelBox& area : found_) {
+        PixelBox inside;
+        if (Inside(area, frame, inside)) areas_.push_back(inside);
+    }
+    Merge(areas_);
+    double share = 0.0;
+    for (const PixelBox& area : areas_) share += static_cast<double>(area.w) * area.h;
+    share /= std::max(1.0, static_cast<double>(frame.w) * frame.h);
+    return areas_.size() <= kMostAreas && share <= kMostShare;
+}
+
+}  // namespace epochs::render
