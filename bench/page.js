@@ -109,6 +109,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
   await page.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: at(home) });
   await wait(300);
   const frames0 = await evaluate(page, "epochsPage.stats.frames");
+  const whole0 = await evaluate(page, "epochsPage.stats.whole");
   const task0 = await taskSeconds(page);
   const started = Date.now();
   let shot = null;
@@ -123,6 +124,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
   }
   const elapsed = (Date.now() - started) / 1000;
   const frames = (await evaluate(page, "epochsPage.stats.frames")) - frames0;
+  const whole = (await evaluate(page, "epochsPage.stats.whole")) - whole0;
   const task = (await taskSeconds(page)) - task0;
   await page.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: at(home) });
   await page.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
@@ -133,7 +135,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
   console.log(`load average ${os.loadavg().map((v) => v.toFixed(1)).join(" ")} on ${os.cpus().length} cores`);
   console.log(`first frame drawn: median ${median(firsts)} ms after navigation began (${firsts.join(", ")})`);
   console.log(`dragging: ${(frames / elapsed).toFixed(1)} frames a second, ` +
-    `${((task * 1000) / frames).toFixed(2)} ms of the page's main thread a frame (${frames} frames in ${elapsed.toFixed(1)} s)`);
+    `${((task * 1000) / frames).toFixed(2)} ms of the page's main thread a frame (${frames} frames in ${elapsed.toFixed(1)} s, ${whole} of them drawn whole)`);
 })().catch((error) => {
   console.error(error);
   process.exit(1);
