@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "BusyBoard.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/board/ResourceSystem.hpp"
 #include "game/model/GameDatas.hpp"
@@ -111,6 +112,42 @@ Picture NewPicture(int width, int height) {
     return {std::move(surface), std::move(renderer)};
 }
 
+// How the frames of a run came out: unchanged, drawn in place (and how much of the screen), whole.
+class UpdateTally {
+  public:
+    void Add(const epochs::render::FrameUpdate& update) {
+        switch (update.kind) {
+            case epochs::render::FrameUpdate::Kind::Nothing:
+                ++nothing_;
+                break;
+            case epochs::render::FrameUpdate::Kind::Areas:
+                ++areas_;
+                for (const SDL_Rect& area : update.areas) pixels_ += static_cast<double>(area.w) * area.h;
+                break;
+            case epochs::render::FrameUpdate::Kind::Whole:
+                ++whole_;
+                break;
+        }
+    }
+
+    void Report(benchmark::State& state) const {
+        const double frames = static_cast<double>(state.iterations());
+        const double screen = static_cast<double>(state.range(0)) * static_cast<double>(state.range(1));
+        state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+        state.counters["unchanged_pct"] = 100.0 * static_cast<double>(nothing_) / frames;
+        state.counters["in_place_pct"] = 100.0 * static_cast<double>(areas_) / frames;
+        state.counters["whole_pct"] = 100.0 * static_cast<double>(whole_) / frames;
+        state.counters["redrawn_screen_pct"] =
+            areas_ > 0 ? 100.0 * pixels_ / static_cast<double>(areas_) / screen : 0.0;
+    }
+
+  private:
+    long nothing_ = 0;
+    long areas_ = 0;
+    long whole_ = 0;
+    double pixels_ = 0.0;
+};
+
 // The same busy frame drawn whole, again and again: the cost of a frame when nothing can be kept.
 void BM_WholeBusyFrame(benchmark::State& state) {
     BusyGame game;
@@ -134,38 +171,43 @@ void BM_IncrementalBusyFrames(benchmark::State& state) {
     Picture picture = NewPicture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     epochs::render::SceneRenderer scene(picture.renderer.get(), nullptr, true);
     scene.Draw(game.world());
-    long nothing = 0;
-    long areas = 0;
-    long whole = 0;
-    double pixels = 0.0;
+    UpdateTally tally;
     for (auto _ : state) {
         state.PauseTiming();
         game.Frame();
         state.ResumeTiming();
-        const epochs::render::FrameUpdate update = scene.Draw(game.world());
+        tally.Add(scene.Draw(game.world()));
         SDL_RenderFlush(picture.renderer.get());
-        switch (update.kind) {
-            case epochs::render::FrameUpdate::Kind::Nothing:
-                ++nothing;
-                break;
-            case epochs::render::FrameUpdate::Kind::Areas:
-                ++areas;
-                for (const SDL_Rect& area : update.areas) pixels += static_cast<double>(area.w) * area.h;
-                break;
-            case epochs::render::FrameUpdate::Kind::Whole:
-                ++whole;
-                break;
-        }
     }
-    const double frames = static_cast<double>(state.iterations());
-    const double screen = static_cast<double>(state.range(0)) * static_cast<double>(state.range(1));
-    state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-    state.counters["unchanged_pct"] = 100.0 * static_cast<double>(nothing) / frames;
-    state.counters["in_place_pct"] = 100.0 * static_cast<double>(areas) / frames;
-    state.counters["whole_pct"] = 100.0 * static_cast<double>(whole) / frames;
-    state.counters["redrawn_screen_pct"] =
-        areas > 0 ? 100.0 * pixels / static_cast<double>(areas) / screen : 0.0;
+    tally.Report(state);
 }
 BENCHMARK(BM_IncrementalBusyFrames)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMicrosecond);
+
+// A card held and circled around its cell on a full, settled board, drawn in place at the window's
+// size: what a drag costs the window each frame. The game's own step is left out of the time.
+void BM_DragFrameDrawing(benchmark::State& state) {
+    epochs::bench::BenchFolder folder("epochs-bench-render-drag");
+    epochs::headless::HeadlessGame game({1, folder.path(), 60});
+    epochs::bench::PrepareBusyBoard(game);
+    game.Wait(20.0);  // the merges the full board started are over
+    epochs::bench::CardDragger dragger(game, 2, 4);
+    Picture picture = NewPicture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    epochs::render::SceneRenderer scene(picture.renderer.get(), nullptr, true);
+    // Drawn along from the start, so that the pictures the drag needs are made before the timing.
+    for (int i = 0; i < 120; ++i) {
+        dragger.Frame();
+        scene.Draw(game.world());
+    }
+    UpdateTally tally;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dragger.Frame();
+        state.ResumeTiming();
+        tally.Add(scene.Draw(game.world()));
+        SDL_RenderFlush(picture.renderer.get());
+    }
+    tally.Report(state);
+}
+BENCHMARK(BM_DragFrameDrawing)->Args({450, 800})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

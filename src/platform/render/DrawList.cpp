@@ -8,32 +8,54 @@ namespace epochs::render {
 
 namespace {
 
+// An object's world position and lossy scale.
+struct Placement {
+    engine::Vec3 position;
+    engine::Vec3 scale;
+};
+
 struct Walker {
     FrameDescription& frame;
     bool cameraFound = false;
 
-    void Visit(const engine::GameObject& object, int inheritedOrder) {
+    // The parent's placement comes down the walk, composed exactly as GameObject's position() and
+    // lossyScale() compose it, so that no object climbs its ancestors again; null for a root.
+    void Visit(const engine::GameObject& object, int inheritedOrder, const Placement* parent) {
         if (object.destroyed() || !object.activeSelf()) return;
-        int sortingOrder = inheritedOrder;
-        if (const auto* group = object.GetComponent<engine::SortingGroup>();
-            group != nullptr && group->enabled()) {
-            sortingOrder = group->sortingOrder;
-        }
-        if (!cameraFound) {
-            if (const auto* camera = object.GetComponent<engine::Camera>();
-                camera != nullptr && camera->enabled()) {
-                cameraFound = true;
-                frame.cameraCentre = object.position();
-                frame.background = camera->backgroundColor;
-            }
-        }
+        const Placement placement =
+            parent == nullptr
+                ? Placement{object.localPosition(), object.localScale()}
+                : Placement{parent->position + engine::Vec3::Scale(parent->scale, object.localPosition()),
+                            engine::Vec3::Scale(parent->scale, object.localScale())};
+        // One pass over the components; the first sorting group and camera count, as GetComponent
+        // would find them.
+        const engine::SortingGroup* group = nullptr;
+        const engine::Camera* camera = nullptr;
+        const std::size_t firstItem = frame.walked.size();
         for (const auto& component : object.components()) {
-            const auto* sprite = engine::GameObject::As<const engine::Sprite>(component.get());
-            if (sprite == nullptr || !sprite->enabled()) continue;
-            const int treeOrder = static_cast<int>(frame.items.size());
-            frame.items.push_back({sprite, object.position(), object.lossyScale(), sortingOrder, treeOrder});
+            if (const auto* sprite = engine::GameObject::As<const engine::Sprite>(component.get())) {
+                if (sprite->enabled()) {
+                    const int treeOrder = static_cast<int>(frame.walked.size());
+                    frame.walked.push_back({sprite, placement.position, placement.scale, inheritedOrder,
+                                            sprite->order, treeOrder});
+                }
+                continue;
+            }
+            if (group == nullptr) group = engine::GameObject::As<const engine::SortingGroup>(component.get());
+            if (camera == nullptr) camera = engine::GameObject::As<const engine::Camera>(component.get());
         }
-        for (const engine::GameObject* child : object.children()) Visit(*child, sortingOrder);
+        int sortingOrder = inheritedOrder;
+        if (group != nullptr && group->enabled()) {
+            sortingOrder = group->sortingOrder;
+            for (std::size_t i = firstItem; i < frame.walked.size(); ++i)
+                frame.walked[i].sortingOrder = sortingOrder;
+        }
+        if (!cameraFound && camera != nullptr && camera->enabled()) {
+            cameraFound = true;
+            frame.cameraCentre = placement.position;
+            frame.background = camera->backgroundColor;
+        }
+        for (const engine::GameObject* child : object.children()) Visit(*child, sortingOrder, &placement);
     }
 };
 
@@ -46,17 +68,37 @@ FrameDescription DescribeFrame(const engine::World& world) {
 }
 
 void DescribeFrame(const engine::World& world, FrameDescription& frame) {
-    frame.items.clear();
+    frame.walked.clear();
     frame.cameraCentre = {};
     frame.background = engine::Camera().backgroundColor;
     Walker walker{frame};
-    world.ForEachRoot([&walker](const engine::GameObject& root) { walker.Visit(root, 0); });
-    // Equal keys keep the tree order in which they were collected; sorted in place, unlike a stable sort.
-    std::sort(frame.items.begin(), frame.items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        if (a.sprite->order != b.sprite->order) return a.sprite->order < b.sprite->order;
-        return a.treeOrder < b.treeOrder;
-    });
+    world.ForEachRoot([&walker](const engine::GameObject& root) { walker.Visit(root, 0, nullptr); });
+
+    // By sorting group, then sprite order, then the walk's order: one number for the first two, with the
+    // sign bits flipped so that unsigned order is signed order.
+    const auto keyOf = [](const DrawItem& item) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(item.sortingOrder) ^ 0x80000000u)
+                << 32) |
+               (static_cast<std::uint32_t>(item.order) ^ 0x80000000u);
+    };
+    const std::size_t count = frame.walked.size();
+    bool sameKeys = frame.keys.size() == count;
+    frame.keys.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint64_t key = keyOf(frame.walked[i]);
+        sameKeys = sameKeys && frame.keys[i] == key;
+        frame.keys[i] = key;
+    }
+    if (!sameKeys) {
+        frame.sorting.clear();
+        for (std::size_t i = 0; i < count; ++i)
+            frame.sorting.emplace_back(frame.keys[i], static_cast<std::uint32_t>(i));
+        std::sort(frame.sorting.begin(), frame.sorting.end());
+        frame.sorted.clear();
+        for (const auto& [key, index] : frame.sorting) frame.sorted.push_back(index);
+    }
+    frame.items.clear();
+    for (const std::uint32_t index : frame.sorted) frame.items.push_back(frame.walked[index]);
 }
 
 }  // namespace epochs::render

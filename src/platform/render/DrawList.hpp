@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/Drawing.hpp"
@@ -17,6 +19,7 @@ struct DrawItem {
     engine::Vec3 position;  // world position of the sprite's object
     engine::Vec3 scale;     // its lossy scale
     int sortingOrder = 0;   // of the nearest sorting group on the object or an ancestor
+    int order = 0;          // the sprite's own order within that group
     int treeOrder = 0;      // its place in the walk, which decides between equal orders
 };
 
@@ -25,6 +28,14 @@ struct FrameDescription {
     std::vector<DrawItem> items;
     engine::Vec3 cameraCentre;
     engine::Color background;
+
+    // Kept from one frame to the next by DescribeFrame: the sprites in the order of the walk, their
+    // sort keys, and the order those keys sorted into, which the next frame takes as it is when its
+    // keys are the same (a held card, a tween: things move, the order stays).
+    std::vector<DrawItem> walked;
+    std::vector<std::uint64_t> keys;
+    std::vector<std::uint32_t> sorted;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> sorting;
 };
 
 // Walks the world's shown objects, depth first from its roots, and orders their enabled sprites by

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <utility>
 
 namespace epochs::render {
 
@@ -31,48 +30,36 @@ bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-// Touching or overlapping areas become one, until none touch.
-std::vector<SDL_Rect> Merged(std::vector<SDL_Rect> areas) {
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < areas.size(); ++j) {
-                const SDL_Rect grown{areas[i].x - 1, areas[i].y - 1, areas[i].w + 2, areas[i].h + 2};
-                if (!Overlap(grown, areas[j])) continue;
-                SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
-                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
-                merged = true;
-                break;
-            }
-        }
-    }
-    return areas;
-}
-
 }  // namespace
 
-std::optional<std::vector<SDL_Rect>> ChangedAreas(const std::vector<ItemLook>& before,
-                                                  const std::vector<ItemLook>& after, const SDL_Rect& frame) {
-    // The looks from before by hash, then place: a sorted list rather than a hash map, which would
-    // allocate a node for every look in every frame.
-    std::vector<std::pair<std::size_t, std::size_t>> byHash;
-    byHash.reserve(before.size());
-    for (std::size_t i = 0; i < before.size(); ++i) byHash.emplace_back(HashOf(before[i]), i);
-    std::sort(byHash.begin(), byHash.end());
-    std::vector<bool> kept(before.size(), false);
-    std::vector<SDL_Rect> areas;
-    std::size_t lastKept = 0;
+bool FrameDiff::Compare(const std::vector<ItemLook>& before, const std::vector<ItemLook>& after,
+                        const SDL_Rect& frame) {
+    changed_.clear();
+    // Most of a frame is the last one in the same order: those looks match where they stand, as the
+    // search below would match them too.
+    std::size_t same = 0;
+    while (same < before.size() && same < after.size() && before[same] == after[same]) ++same;
+    unchanged_ = same == before.size() && same == after.size();
+
+    // The rest of the looks from before by hash, then place: a sorted list rather than a hash map,
+    // which would allocate a node for every look in every frame.
+    byHash_.clear();
+    for (std::size_t i = same; i < before.size(); ++i) byHash_.emplace_back(HashOf(before[i]), i);
+    std::sort(byHash_.begin(), byHash_.end());
+    kept_.assign(before.size(), false);
+    std::fill_n(kept_.begin(), same, true);
+    std::size_t lastKept = same > 0 ? same - 1 : 0;
     bool inOrder = true;
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    for (const ItemLook& look : after) {
+    for (std::size_t a = same; a < after.size(); ++a) {
+        const ItemLook& look = after[a];
         const std::size_t hash = HashOf(look);
-        const auto first = std::lower_bound(byHash.begin(), byHash.end(), std::pair{hash, std::size_t{0}});
+        const auto first = std::lower_bound(byHash_.begin(), byHash_.end(), std::pair{hash, std::size_t{0}});
         // Of the equal looks from before, the first one after the last match keeps the order.
         std::size_t chosen = kNone;
-        for (auto it = first; it != byHash.end() && it->first == hash; ++it) {
+        for (auto it = first; it != byHash_.end() && it->first == hash; ++it) {
             const std::size_t index = it->second;
-            if (kept[index] || !(before[index] == look)) continue;
+            if (kept_[index] || !(before[index] == look)) continue;
             if (chosen == kNone) {
                 chosen = index;
                 continue;
@@ -82,28 +69,45 @@ std::optional<std::vector<SDL_Rect>> ChangedAreas(const std::vector<ItemLook>& b
             if (ahead != chosenAhead ? ahead : index < chosen) chosen = index;
         }
         if (chosen == kNone) {
-            areas.push_back(look.bounds);
+            changed_.push_back(look.bounds);
             continue;
         }
         if (chosen < lastKept) inOrder = false;
         lastKept = chosen;
-        kept[chosen] = true;
+        kept_[chosen] = true;
     }
-    if (!inOrder) return std::nullopt;
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        if (!kept[i]) areas.push_back(before[i].bounds);
+    areas_.clear();
+    if (!inOrder) return false;
+    for (std::size_t i = same; i < before.size(); ++i) {
+        if (!kept_[i]) changed_.push_back(before[i].bounds);
     }
-    std::vector<SDL_Rect> clipped;
-    for (const SDL_Rect& area : areas) {
+    for (const SDL_Rect& area : changed_) {
         SDL_Rect inside;
-        if (SDL_IntersectRect(&area, &frame, &inside) == SDL_TRUE) clipped.push_back(inside);
+        if (SDL_IntersectRect(&area, &frame, &inside) == SDL_TRUE) areas_.push_back(inside);
     }
-    clipped = Merged(std::move(clipped));
+    Merge();
     double share = 0.0;
-    for (const SDL_Rect& area : clipped) share += static_cast<double>(area.w) * area.h;
+    for (const SDL_Rect& area : areas_) share += static_cast<double>(area.w) * area.h;
     share /= std::max(1.0, static_cast<double>(frame.w) * frame.h);
-    if (clipped.size() > kMostAreas || share > kMostShare) return std::nullopt;
-    return clipped;
+    return areas_.size() <= kMostAreas && share <= kMostShare;
+}
+
+// Touching or overlapping areas become one, until none touch.
+void FrameDiff::Merge() {
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (std::size_t i = 0; i < areas_.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < areas_.size(); ++j) {
+                const SDL_Rect grown{areas_[i].x - 1, areas_[i].y - 1, areas_[i].w + 2, areas_[i].h + 2};
+                if (!Overlap(grown, areas_[j])) continue;
+                SDL_UnionRect(&areas_[i], &areas_[j], &areas_[i]);
+                areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                break;
+            }
+        }
+    }
 }
 
 }  // namespace epochs::render

@@ -5,15 +5,18 @@
 #include <optional>
 #include <string>
 
+#include "platform/render/Icons.hpp"
 #include "platform/render/ShapeDrawing.hpp"
 #include "platform/render/TextPainter.hpp"
 
 namespace epochs::render {
 
-// One sprite as it comes out on screen, in whole pixels: two equal looks draw the same pixels.
+// One sprite as it comes out on screen, in whole pixels: two equal looks draw the same pixels. What a
+// look remembers only to be made faster (`iconShapes`) takes no part in comparing looks.
 struct ItemLook {
     std::optional<ShapeLook> shape;
-    std::string icon;  // empty for none
+    std::string icon;                  // empty for none
+    const Icon* iconShapes = nullptr;  // the picture `icon` names, found once rather than each frame
     SDL_Rect iconRect{};
     engine::Color iconTint;
     std::optional<TextLook> text;

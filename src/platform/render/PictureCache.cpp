@@ -1,6 +1,8 @@
 #include "platform/render/PictureCache.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <vector>
 
 namespace epochs::render {
@@ -8,7 +10,38 @@ namespace epochs::render {
 namespace {
 constexpr std::size_t kMostKept = 768;
 constexpr std::size_t kKeptAfterSweep = 512;
+
+void Add(PictureCache::Picture& picture, SDL_Rect from, bool opaque) {
+    if (from.w > 0 && from.h > 0) picture.pieces[picture.pieceCount++] = {from, opaque};
+}
+
+// The longest run of whole rows without a see-through pixel is set apart to be copied.
+void CutIntoPieces(const std::vector<std::uint32_t>& pixels, PictureCache::Picture& picture) {
+    const int w = picture.w;
+    const int h = picture.h;
+    int bestTop = 0;
+    int bestBottom = 0;
+    int start = 0;
+    for (int y = 0; y <= h; ++y) {
+        const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * w;
+        if (y < h && std::all_of(row, row + w, [](std::uint32_t argb) { return argb >> 24 == 0xFF; }))
+            continue;
+        if (y - start > bestBottom - bestTop) {
+            bestTop = start;
+            bestBottom = y;
+        }
+        start = y + 1;
+    }
+    Add(picture, {0, 0, w, bestTop}, false);
+    Add(picture, {0, bestTop, w, bestBottom - bestTop}, true);
+    Add(picture, {0, bestBottom, w, h - bestBottom}, false);
+}
 }  // namespace
+
+void PictureCache::AppendNumber(std::string& key, long long n) {
+    char digits[24];
+    key.append(digits, std::to_chars(std::begin(digits), std::end(digits), n).ptr);
+}
 
 PictureCache::~PictureCache() {
     for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.picture.texture);
@@ -30,7 +63,11 @@ const PictureCache::Picture* PictureCache::Keep(const std::string& key, const Ca
                       canvas.width() * static_cast<int>(sizeof(std::uint32_t)));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     Entry& entry = entries_[key];
-    entry.picture = {texture, canvas.width(), canvas.height()};
+    entry.picture = Picture{};
+    entry.picture.texture = texture;
+    entry.picture.w = canvas.width();
+    entry.picture.h = canvas.height();
+    CutIntoPieces(pixels, entry.picture);
     entry.lastUsed = frame_;
     return &entry.picture;
 }

@@ -13,10 +13,19 @@ namespace epochs::render {
 // Pictures painted on the CPU once and kept as textures, so that drawing them again costs only a copy.
 class PictureCache {
   public:
+    // A part of a picture and how it goes onto what is under it.
+    struct Piece {
+        SDL_Rect from{};
+        bool opaque = false;  // copied: the same pixels as blending, many times faster
+    };
     struct Picture {
         SDL_Texture* texture = nullptr;
         int w = 0;
         int h = 0;
+        // The picture in at most three pieces, its opaque middle rows (a card's) set apart, so that
+        // drawing it blends only the pixels that need it.
+        Piece pieces[3];
+        int pieceCount = 0;
     };
 
     explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -32,6 +41,15 @@ class PictureCache {
         paint(canvas);
         return Keep(key, canvas);
     }
+    // A string to write a key into just before Get or Find, kept so that writing one allocates nothing.
+    std::string& Key() {
+        key_.clear();
+        return key_;
+    }
+    // Writes a number at the end of a key.
+    static void AppendNumber(std::string& key, long long n);
+    // The picture kept under `key`, or null.
+    const Picture* Find(const std::string& key);
     // Lets go of the pictures drawn least lately once there are too many.
     void EndFrame();
 
@@ -40,11 +58,11 @@ class PictureCache {
         Picture picture;
         std::int64_t lastUsed = 0;
     };
-    const Picture* Find(const std::string& key);
     const Picture* Keep(const std::string& key, const Canvas& canvas);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry> entries_;
+    std::string key_;
     std::int64_t frame_ = 0;
 };
 

@@ -1,13 +1,13 @@
 #include "platform/render/SceneRenderer.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/World.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/FrameDiff.hpp"
 #include "platform/render/IconPainter.hpp"
+#include "platform/render/Rounding.hpp"
 #include "platform/render/ShapeDrawing.hpp"
 #include "platform/render/SpriteGeometry.hpp"
 #include "platform/render/TextLines.hpp"
@@ -19,15 +19,11 @@ namespace {
 // The bars beside the portrait frame.
 constexpr engine::Color kLetterbox{14, 15, 19, 255};
 
-int Whole(float v) {
-    return static_cast<int>(std::lround(v));
-}
-
 // Snapped to whole pixels by its edges, so that neighbours meet without gaps or overlaps.
 SDL_Rect Snapped(const PixelRect& r) {
-    const int x0 = Whole(r.x);
-    const int y0 = Whole(r.y);
-    return {x0, y0, Whole(r.x + r.w) - x0, Whole(r.y + r.h) - y0};
+    const int x0 = RoundToInt(r.x);
+    const int y0 = RoundToInt(r.y);
+    return {x0, y0, RoundToInt(r.x + r.w) - x0, RoundToInt(r.y + r.h) - y0};
 }
 
 void Include(SDL_Rect& bounds, const SDL_Rect& more) {
@@ -39,10 +35,17 @@ void Include(SDL_Rect& bounds, const SDL_Rect& more) {
     }
 }
 
-std::string IconKey(const std::string& name, int side, engine::Color tint) {
-    return "i" + name + "/" + std::to_string(side) + "/" +
-           std::to_string((static_cast<unsigned>(tint.r) << 24) | (static_cast<unsigned>(tint.g) << 16) |
-                          (static_cast<unsigned>(tint.b) << 8) | tint.a);
+const std::string& IconKey(PictureCache& pictures, const std::string& name, int side, engine::Color tint) {
+    std::string& key = pictures.Key();
+    key += 'i';
+    key += name;
+    key += '/';
+    PictureCache::AppendNumber(key, side);
+    key += '/';
+    PictureCache::AppendNumber(key, (static_cast<unsigned>(tint.r) << 24) |
+                                        (static_cast<unsigned>(tint.g) << 16) |
+                                        (static_cast<unsigned>(tint.b) << 8) | tint.a);
+    return key;
 }
 
 }  // namespace
@@ -55,7 +58,6 @@ void SceneRenderer::LookOf(const DrawItem& item, ItemLook& look) {
     const SpriteGeometry g = MeasureSprite(item, sprite.screenSpace ? screenView_ : worldView_);
 
     look.shape.reset();
-    look.icon.clear();
     look.iconRect = {};
     look.iconTint = {};
     look.bounds = {};
@@ -74,11 +76,19 @@ void SceneRenderer::LookOf(const DrawItem& item, ItemLook& look) {
         }
     }
     const int side = g.iconSide;
-    if (!sprite.icon.empty() && sprite.iconTint.a > 0 && side >= 2 && FindIcon(sprite.icon) != nullptr) {
-        look.icon = sprite.icon;
+    // The look being refilled mostly showed the same icon before, and remembers where it was found.
+    const Icon* icon = nullptr;
+    if (!sprite.icon.empty() && sprite.iconTint.a > 0 && side >= 2)
+        icon = look.icon == sprite.icon ? look.iconShapes : FindIcon(sprite.icon);
+    if (icon == nullptr) {
+        look.icon.clear();
+        look.iconShapes = nullptr;
+    } else {
+        look.icon.assign(sprite.icon);
+        look.iconShapes = icon;
         look.iconTint = sprite.iconTint;
-        look.iconRect = {Whole(g.centre.x - static_cast<float>(side) * 0.5f),
-                         Whole(g.centre.y - static_cast<float>(side) * 0.5f), side, side};
+        look.iconRect = {RoundToInt(g.centre.x - static_cast<float>(side) * 0.5f),
+                         RoundToInt(g.centre.y - static_cast<float>(side) * 0.5f), side, side};
         Include(look.bounds, look.iconRect);
     }
     if (sprite.text.empty()) {
@@ -117,10 +127,10 @@ SDL_Rect SceneRenderer::FitToWidth(TextLook& text, SDL_Rect covered) {
 
 void SceneRenderer::Paint(const ItemLook& look, const SDL_Rect& clip) {
     if (look.shape) DrawShape(renderer_, pictures_, *look.shape, clip);
-    if (!look.icon.empty()) {
-        const Icon* icon = FindIcon(look.icon);
+    if (look.iconShapes != nullptr) {
+        const Icon* icon = look.iconShapes;
         const int side = look.iconRect.w;
-        const auto* picture = pictures_.Get(IconKey(look.icon, side, look.iconTint), side, side,
+        const auto* picture = pictures_.Get(IconKey(pictures_, look.icon, side, look.iconTint), side, side,
                                             [&](Canvas& canvas) { PaintIcon(canvas, *icon, look.iconTint); });
         if (picture != nullptr) SDL_RenderCopy(renderer_, picture->texture, nullptr, &look.iconRect);
     }
@@ -130,13 +140,68 @@ void SceneRenderer::Paint(const ItemLook& look, const SDL_Rect& clip) {
 void SceneRenderer::PaintAll(const SDL_Rect& clip, engine::Color background) {
     SDL_RenderSetClipRect(renderer_, &clip);
     FillRect(renderer_, clip, {background.r, background.g, background.b, 255});
+    touching_.clear();
     for (const ItemLook& look : shown_) {
-        SDL_Rect touched;
-        if (SDL_IntersectRect(&look.bounds, &clip, &touched) == SDL_TRUE) Paint(look, clip);
+        Touching touching{&look, {}, {}};
+        if (SDL_IntersectRect(&look.bounds, &clip, &touching.part) == SDL_FALSE) continue;
+        if (look.shape) {
+            // A sliver would only cut what it hides into more pieces than it saves.
+            constexpr int kLeastCover = 16 * 16;
+            const SDL_Rect opaque = OpaqueArea(pictures_, *look.shape);
+            if (SDL_IntersectRect(&opaque, &clip, &touching.cover) == SDL_FALSE ||
+                touching.cover.w * touching.cover.h < kLeastCover)
+                touching.cover = {};
+        }
+        touching_.push_back(touching);
+    }
+    // Painted back to front as ever, but not where a sprite drawn later lays opaque pixels of its own:
+    // the picture is the same, and the cards' shadows and the cells under a held card cost nothing.
+    for (std::size_t i = 0; i < touching_.size(); ++i) {
+        if (!VisibleParts(i)) {
+            Paint(*touching_[i].look, clip);
+            continue;
+        }
+        for (const SDL_Rect& part : visible_) {
+            SDL_RenderSetClipRect(renderer_, &part);
+            Paint(*touching_[i].look, part);
+        }
+        SDL_RenderSetClipRect(renderer_, &clip);
     }
 }
 
-FrameUpdate SceneRenderer::Draw(const engine::World& world) {
+bool SceneRenderer::VisibleParts(std::size_t index) {
+    // Beyond this many pieces, drawing the sprite whole costs less than drawing it piece by piece.
+    constexpr std::size_t kMostParts = 6;
+    visible_.assign(1, touching_[index].part);
+    bool hidden = false;
+    for (std::size_t later = index + 1; later < touching_.size() && !visible_.empty(); ++later) {
+        const SDL_Rect& cover = touching_[later].cover;
+        if (cover.w <= 0) continue;
+        cut_.clear();
+        for (const SDL_Rect& part : visible_) {
+            SDL_Rect overlap;
+            if (SDL_IntersectRect(&part, &cover, &overlap) == SDL_FALSE) {
+                cut_.push_back(part);
+                continue;
+            }
+            hidden = true;
+            // What is left of the part around the overlap: the rows above and below, the columns beside.
+            const SDL_Rect around[4] = {
+                {part.x, part.y, part.w, overlap.y - part.y},
+                {part.x, overlap.y + overlap.h, part.w, part.y + part.h - overlap.y - overlap.h},
+                {part.x, overlap.y, overlap.x - part.x, overlap.h},
+                {overlap.x + overlap.w, overlap.y, part.x + part.w - overlap.x - overlap.w, overlap.h}};
+            for (const SDL_Rect& piece : around) {
+                if (piece.w > 0 && piece.h > 0) cut_.push_back(piece);
+            }
+        }
+        if (cut_.size() > kMostParts) return false;
+        std::swap(visible_, cut_);
+    }
+    return hidden;
+}
+
+const FrameUpdate& SceneRenderer::Draw(const engine::World& world) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -151,14 +216,19 @@ FrameUpdate SceneRenderer::Draw(const engine::World& world) {
     for (std::size_t i = 0; i < frame.items.size(); ++i) LookOf(frame.items[i], looks[i]);
 
     const bool whole = whole_ || width != width_ || height != height_ || !(frame.background == background_);
-    FrameUpdate update;
-    if (!whole && looks == shown_) {
-        update.kind = FrameUpdate::Kind::Nothing;
-    } else if (!whole && keepsPicture_) {
-        if (auto areas = ChangedAreas(shown_, looks, clip)) {
+    FrameUpdate& update = update_;
+    update.kind = FrameUpdate::Kind::Whole;
+    update.areas.clear();
+    if (!whole && keepsPicture_) {
+        const bool inPlace = diff_.Compare(shown_, looks, clip);
+        if (diff_.unchanged()) {
+            update.kind = FrameUpdate::Kind::Nothing;
+        } else if (inPlace) {
             update.kind = FrameUpdate::Kind::Areas;
-            update.areas = std::move(*areas);
+            update.areas.assign(diff_.areas().begin(), diff_.areas().end());
         }
+    } else if (!whole && looks == shown_) {
+        update.kind = FrameUpdate::Kind::Nothing;
     }
     std::swap(shown_, next_);
     width_ = width;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/DrawList.hpp"
+#include "platform/render/FrameDiff.hpp"
 #include "platform/render/ItemLook.hpp"
 #include "platform/render/PictureCache.hpp"
 #include "platform/render/TextPainter.hpp"
@@ -34,7 +35,8 @@ class SceneRenderer {
     // output holds what was drawn into it until it is drawn over (SDL's software renderer does).
     SceneRenderer(SDL_Renderer* renderer, engine::Log* log, bool keepsPicture = false);
 
-    FrameUpdate Draw(const engine::World& world);
+    // What the frame changed; valid until the next Draw.
+    const FrameUpdate& Draw(const engine::World& world);
     // The next frame is drawn whole, as after the window was uncovered.
     void Invalidate() { whole_ = true; }
     // Where the last frame put the world, for turning pointer pixels into world positions.
@@ -48,6 +50,9 @@ class SceneRenderer {
     SDL_Rect FitToWidth(TextLook& text, SDL_Rect covered);
     void Paint(const ItemLook& look, const SDL_Rect& clip);
     void PaintAll(const SDL_Rect& clip, engine::Color background);
+    // The parts of the `index`th sprite touching the area being painted that no later sprite covers
+    // with opaque pixels, into visible_; false when none is covered (or too many pieces would be left).
+    bool VisibleParts(std::size_t index);
 
     SDL_Renderer* renderer_;
     bool keepsPicture_;
@@ -57,7 +62,19 @@ class SceneRenderer {
     View screenView_;
     std::vector<ItemLook> shown_;
     std::vector<ItemLook> next_;  // the looks being made; swapped with shown_ each frame
+    // The sprites touching the area being painted: the part they touch, and the part of it that their
+    // shape covers with opaque pixels of its own.
+    struct Touching {
+        const ItemLook* look;
+        SDL_Rect part;
+        SDL_Rect cover;
+    };
+    std::vector<Touching> touching_;
+    std::vector<SDL_Rect> visible_;
+    std::vector<SDL_Rect> cut_;
     FrameDescription frame_;
+    FrameDiff diff_;
+    FrameUpdate update_;
     engine::Color background_;
     int width_ = 0;
     int height_ = 0;

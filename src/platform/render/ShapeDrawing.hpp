@@ -30,4 +30,8 @@ void FillRect(SDL_Renderer* renderer, const SDL_Rect& rect, engine::Color color)
 // stay cheap. `clip` is the clip rectangle in force, which a partial fill narrows for a moment.
 void DrawShape(SDL_Renderer* renderer, PictureCache& pictures, const ShapeLook& look, const SDL_Rect& clip);
 
+// Where DrawShape leaves only opaque pixels of its own, whatever was under them, so that what lies
+// beneath need not be drawn there; empty when no such part is known.
+SDL_Rect OpaqueArea(PictureCache& pictures, const ShapeLook& look);
+
 }  // namespace epochs::render

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/Rounding.hpp"
+
 namespace epochs::render {
 
 SpriteGeometry MeasureSprite(const DrawItem& item, const View& view) {
@@ -18,8 +20,8 @@ SpriteGeometry MeasureSprite(const DrawItem& item, const View& view) {
     g.box = {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
     g.radius = sprite.cornerRadius * unit;
     g.frame = sprite.outlineWidth * unit;
-    g.iconSide = static_cast<int>(std::lround(std::min(w, h) * sprite.iconSize));
-    g.em = static_cast<int>(std::lround(sprite.textSize * sy * view.scale));
+    g.iconSide = RoundToInt(std::min(w, h) * sprite.iconSize);
+    g.em = RoundToInt(sprite.textSize * sy * view.scale);
     return g;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/TextPainter.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -38,15 +39,25 @@ int Width(TTF_Font* font, const std::string& text) {
     return w;
 }
 
-std::string CacheKey(const TextLook& request) {
-    std::string key(request.text);
+void AppendNumber(std::string& to, long long n) {
+    char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
+    to.append(digits, end);
+}
+
+// Written into a kept string: every shown text is looked up each frame.
+void WriteCacheKey(const TextLook& request, std::string& key) {
+    key.assign(request.text);
     key += '\x1f';
-    key += std::to_string(request.em);
+    AppendNumber(key, request.em);
     key += request.bold ? 'b' : 'r';
-    key += std::to_string(static_cast<int>(request.align));
-    key += request.wrap ? std::to_string(static_cast<int>(request.box.w)) : "-";
-    key += std::to_string((request.color.r << 16) | (request.color.g << 8) | request.color.b);
-    return key;
+    AppendNumber(key, static_cast<int>(request.align));
+    if (request.wrap) {
+        AppendNumber(key, static_cast<int>(request.box.w));
+    } else {
+        key += '-';
+    }
+    AppendNumber(key, (request.color.r << 16) | (request.color.g << 8) | request.color.b);
 }
 
 }  // namespace
@@ -122,9 +133,9 @@ TextPainter::Block TextPainter::LayOut(const TextLook& request) {
 
 const TextPainter::Block* TextPainter::Prepare(const TextLook& look) {
     if (!available() || look.text.empty() || look.color.a == 0 || look.em < 3) return nullptr;
-    const std::string key = CacheKey(look);
-    auto found = blocks_.find(key);
-    if (found == blocks_.end()) found = blocks_.emplace(key, LayOut(look)).first;
+    WriteCacheKey(look, key_);
+    auto found = blocks_.find(key_);
+    if (found == blocks_.end()) found = blocks_.emplace(key_, LayOut(look)).first;
     found->second.lastUsed = frame_;
     return &found->second;
 }

@@ -82,6 +82,7 @@ class TextPainter {
     std::vector<char> bold_;
     std::map<std::pair<int, bool>, Font> fonts_;
     std::unordered_map<std::string, Block> blocks_;
+    std::string key_;  // the look-up key being written, kept so that its memory is reused
     std::int64_t frame_ = 0;
 };
 

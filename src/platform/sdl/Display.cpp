@@ -1,8 +1,13 @@
 #include "platform/sdl/Display.hpp"
 
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
+
+#include "platform/sdl/RendererMemory.hpp"
 
 namespace epochs::sdl {
 
@@ -52,7 +57,7 @@ SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
+SDL_Renderer* CreateRenderer(SDL_Window* window, const engine::DataFolder& folder) {
     // A renderer asked for by name (SDL_RENDER_DRIVER) is kept whatever it is.
     if (const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
         if (std::string_view(named) == "software") return CreateSoftwareRenderer(window);
@@ -60,19 +65,25 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
         return CreateSoftwareRenderer(window);
     }
     if (!GraphicsDeviceVisible()) return CreateSoftwareRenderer(window);
+    // A device can still end up behind a CPU rasteriser, as under a virtual X display; once found out,
+    // that is remembered for the next launches.
+    const RendererMemory memory(folder, GraphicsMachineKey());
+    const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+    const std::optional<bool> known = memory.OnlyCpuOpenGl(now);
+    if (known == true) return CreateSoftwareRenderer(window);
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    // A device can still end up behind a CPU rasteriser, as under a virtual X display.
-    if (renderer != nullptr && OnlyCpuOpenGl(renderer)) {
-        SDL_DestroyRenderer(renderer);
-        renderer = nullptr;
-    }
-    return renderer != nullptr ? renderer : CreateSoftwareRenderer(window);
+    if (renderer == nullptr) return CreateSoftwareRenderer(window);
+    const bool onlyCpu = OnlyCpuOpenGl(renderer);
+    if (known != onlyCpu) memory.Remember(onlyCpu, now);
+    if (!onlyCpu) return renderer;
+    SDL_DestroyRenderer(renderer);
+    return CreateSoftwareRenderer(window);
 }
 
 }  // namespace
 
-std::unique_ptr<Display> Display::Open(std::string& error) {
+std::unique_ptr<Display> Display::Open(const engine::DataFolder& folder, std::string& error) {
     SDL_Window* window =
         SDL_CreateWindow("Epochs", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth, kStartHeight,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -81,7 +92,7 @@ std::unique_ptr<Display> Display::Open(std::string& error) {
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
-    SDL_Renderer* renderer = CreateRenderer(window);
+    SDL_Renderer* renderer = CreateRenderer(window, folder);
     if (renderer == nullptr) {
         error = SDL_GetError();
         SDL_DestroyWindow(window);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/DataFolder.hpp"
 #include "platform/render/SceneRenderer.hpp"
 #include "platform/sdl/EventFeed.hpp"
 
@@ -14,8 +15,9 @@ namespace epochs::sdl {
 // hardware renderer and vsync where there is one, else SDL's software renderer.
 class Display {
   public:
-    // Null, with the reason in `error`, when no window can be opened.
-    static std::unique_ptr<Display> Open(std::string& error);
+    // Null, with the reason in `error`, when no window can be opened. `folder` keeps what was found
+    // out about the machine's OpenGL (see RendererMemory).
+    static std::unique_ptr<Display> Open(const engine::DataFolder& folder, std::string& error);
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
     ~Display();

@@ -120,7 +120,7 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
         SDL_Quit();
         return 1;
     }
-    std::unique_ptr<Display> display = Display::Open(error);
+    std::unique_ptr<Display> display = Display::Open(engine::DataFolder(options.dataDir), error);
     if (!display) {
         ExplainNoWindow(err, error);
         SDL_Quit();

@@ -40,6 +40,14 @@ bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
 class IncrementalDraw : public ::testing::Test {
   public:
     void SetUp() override {
+        // An opaque board behind the cards, large enough to be drawn in pieces.
+        auto& board = world.CreateObject("board");
+        auto& boardLook = board.AddComponent<engine::Sprite>();
+        boardLook.size = {5.2f, 6.0f, 0.0f};
+        boardLook.color = {30, 34, 44, 255};
+        boardLook.outline = {90, 90, 110, 255};
+        boardLook.outlineWidth = 0.05f;
+        boardLook.order = -10;
         for (int i = 0; i < 6; ++i) {
             auto& card = world.CreateObject("card" + std::to_string(i));
             card.setPosition({-1.5f + 0.55f * static_cast<float>(i), 0.3f * static_cast<float>(i % 2), 0.0f});
@@ -50,6 +58,13 @@ class IncrementalDraw : public ::testing::Test {
             body.outline = {20, 20, 20, 255};
             body.outlineWidth = 0.04f;
             body.icon = i % 2 == 0 ? "food" : "industry";
+            // A see-through shadow under each card, which the opaque middle of the card hides.
+            auto& shadow = world.CreateObject("shadow", &card);
+            shadow.setLocalPosition({0.03f, -0.04f, 0.0f});
+            auto& shade = shadow.AddComponent<engine::Sprite>();
+            shade.size = body.size;
+            shade.color = {0, 0, 0, 70};
+            shade.order = -1;
             auto& badge = world.CreateObject("badge", &card);
             badge.setLocalPosition({-0.22f, 0.22f, 0.0f});
             auto& number = badge.AddComponent<engine::Sprite>();
@@ -130,6 +145,26 @@ TEST_F(IncrementalDraw, ChangesAreDrawnInPlaceAndMatchAWholeDrawing) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(DrawAfter([&] { c.change(*this); }), FrameUpdate::Kind::Areas);
     }
+}
+
+// Once the cards' pictures are made, a redraw leaves out what their opaque middles hide; the picture
+// must come out as the first drawing, made before anything was known to hide anything.
+TEST_F(IncrementalDraw, ARedrawThatLeavesOutHiddenPixelsMatchesTheFirstDrawing) {
+    Surface first = NewSurface();
+    Renderer firstRenderer(SDL_CreateSoftwareRenderer(first.get()), &SDL_DestroyRenderer);
+    SceneRenderer(firstRenderer.get(), nullptr, true).Draw(world);
+    SDL_RenderFlush(firstRenderer.get());
+
+    Surface again = NewSurface();
+    Renderer againRenderer(SDL_CreateSoftwareRenderer(again.get()), &SDL_DestroyRenderer);
+    SceneRenderer scene(againRenderer.get(), nullptr, true);
+    scene.Draw(world);
+    SDL_SetRenderDrawColor(againRenderer.get(), 255, 0, 255, 255);
+    SDL_RenderClear(againRenderer.get());
+    scene.Invalidate();
+    EXPECT_EQ(scene.Draw(world).kind, FrameUpdate::Kind::Whole);
+    SDL_RenderFlush(againRenderer.get());
+    EXPECT_TRUE(SamePixels(first.get(), again.get()));
 }
 
 // Two equal sprites that trade places in the order look the same to a comparison of looks; the
