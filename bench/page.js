@@ -3,7 +3,9 @@
 //   - the first drawn frame after navigation began, median of several loads from localhost;
 //   - frames a second while a card is held and circled over a full board, and the page's own main-thread
 //     time per frame over the same drag (from the DevTools protocol, which a loaded machine skews less
-//     than it skews the frame rate).
+//     than it skews the frame rate);
+//   - for scale, the main-thread time per frame of an empty page whose canvas of the same size changes
+//     one rectangle a frame: what the browser itself costs.
 // Usage: NODE_PATH=/usr/share/nodejs node bench/page.js [--seconds S] [--loads N] [--screenshot FILE]
 // (--screenshot: the page as it stands halfway through the drag, as a PNG)
 // Serves build/web/site itself on a free localhost port; build it first (scripts/build.sh web).
@@ -44,10 +46,34 @@ function cellCentre(column, row) {
   return { x: (left + (x + 2.7) * scale) / ratio, y: (top + (4.8 - y) * scale) / ratio, cell: (0.75 * scale) / ratio };
 }
 
+// The empty page, served beside the site.
+const emptyPage = `<!doctype html><style>html,body{margin:0;height:100%}canvas{display:block;width:100vw;height:100vh}</style>
+<canvas id="c"></canvas><script>
+const c = document.getElementById("c");
+c.width = ${width * ratio};
+c.height = ${height * ratio};
+const g = c.getContext("2d", { alpha: false });
+g.fillStyle = "#333";
+g.fillRect(0, 0, c.width, c.height);
+const epochsPage = { stats: { frames: 0 } };
+const frame = () => {
+  const i = ++epochsPage.stats.frames;
+  g.fillStyle = i % 2 ? "#a33" : "#3a3";
+  g.fillRect(500 + (i % 50), 1000, 150, 150);
+  requestAnimationFrame(frame);
+};
+requestAnimationFrame(frame);
+</script>`;
+
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".ttf": "font/ttf" };
 function serve() {
   const server = http.createServer((request, response) => {
     const name = path.normalize(decodeURIComponent(new URL(request.url, "http://x").pathname)).replace(/^(\.\.[/\\])+/, "");
+    if (name === "/empty.html") {
+      response.writeHead(200, { "Content-Type": "text/html" });
+      response.end(emptyPage);
+      return;
+    }
     const file = path.join(site, name === "/" ? "index.html" : name);
     if (!file.startsWith(site) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       response.writeHead(404);
@@ -109,6 +135,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
   await page.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: at(home) });
   await wait(300);
   const frames0 = await evaluate(page, "epochsPage.stats.frames");
+  const whole0 = await evaluate(page, "epochsPage.stats.whole");
   const task0 = await taskSeconds(page);
   const started = Date.now();
   let shot = null;
@@ -123,17 +150,28 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
   }
   const elapsed = (Date.now() - started) / 1000;
   const frames = (await evaluate(page, "epochsPage.stats.frames")) - frames0;
+  const whole = (await evaluate(page, "epochsPage.stats.whole")) - whole0;
   const task = (await taskSeconds(page)) - task0;
   await page.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: at(home) });
   await page.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  // The empty page, over as long.
+  await load(page, `http://127.0.0.1:${server.address().port}/empty.html`);
+  await wait(1000);
+  const emptyFrames0 = await evaluate(page, "epochsPage.stats.frames");
+  const emptyTask0 = await taskSeconds(page);
+  await wait(seconds * 1000);
+  const emptyFrames = (await evaluate(page, "epochsPage.stats.frames")) - emptyFrames0;
+  const emptyTask = (await taskSeconds(page)) - emptyTask0;
   await page.close();
   server.close();
+  const emptyLine = `an empty page changing one rectangle of a canvas this size: ${((emptyTask * 1000) / emptyFrames).toFixed(2)} ms a frame`;
   if (shot) fs.writeFileSync(shotFile, Buffer.from(shot, "base64"));
 
   console.log(`load average ${os.loadavg().map((v) => v.toFixed(1)).join(" ")} on ${os.cpus().length} cores`);
   console.log(`first frame drawn: median ${median(firsts)} ms after navigation began (${firsts.join(", ")})`);
   console.log(`dragging: ${(frames / elapsed).toFixed(1)} frames a second, ` +
-    `${((task * 1000) / frames).toFixed(2)} ms of the page's main thread a frame (${frames} frames in ${elapsed.toFixed(1)} s)`);
+    `${((task * 1000) / frames).toFixed(2)} ms of the page's main thread a frame (${frames} frames in ${elapsed.toFixed(1)} s, ${whole} of them drawn whole)`);
+  console.log(emptyLine);
 })().catch((error) => {
   console.error(error);
   process.exit(1);

@@ -8,6 +8,9 @@ namespace epochs::bot {
 
 namespace {
 
+// What a merge one move later is worth against one now.
+constexpr double kNextMoveShare = 0.9;
+
 // What a wonder yields, in human points, every round it stands on the board.
 constexpr double kWonderHumanPerRound = 1.0;
 
@@ -150,10 +153,20 @@ std::optional<Move> Policy::ChooseMove(const BoardView& board) {
         return moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random_)];
     }
     std::uniform_real_distribution<double> jitter(0.0, 1e-3);
+    // A full board brings no new card, and with no merge to make, the move that only leaves good pairs
+    // can keep it jammed round after round while food runs out: look one move further, for the move
+    // that sets up the best merge after it.
+    const bool jammed = EmptyCells(board) == 0 &&
+                        std::none_of(moves.begin(), moves.end(),
+                                     [&](const Move& move) { return Simulate(board, move).merges > 0; });
     const Move* best = nullptr;
     double bestScore = 0.0;
     for (const Move& move : moves) {
-        const double score = Score(board, move) + jitter(random_);
+        double score = Score(board, move) + jitter(random_);
+        if (jammed) {
+            const BoardView after = Simulate(board, move).after;
+            score += kNextMoveShare * BestMoveScore(after, LegalMoves(after));
+        }
         if (best == nullptr || score > bestScore) {
             best = &move;
             bestScore = score;

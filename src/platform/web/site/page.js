@@ -92,8 +92,9 @@ const epochsPage = (() => {
   return {
     canvas,
     // For the page's own measurements: when the first frame was drawn (ms after navigation began), how
-    // many frames have run and how many times something was drawn (a whole frame or one area of one).
-    stats: { firstFrame: null, frames: 0, painted: 0 },
+    // many frames have run, how many times something was drawn (a whole frame or one area of one) and
+    // how many of those were whole frames.
+    stats: { firstFrame: null, frames: 0, painted: 0, whole: 0 },
     measure(text, em, bold) {
       const key = font(em, bold) + "\u001f" + text;
       let w = widths.get(key);
@@ -118,6 +119,7 @@ const epochsPage = (() => {
     },
     begin(width, height, letterbox, x, y, w, h, background) {
       this.stats.painted += 1;
+      this.stats.whole += 1;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.fillStyle = css(letterbox);
       ctx.fillRect(0, 0, width, height);
@@ -242,6 +244,16 @@ function makeSavedFiles(FS, folder) {
   // as text would stop at a zero byte, which a damaged save may well hold.
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
+  // The browser may refuse the page any storage (storage blocked, some private windows): the game then
+  // runs on the folder in memory, and says once that nothing outlives the page.
+  let storage = null;
+  try {
+    storage = window.localStorage;
+    void storage.length;
+  } catch (error) {
+    storage = null;
+    console.warn(`epochs: this browser keeps no storage for the page (${error}); the game goes on, unsaved past this visit`);
+  }
   const seen = new Map();
   let node = null;
   let folderTime = null;
@@ -258,10 +270,10 @@ function makeSavedFiles(FS, folder) {
   return {
     restore() {
       FS.mkdirTree(folder);
-      for (let i = 0; i < localStorage.length; ++i) {
-        const key = localStorage.key(i);
+      for (let i = 0; storage !== null && i < storage.length; ++i) {
+        const key = storage.key(i);
         if (key.startsWith(prefix)) {
-          FS.writeFile(folder + "/" + key.slice(prefix.length), encoder.encode(localStorage.getItem(key)));
+          FS.writeFile(folder + "/" + key.slice(prefix.length), encoder.encode(storage.getItem(key)));
         }
       }
       node = FS.lookupPath(folder).node;
@@ -269,7 +281,7 @@ function makeSavedFiles(FS, folder) {
       for (const name in node.contents) seen.set(name, node.contents[name].timestamp);
     },
     persist() {
-      if (!touched()) return;
+      if (storage === null || !touched()) return;
       folderTime = node.timestamp;
       const present = new Set();
       for (const name in node.contents) {
@@ -277,16 +289,17 @@ function makeSavedFiles(FS, folder) {
         if (FS.isDir(file.mode)) continue;
         present.add(name);
         if (seen.get(name) === file.timestamp) continue;
+        // A refused write (the storage full) is tried again when the file next changes, not every frame.
+        seen.set(name, file.timestamp);
         try {
-          localStorage.setItem(prefix + name, decoder.decode(FS.readFile(folder + "/" + name)));
-          seen.set(name, file.timestamp);
+          storage.setItem(prefix + name, decoder.decode(FS.readFile(folder + "/" + name)));
         } catch (error) {
-          console.warn("epochs: could not store " + name + ": " + error);
+          console.warn(`epochs: could not store ${name} (${error}); the game goes on, and stores it when it next changes`);
         }
       }
       for (const name of [...seen.keys()]) {
         if (!present.has(name)) {
-          localStorage.removeItem(prefix + name);
+          storage.removeItem(prefix + name);
           seen.delete(name);
         }
       }

@@ -191,9 +191,13 @@ async function touchDrag(page, from, to) {
 
   const before = await screenshot(page);
   const framesBefore = await evaluate(page, "epochsPage.stats.frames");
+  const wholeBefore = await evaluate(page, "epochsPage.stats.whole");
   const dragStarted = Date.now();
   await touchDrag(page, cellCentre(2, 1), cellCentre(2, 0));
   const dragFrames = (await evaluate(page, "epochsPage.stats.frames")) - framesBefore;
+  const wholeFrames = (await evaluate(page, "epochsPage.stats.whole")) - wholeBefore;
+  // Picking the card up may light many cells at once, which is one whole frame; moving it is not.
+  check(wholeFrames <= 2, `the drag draws only what it changes (${wholeFrames} of ${dragFrames} frames drawn whole)`);
   console.log(`page: ${Math.round((dragFrames * 1000) / (Date.now() - dragStarted))} frames a second during the drag`);
   await wait(2500);
   const after = await screenshot(page);
@@ -254,6 +258,46 @@ async function touchDrag(page, from, to) {
       await wait(500);
       check((await evaluate(page, "epochsPage.stats.frames")) > frames && (await evaluate(page, "epochsPage.stats.painted")) > 0, `${c.what}: the game goes on`);
     }
+  }
+
+  // Storage the browser refuses: none at all, or full. The game is played all the same, and says so
+  // once rather than every frame.
+  const refusals = [
+    {
+      what: "a page the browser keeps no storage for",
+      source: `Object.defineProperty(window, "localStorage", {
+        get() { throw new DOMException("The page may not use storage", "SecurityError"); },
+      });`,
+      log: /keeps no storage for the page/,
+    },
+    {
+      what: "a page whose storage is full",
+      source: `localStorage.clear();
+        localStorage.setItem(${JSON.stringify(prefix + "saveData.json")}, ${JSON.stringify(position)});
+        Storage.prototype.setItem = () => { throw new DOMException("The storage is full", "QuotaExceededError"); };`,
+      log: /could not store saveData\.json/,
+    },
+  ];
+  for (const c of refusals) {
+    const { identifier } = await page.send("Page.addScriptToEvaluateOnNewDocument", { source: c.source });
+    logged.length = 0;
+    await load(page, url);
+    await wait(3500);
+    await page.send("Page.removeScriptToEvaluateOnNewDocument", { identifier });
+    if (c.what.includes("full")) {
+      await touchDrag(page, cellCentre(2, 1), cellCentre(2, 0));
+      await wait(2500);
+      check(!isFood(await cardFace(page, 0, 0)) && isFood(await cardFace(page, 2, 0)), `${c.what}: the game goes on (a merge)`);
+      // Leaving the page saves the game, which the full storage refuses.
+      await evaluate(page, `window.dispatchEvent(new PageTransitionEvent("pagehide"))`);
+      await wait(1000);
+    } else {
+      const frames = await evaluate(page, "epochsPage.stats.frames");
+      await wait(500);
+      check((await evaluate(page, "epochsPage.stats.frames")) > frames, `${c.what}: the game goes on`);
+    }
+    const said = logged.filter((line) => c.log.test(line)).length;
+    check(said >= 1 && said < 10, `${c.what}: the log says so, not every frame (${said} times)`);
   }
   check(errors.length === 0, "no script errors" + (errors.length ? ": " + errors.join("; ") : ""));
   if (process.env.SCREENSHOT) fs.writeFileSync(process.env.SCREENSHOT, await screenshot(page));
