@@ -89,7 +89,9 @@ void BM_DragFrameAllocations(benchmark::State& state) {
 }
 BENCHMARK(BM_DragFrameAllocations);
 
-// The busy board: drags, merges, refills and tweens in flight, as in BM_BusyBoardFrames.
+// The busy board: drags, merges, refills and tweens in flight, as in BM_BusyBoardFrames. A fixed
+// number of frames within one game: left long enough, the random presses end up starting a new game,
+// and loading a scene is not a busy frame.
 void BM_BusyFrameAllocations(benchmark::State& state) {
     epochs::bench::BenchFolder folder("epochs-bench-alloc-busy");
     epochs::headless::HeadlessGame game({1, folder.path(), 60});
@@ -104,6 +106,6 @@ void BM_BusyFrameAllocations(benchmark::State& state) {
     }
     Report(state, before);
 }
-BENCHMARK(BM_BusyFrameAllocations);
+BENCHMARK(BM_BusyFrameAllocations)->Iterations(30000);
 
 }  // namespace

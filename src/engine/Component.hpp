@@ -8,6 +8,7 @@
 
 #include "engine/Channel.hpp"
 #include "engine/Coroutine.hpp"
+#include "engine/Pool.hpp"
 
 namespace engine {
 
@@ -37,7 +38,7 @@ struct InvokeKey {
 //   Awake (once, when the object is first active) -> OnEnable -> Start (once, before its first frame)
 //   -> Update each frame ... -> OnDisable (when hidden or disabled) ... -> OnDestroy (once).
 // Pointer hooks reach the components of an object with a Collider: press, each held frame, release.
-class Component {
+class Component : public Pooled {
   public:
     Component() = default;
     Component(const Component&) = delete;
@@ -118,7 +119,7 @@ class Component {
     bool destroyed_ = false;
     bool updates_ = true;         // false when its class leaves Update as it is here
     std::uint32_t typeSlot_ = 0;  // its class, numbered for GameObject's lookups by type
-    std::vector<ScopedConnection> listens_;
+    std::vector<ScopedConnection, PoolAllocator<ScopedConnection>> listens_;
 };
 
 }  // namespace engine

@@ -8,10 +8,12 @@
 #endif
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
+
+#include "engine/Callback.hpp"
+#include "engine/Pool.hpp"
 
 namespace engine {
 
@@ -28,7 +30,7 @@ struct WaitState {
     enum class Kind { None, NextFrame, Seconds, Until };
     Kind kind = Kind::None;
     double due = 0.0;
-    std::function<bool()> condition;
+    Callback<bool()> condition;
     std::int64_t setInFrame = 0;
 };
 
@@ -39,6 +41,10 @@ class Co {
     struct promise_type {
         World* world = nullptr;
         WaitState wait;
+
+        // A sequence's frame comes from the pool: merges and refills start several a second.
+        static void* operator new(std::size_t size) { return pool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { pool::Release(frame, size); }
 
         Co get_return_object() { return Co{coro::coroutine_handle<promise_type>::from_promise(*this)}; }
         coro::suspend_always initial_suspend() noexcept { return {}; }
@@ -74,7 +80,7 @@ namespace detail {
 double WorldTime(const World& world);
 std::int64_t WorldFrame(const World& world);
 
-inline void SetWait(Co::Handle h, WaitState::Kind kind, double due, std::function<bool()> condition) {
+inline void SetWait(Co::Handle h, WaitState::Kind kind, double due, Callback<bool()> condition) {
     auto& promise = h.promise();
     promise.wait.kind = kind;
     promise.wait.due = due;
@@ -97,28 +103,29 @@ struct Seconds {
 // game state only, not the clock: a still world asks it whether it may skip frames.
 //
 // g++ 12 destroys temporaries of a co_await expression twice, so nothing in one may own anything: the
-// awaiter keeps its condition on the heap behind a plain pointer and hands it over when it suspends,
-// and a condition written in place must own nothing either (capture plain values, pointers or
-// references; keep shared pointers in a named local of the sequence).
+// awaiter keeps its condition in a pool block behind a plain pointer and hands it over when it
+// suspends, and a condition written in place must own nothing either (capture plain values, pointers
+// or references; keep shared pointers in a named local of the sequence).
 class Until {
   public:
-    template <typename Condition>
-    explicit Until(Condition&& condition)
-        : condition_(new std::function<bool()>(std::forward<Condition>(condition))) {
+    using Condition = Callback<bool()>;
+    template <typename F>
+    explicit Until(F&& condition)
+        : condition_(new (pool::Allocate(sizeof(Condition))) Condition(std::forward<F>(condition))) {
         static_assert(
-            std::is_lvalue_reference_v<Condition> ||
-                std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>,
+            std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
             "a condition written inside co_await must own nothing: capture plain values or pointers");
     }
     bool await_ready() const noexcept { return false; }
     void await_suspend(Co::Handle h) const {
-        const std::unique_ptr<std::function<bool()>> owned(condition_);
-        detail::SetWait(h, WaitState::Kind::Until, 0.0, std::move(*owned));
+        detail::SetWait(h, WaitState::Kind::Until, 0.0, std::move(*condition_));
+        condition_->~Condition();
+        pool::Release(condition_, sizeof(Condition));
     }
     void await_resume() const noexcept {}
 
   private:
-    std::function<bool()>* condition_;
+    Condition* condition_;
 };
 
 // Waits for the next frame.

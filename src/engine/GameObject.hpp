@@ -9,6 +9,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
+#include "engine/Pool.hpp"
 #include "engine/Ref.hpp"
 
 namespace engine {
@@ -34,8 +35,11 @@ constexpr bool kKeepsBaseUpdate = requires {
 
 // A scene object: a node of the scene tree with a transform (local position and scale; the game needs
 // no rotation), a name, a tag, an active flag and components. The world owns it.
-class GameObject {
+class GameObject : public Pooled {
   public:
+    using ChildList = std::vector<GameObject*, PoolAllocator<GameObject*>>;
+    using ComponentList = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
@@ -58,7 +62,7 @@ class GameObject {
     void SetActive(bool active);
 
     GameObject* parent() const { return parent_; }
-    const std::vector<GameObject*>& children() const { return children_; }
+    const ChildList& children() const { return children_; }
     // Refused when it would make a loop or when either object is destroyed.
     void SetParent(GameObject* parent, bool keepWorldPosition = true);
     GameObject* FindChild(std::string_view name) const;
@@ -101,7 +105,7 @@ class GameObject {
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
     // The component as a T, or null: what a dynamic_cast would say, without a cast after the first.
     template <typename T>
@@ -144,10 +148,10 @@ class GameObject {
     bool persistent_ = false;
     std::uint64_t serial_ = 0;  // creation order, which decides between overlapping colliders
     GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
+    ChildList children_;
     Vec3 localPosition_;
     Vec3 localScale_ = Vec3::One();
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/GameObject.hpp"
+#include "engine/Pool.hpp"
 
 namespace engine {
 
@@ -59,7 +60,7 @@ struct TweenState {
     LoopType loopType = LoopType::Restart;
     int vibrato = 10;
     float elasticity = 1.0f;
-    std::function<void()> onComplete;
+    Callback<void()> onComplete;
     bool active = true;
 
     Vec3 ValueAt(float progress) const {
@@ -126,7 +127,7 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     return *this;
 }
 
-Tween& Tween::OnComplete(std::function<void()> callback) {
+Tween& Tween::OnComplete(Callback<void()> callback) {
     if (state_) state_->onComplete = std::move(callback);
     return *this;
 }
@@ -149,7 +150,7 @@ void Tween::Kill(bool complete) {
 }
 
 Tween Tweens::Add(GameObject& target, int property, Vec3 start, Vec3 end, float duration) {
-    auto state = std::make_shared<detail::TweenState>();
+    auto state = std::allocate_shared<detail::TweenState>(PoolAllocator<detail::TweenState>());
     state->target = &target;
     state->property = property;
     state->start = start;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/Callback.hpp"
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
 
@@ -28,7 +28,7 @@ class Tween {
     Tween& SetEase(Ease ease);
     // loops < 0 repeats forever; a yoyo loop runs forth, then back.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
-    Tween& OnComplete(std::function<void()> callback);
+    Tween& OnComplete(Callback<void()> callback);
 
     bool IsActive() const;
     // Jumps to where the last loop ends (an endless yoyo: its start) and runs the completion callback.

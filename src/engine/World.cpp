@@ -196,9 +196,9 @@ void World::Attach(GameObject& object, std::unique_ptr<Component> component) {
 
 void World::EndBuild() {
     if (--buildDepth_ > 0) return;
-    std::vector<Component*> waking;
-    waking.swap(building_);
-    for (Component* component : waking) {
+    ScratchLists<Component*>::Lease waking(componentLists_);
+    waking->swap(building_);
+    for (Component* component : *waking) {
         if (!component->destroyed_ && component->owner_->activeInHierarchy()) Wake(*component);
     }
 }
@@ -252,8 +252,10 @@ void World::PropagateActive(GameObject& object, bool active) {
             }
         }
     }
-    const std::vector<GameObject*> children = object.children_;
-    for (GameObject* child : children) {
+    // Walked from a copy: the hooks may reparent or destroy the children on the way.
+    ScratchLists<GameObject*>::Lease children(objectLists_);
+    children->assign(object.children_.begin(), object.children_.end());
+    for (GameObject* child : *children) {
         if (child->activeSelf_ && !child->destroyed_) PropagateActive(*child, active);
     }
 }
@@ -266,8 +268,9 @@ void World::DestroyNow(GameObject& object) {
             NotifyDisabled(*object.components_[i], true);
         }
     }
-    const std::vector<GameObject*> children = object.children_;
-    for (GameObject* child : children) DestroyNow(*child);
+    ScratchLists<GameObject*>::Lease children(objectLists_);
+    children->assign(object.children_.begin(), object.children_.end());
+    for (GameObject* child : *children) DestroyNow(*child);
     object.destroyed_ = true;
     sweepDue_ = true;
     Retire(object.handle_);
@@ -329,9 +332,9 @@ void World::Step(float dt) {
 void World::RunStarts() {
     // Objects made in a Start also start before anything's first Update.
     while (!pendingStart_.empty()) {
-        std::vector<Ref<Component>> starting;
-        starting.swap(pendingStart_);
-        for (const auto& ref : starting) {
+        ScratchLists<Ref<Component>>::Lease starting(startLists_);
+        starting->swap(pendingStart_);
+        for (const auto& ref : *starting) {
             Component* component = ref.get();
             if (component == nullptr || component->destroyed_ || component->started_) continue;
             if (!component->enabledNotified_) continue;  // hidden again before its first frame
@@ -357,9 +360,9 @@ void World::FinishFrame() {
     }
     std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return time_ + kTimeEpsilon >= d.due; });
     while (!destroyAtEndOfFrame_.empty()) {
-        std::vector<ObjectHandle> doomed;
-        doomed.swap(destroyAtEndOfFrame_);
-        for (ObjectHandle handle : doomed) {
+        ScratchLists<ObjectHandle>::Lease doomed(handleLists_);
+        doomed->swap(destroyAtEndOfFrame_);
+        for (ObjectHandle handle : *doomed) {
             if (GameObject* object = handle.Get()) DestroyNow(*object);
         }
     }

@@ -16,6 +16,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "engine/Random.hpp"
+#include "engine/Scratch.hpp"
 #include "engine/Services.hpp"
 #include "engine/Tween.hpp"
 
@@ -205,6 +206,10 @@ class World {
     std::uint64_t lastObjectSerial_ = 0;
     std::vector<Component*> building_;
     std::vector<Ref<Component>> pendingStart_;
+    ScratchLists<GameObject*> objectLists_;
+    ScratchLists<Component*> componentLists_;
+    ScratchLists<Ref<Component>> startLists_;
+    ScratchLists<ObjectHandle> handleLists_;
     int buildDepth_ = 0;
 
     std::map<int, Template> templates_;
@@ -212,7 +217,7 @@ class World {
     int activeScene_ = -1;
     int pendingScene_ = -1;
 
-    std::deque<Sequence> sequences_;
+    std::deque<Sequence, PoolAllocator<Sequence>> sequences_;
     CoroutineId lastSequenceId_ = 0;
     std::vector<ScheduledCall> calls_;
     std::vector<ObjectHandle> destroyAtEndOfFrame_;

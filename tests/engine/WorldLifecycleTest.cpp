@@ -433,7 +433,7 @@ TEST(WorldObjects, DestroyingAParentDestroysItsChildrenAndLeavesSiblings) {
     world.DestroyImmediate(doomed);
 
     EXPECT_EQ(journal, (Journal{"g.Awake", "g.OnEnable", "g.OnDisable", "g.OnDestroy"}));
-    EXPECT_EQ(root.children(), (std::vector<GameObject*>{&kept}));
+    EXPECT_EQ(root.children(), (GameObject::ChildList{&kept}));
     EXPECT_EQ(world.Find("grandchild"), nullptr);
     EXPECT_FALSE(doomed.activeInHierarchy());
 }
@@ -499,7 +499,7 @@ TEST(WorldObjects, SetParentKeepsTheWorldPlacementOrTheLocalOne) {
         card.SetParent(&board, c.keepWorld);
 
         EXPECT_EQ(card.parent(), &board);
-        EXPECT_EQ(board.children(), (std::vector<GameObject*>{&card}));
+        EXPECT_EQ(board.children(), (GameObject::ChildList{&card}));
         EXPECT_EQ(card.localPosition(), c.localPosition);
         EXPECT_EQ(card.localScale(), c.localScale);
         EXPECT_EQ(card.position(), c.worldPosition);
@@ -518,7 +518,7 @@ TEST(WorldObjects, ReparentingMovesTheChildAndCanHideOrShowIt) {
 
     card.SetParent(&hidden);
     EXPECT_TRUE(shown.children().empty());
-    EXPECT_EQ(hidden.children(), (std::vector<GameObject*>{&card}));
+    EXPECT_EQ(hidden.children(), (GameObject::ChildList{&card}));
     card.SetParent(nullptr);
 
     EXPECT_EQ(card.parent(), nullptr);

@@ -98,7 +98,7 @@ engine::Vec3 GridAreaSystem::GridPosCalculator(int gridx, int gridy) const {
 }
 
 void GridAreaSystem::CreateMatrix() {
-    const std::vector<engine::GameObject*> children = gameObject().children();
+    const engine::GameObject::ChildList children = gameObject().children();
     for (engine::GameObject* child : children) world().DestroyImmediate(*child);
     GridAreaMatrix = {};
     for (int x = 0; x < GridSystem::kColumns; ++x) {

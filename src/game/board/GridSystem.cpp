@@ -15,7 +15,7 @@ Vec3 GridSystem::GridPosCalculator(int gridx, int gridy) {
 }
 
 GridObjPtr GridSystem::CellRecord(int x, int y) {
-    auto record = std::make_shared<GridObj>();
+    auto record = engine::MakeShared<GridObj>();
     record->gridX = x;
     record->gridY = y;
     record->gridPos = GridPosCalculator(x, y);

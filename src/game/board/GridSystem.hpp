@@ -64,7 +64,7 @@ class GridSystem : public engine::Component {
         GridObjPtr gridObject;
         CardType activeCardType = CardType::food;
         int activeCardLevel = 0;
-        std::vector<GridObjPtr> sameGrids;
+        std::vector<GridObjPtr, engine::PoolAllocator<GridObjPtr>> sameGrids;
         int sameGridCount = 0;
         float blub = 0.0f;
     };

@@ -67,7 +67,7 @@ void GridSystem::SnapControl(const GridObjPtr& gridObject, engine::Vec3 dragGrid
     const Vec3 p = GridPosCalculator(tx, ty);
     const Vec3 q = GridPosCalculator(ox, oy);
     // The swapped cards are scanned once they have arrived; until then the move is under way.
-    const auto sliding = std::make_shared<MoveUnderWay>();
+    const auto sliding = engine::MakeShared<MoveUnderWay>();
     world().tweens().Move(*card, p, kDropTime).OnComplete([this, gridObject, sliding] {
         ScanGrid(gridObject);
     });

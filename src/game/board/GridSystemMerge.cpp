@@ -24,7 +24,7 @@ constexpr int kAbsorbingOrder = 10;
 
 void GridSystem::ScanGrid(const GridObjPtr& gridObject) {
     if (!gridObject || !IsResource(gridObject->cardType)) return;
-    auto scan = std::make_shared<MatchScan>();
+    auto scan = engine::MakeShared<MatchScan>();
     scan->gridObject = gridObject;
     scan->activeCardType = gridObject->cardType;
     scan->activeCardLevel = gridObject->cardLevel;

@@ -10,7 +10,7 @@ namespace epochs {
 // The component on the root of every card: it owns the card's cell record and its movement range.
 class Resource : public engine::Component {
   public:
-    GridObjPtr gridObject = std::make_shared<GridObj>();
+    GridObjPtr gridObject = engine::MakeShared<GridObj>();
     engine::Ref<engine::GameObject> sparkObj;
 
     // Raises the card's movement until it next changes cells, optionally with the spark effect on it.

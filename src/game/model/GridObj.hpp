@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Math.hpp"
+#include "engine/Pool.hpp"
 #include "engine/Ref.hpp"
 #include "game/model/Enums.hpp"
 

@@ -36,7 +36,7 @@ void LoadGrid::Start() {
     std::vector<GridObj> entries = gridSaver->activeGridObjects;
     for (GridObj& entry : entries) {
         if (MendPosition(entry)) ++moved;
-        auto record = std::make_shared<GridObj>(entry);
+        auto record = engine::MakeShared<GridObj>(entry);
         factory->CardLoadThisGrid(record);
         // The entry becomes the card's record as placed: its object, and its level where it was clamped.
         entry = *record;

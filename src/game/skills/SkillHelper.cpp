@@ -20,7 +20,7 @@ engine::Vec3 SkillHelper::GridPosCalculator(int gridx, int gridy) const {
 }
 
 void SkillHelper::CreateMatrix() {
-    for (engine::GameObject* child : std::vector<engine::GameObject*>(gameObject().children()))
+    for (engine::GameObject* child : engine::GameObject::ChildList(gameObject().children()))
         world().DestroyImmediate(*child);
     GridAreaMatrix = {};
     if (!glowTemplate) return;

@@ -96,7 +96,7 @@ engine::Co SkillOpener::CloseIe() {
 }
 
 void SkillOpener::Closer() {
-    const std::vector<engine::GameObject*> children = gameObject().children();
+    const engine::GameObject::ChildList children = gameObject().children();
     for (engine::GameObject* child : children) child->SetActive(false);
 }
 

@@ -24,7 +24,7 @@ void TutorialButton::ButtonActive() {
 }
 
 void TutorialButton::ChildActivator(bool activeBool) {
-    const std::vector<engine::GameObject*> children = gameObject().children();
+    const engine::GameObject::ChildList children = gameObject().children();
     for (engine::GameObject* child : children) child->SetActive(activeBool);
 }
 
