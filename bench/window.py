@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """The window's figures under a virtual X display, as ratios to an empty SDL loop built here.
 
-    python3 bench/window.py [--seconds S] [--launches N] [--epochs build/release/epochs]
+    python3 bench/window.py [--seconds S] [--rounds R] [--launches N] [--epochs build/release/epochs]
 
 Measures, for the game and for bench/window/EmptyLoop.c (a window that clears and presents 60 times a
 second with the renderer and pacing the game picks without a graphics device):
-  - CPU while a card is held and circled for S seconds, and on a still board for S seconds;
+  - CPU on a still board for S seconds, both windows open side by side, then while a card is held and
+    circled for S seconds, in R rounds that take the two in turns (the ratio is the median round's);
   - the time from starting the process to its "First frame shown" line (median of N), for both;
   - the game's peak memory (VmHWM) after all of that.
 Needs Xvfb and xdotool (apt-get install xvfb xdotool) and a C compiler with SDL2's headers.
@@ -37,9 +38,18 @@ SAVE = {
 
 
 def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / TICKS
+    """CPU time of all the process's threads: to the nanosecond from schedstat where the kernel keeps it,
+    else in clock ticks (a hundredth of a second, coarse beside a window that uses 2 % of a core)."""
+    try:
+        total = 0
+        for task in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{task}/schedstat") as stat:
+                total += int(stat.read().split()[0])
+        return total / 1e9
+    except (OSError, ValueError, IndexError):
+        with open(f"/proc/{pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / TICKS
 
 
 def peak_memory_mib(pid):
@@ -69,6 +79,11 @@ def find_window(env, name):
             return found[0]
         time.sleep(0.05)
     raise RuntimeError(f"no window named {name}")
+
+
+def park(env, window):
+    """Moves a window off to the side, out from under the pointer, where it goes on running."""
+    subprocess.run(["xdotool", "windowmove", window, str(WINDOW_W + 100), "0"], env=env, check=True)
 
 
 def drag_in_circles(env, window, seconds):
@@ -150,6 +165,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--seconds", type=float, default=10.0)
     parser.add_argument("--launches", type=int, default=5)
+    parser.add_argument("--rounds", type=int, default=3, help="drags of each, in turns")
     parser.add_argument("--epochs", default=os.path.join(ROOT, "build", "release", "epochs"))
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool", "cc", "pkg-config"):
@@ -170,13 +186,6 @@ def main():
     env.pop("SDL_RENDER_DRIVER", None)
     env.pop("SDL_FRAMEBUFFER_ACCELERATION", None)
     try:
-        loop = subprocess.Popen([empty], env=env, stderr=subprocess.DEVNULL)
-        window = find_window(env, "Empty loop")
-        time.sleep(2)
-        empty_still = measure(loop.pid, args.seconds)
-        empty_drag = measure(loop.pid, args.seconds, lambda: drag_in_circles(env, window, args.seconds))
-        stop(loop)
-
         def launch_empty():
             folder = tempfile.mkdtemp(prefix="epochs-empty-launch-")
             process, shown = launch([empty], env, folder)
@@ -185,20 +194,40 @@ def main():
         empty_launches = launch_times(launch_empty, args.launches)
         launches = launch_times(lambda: launch_game(args.epochs, env), args.launches)
 
+        # Both run side by side, so that both meet the same load on a shared machine: still together,
+        # then dragged in turns, the other parked beside it.
+        loop = subprocess.Popen([empty], env=env, stderr=subprocess.DEVNULL)
+        loop_window = find_window(env, "Empty loop")
+        park(env, loop_window)
         game, folder, _ = launch_game(args.epochs, env)
-        window = find_window(env, "Epochs")
+        game_window = find_window(env, "Epochs")
         time.sleep(4)  # the start-up scene and the opening cards
-        game_still = measure(game.pid, args.seconds)
-        game_drag = measure(game.pid, args.seconds, lambda: drag_in_circles(env, window, args.seconds))
+        start = {pid: cpu_seconds(pid) for pid in (loop.pid, game.pid)}
+        began = time.monotonic()
+        time.sleep(args.seconds)
+        elapsed = time.monotonic() - began
+        empty_still, game_still = ((cpu_seconds(pid) - start[pid]) / elapsed for pid in (loop.pid, game.pid))
+        drags = []
+        for _ in range(args.rounds):
+            park(env, game_window)
+            empty_drag = measure(loop.pid, args.seconds, lambda: drag_in_circles(env, loop_window, args.seconds))
+            park(env, loop_window)
+            game_drag = measure(game.pid, args.seconds, lambda: drag_in_circles(env, game_window, args.seconds))
+            drags.append((empty_drag, game_drag))
         peak = peak_memory_mib(game.pid)
         stop(game, folder)
+        stop(loop)
     finally:
         stop(server)
         shutil.rmtree(scratch, ignore_errors=True)
 
+    ratios = sorted(game / empty for empty, game in drags)
+    empty_drag = statistics.median(empty for empty, _ in drags)
+    game_drag = statistics.median(game for _, game in drags)
     print(f"empty loop CPU: still {empty_still:.1%}, with the drag's input {empty_drag:.1%}")
     print(f"game CPU: still {game_still:.1%}, dragging {game_drag:.1%}")
-    print(f"window CPU while a card is dragged / empty loop: {game_drag / empty_drag:.2f}x")
+    print(f"window CPU while a card is dragged / empty loop: {statistics.median(ratios):.2f}x "
+          f"(median of {len(ratios)} rounds, {ratios[0]:.2f}-{ratios[-1]:.2f})")
     print(f"window CPU on a still board / empty loop: {game_still / empty_still:.2f}x")
     for name, times in (("game", launches), ("empty loop", empty_launches)):
         if times:

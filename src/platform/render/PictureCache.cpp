@@ -36,6 +36,10 @@ void CutIntoPieces(const std::vector<std::uint32_t>& pixels, PictureCache::Pictu
     Add(picture, {0, bestTop, w, bestBottom - bestTop}, true);
     Add(picture, {0, bestBottom, w, h - bestBottom}, false);
 }
+void Release(PictureCache::Picture& picture) {
+    SDL_DestroyTexture(picture.texture);
+    if (picture.opaqueTexture != nullptr) SDL_DestroyTexture(picture.opaqueTexture);
+}
 }  // namespace
 
 void PictureCache::AppendNumber(std::string& key, long long n) {
@@ -44,7 +48,7 @@ void PictureCache::AppendNumber(std::string& key, long long n) {
 }
 
 PictureCache::~PictureCache() {
-    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.picture.texture);
+    for (auto& [key, entry] : entries_) Release(entry.picture);
 }
 
 const PictureCache::Picture* PictureCache::Find(const std::string& key) {
@@ -68,6 +72,21 @@ const PictureCache::Picture* PictureCache::Keep(const std::string& key, const Ca
     entry.picture.w = canvas.width();
     entry.picture.h = canvas.height();
     CutIntoPieces(pixels, entry.picture);
+    for (int i = 0; i < entry.picture.pieceCount; ++i) {
+        const SDL_Rect& rows = entry.picture.pieces[i].from;
+        if (!entry.picture.pieces[i].opaque) continue;
+        SDL_Texture* opaque =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, rows.w, rows.h);
+        if (opaque == nullptr) {
+            // Blended instead, which comes out the same.
+            entry.picture.pieces[i].opaque = false;
+            continue;
+        }
+        SDL_UpdateTexture(opaque, nullptr, pixels.data() + static_cast<std::ptrdiff_t>(rows.y) * rows.w,
+                          rows.w * static_cast<int>(sizeof(std::uint32_t)));
+        SDL_SetTextureBlendMode(opaque, SDL_BLENDMODE_NONE);
+        entry.picture.opaqueTexture = opaque;
+    }
     entry.lastUsed = frame_;
     return &entry.picture;
 }
@@ -84,7 +103,7 @@ void PictureCache::EndFrame() {
     const std::int64_t oldestKept = *cut;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.lastUsed < oldestKept) {
-            SDL_DestroyTexture(it->second.picture.texture);
+            Release(it->second.picture);
             it = entries_.erase(it);
         } else {
             ++it;

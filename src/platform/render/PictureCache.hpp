@@ -26,6 +26,9 @@ class PictureCache {
         // drawing it blends only the pixels that need it.
         Piece pieces[3];
         int pieceCount = 0;
+        // The opaque piece's rows as a texture of their own that is never blended: switching one
+        // texture between blending and copying makes SDL choose its blitter again each time.
+        SDL_Texture* opaqueTexture = nullptr;
     };
 
     explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -142,6 +142,10 @@ void SceneRenderer::PaintAll(const SDL_Rect& clip, engine::Color background) {
     FillRect(renderer_, clip, {background.r, background.g, background.b, 255});
     touching_.clear();
     for (const ItemLook& look : shown_) {
+        // Most sprites are nowhere near the area: a plain test before SDL's call.
+        if (look.bounds.x >= clip.x + clip.w || clip.x >= look.bounds.x + look.bounds.w ||
+            look.bounds.y >= clip.y + clip.h || clip.y >= look.bounds.y + look.bounds.h)
+            continue;
         Touching touching{&look, {}, {}};
         if (SDL_IntersectRect(&look.bounds, &clip, &touching.part) == SDL_FALSE) continue;
         if (look.shape) {

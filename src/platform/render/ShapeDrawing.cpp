@@ -64,9 +64,12 @@ void CopyWhole(SDL_Renderer* renderer, const PictureCache::Picture& picture, con
         const PictureCache::Piece& piece = picture.pieces[i];
         const SDL_Rect target{to.x + piece.from.x, to.y + piece.from.y, piece.from.w, piece.from.h};
         if (SDL_HasIntersection(&target, &clip) == SDL_FALSE) continue;
-        if (piece.opaque) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer, picture.texture, &piece.from, &target);
-        if (piece.opaque) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+        if (piece.opaque) {
+            const SDL_Rect rows{0, 0, piece.from.w, piece.from.h};
+            SDL_RenderCopy(renderer, picture.opaqueTexture, &rows, &target);
+        } else {
+            SDL_RenderCopy(renderer, picture.texture, &piece.from, &target);
+        }
     }
 }
 
