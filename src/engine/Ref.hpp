@@ -17,6 +17,23 @@ struct ObjectHandle {
     friend bool operator==(ObjectHandle, ObjectHandle) = default;
 };
 
+namespace detail {
+// The handle table as `Get` reads it, on every reference read of every frame: plain data known at
+// compile time, so reading it needs neither a call nor a guard for a function's static.
+struct HandleSlot {
+    GameObject* object = nullptr;
+    std::uint32_t generation = 1;
+};
+inline constinit const HandleSlot* handleSlots = nullptr;
+inline constinit std::uint32_t handleSlotCount = 0;
+}  // namespace detail
+
+inline GameObject* ObjectHandle::Get() const {
+    if (index == 0 || index >= detail::handleSlotCount) return nullptr;
+    const detail::HandleSlot& slot = detail::handleSlots[index];
+    return slot.generation == generation ? slot.object : nullptr;
+}
+
 // A weak reference to a scene object or to one of its components. Components live exactly as long as
 // their object, so the object's handle tells whether the component is still there.
 template <typename T>

@@ -9,12 +9,9 @@ namespace engine {
 namespace {
 // Handles are process-wide, so a reference kept across a scene load or in a static reads as empty
 // rather than dangling. Slot 0 is never used: a zero handle means no object.
-struct Slot {
-    GameObject* object = nullptr;
-    std::uint32_t generation = 1;
-};
-std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots(1);
+using detail::HandleSlot;
+std::vector<HandleSlot>& Slots() {
+    static std::vector<HandleSlot> slots(1);
     return slots;
 }
 std::vector<std::uint32_t>& FreeSlots() {
@@ -32,6 +29,8 @@ ObjectHandle Claim(GameObject* object) {
     } else {
         index = static_cast<std::uint32_t>(slots.size());
         slots.emplace_back();
+        detail::handleSlots = slots.data();
+        detail::handleSlotCount = static_cast<std::uint32_t>(slots.size());
     }
     slots[index].object = object;
     return {index, slots[index].generation};
@@ -45,13 +44,6 @@ void Retire(ObjectHandle handle) {
 }
 
 }  // namespace
-
-GameObject* ObjectHandle::Get() const {
-    if (index == 0) return nullptr;
-    const auto& slots = Slots();
-    if (index >= slots.size() || slots[index].generation != generation) return nullptr;
-    return slots[index].object;
-}
 
 namespace detail {
 double WorldTime(const World& world) {
