@@ -43,9 +43,17 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     const Vec3 worldPosition = position();
     const Vec3 worldScale = lossyScale();
     const bool wasActive = activeInHierarchy();
-    if (parent_ != nullptr) std::erase(parent_->children_, this);
+    if (parent_ != nullptr) {
+        std::erase(parent_->children_, this);
+    } else {
+        world_->LeftRoots(*this);
+    }
     parent_ = parent;
-    if (parent_ != nullptr) parent_->children_.push_back(this);
+    if (parent_ != nullptr) {
+        parent_->children_.push_back(this);
+    } else {
+        world_->BecameRoot(*this);
+    }
     if (keepWorldPosition) {
         setPosition(worldPosition);
         localScale_ = parent_ != nullptr ? Vec3::Divide(worldScale, parent_->lossyScale()) : worldScale;

@@ -66,6 +66,7 @@ World::~World() {
     // An OnDestroy may have made objects on the way out; they go too, so that no reference outlives them.
     for (std::size_t i = 0; i < objects_.size(); ++i) DestroyNow(*objects_[i]);
     for (auto& object : objects_) FreeSlots().push_back(object->handle_.index);
+    roots_.clear();
     objects_.clear();
 }
 
@@ -77,6 +78,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     object->serial_ = ++lastObjectSerial_;
     GameObject& ref = *object;
     objects_.push_back(std::move(object));
+    roots_.push_back(&ref);
     if (parent != nullptr) ref.SetParent(parent, false);
     return ref;
 }
@@ -162,10 +164,25 @@ std::vector<GameObject*> World::FindAll(std::string_view name, bool includeHidde
 
 std::vector<GameObject*> World::Roots() const {
     std::vector<GameObject*> roots;
-    for (const auto& object : objects_) {
-        if (!object->destroyed_ && object->parent_ == nullptr) roots.push_back(object.get());
+    for (GameObject* root : roots_) {
+        if (!root->destroyed_) roots.push_back(root);
     }
     return roots;
+}
+
+// The list stays in creation order, the order every walk of the scene has always had.
+void World::BecameRoot(GameObject& object) {
+    const auto at =
+        std::lower_bound(roots_.begin(), roots_.end(), object.serial_,
+                         [](const GameObject* root, std::uint64_t serial) { return root->serial_ < serial; });
+    roots_.insert(at, &object);
+}
+
+void World::LeftRoots(GameObject& object) {
+    const auto at =
+        std::lower_bound(roots_.begin(), roots_.end(), object.serial_,
+                         [](const GameObject* root, std::uint64_t serial) { return root->serial_ < serial; });
+    if (at != roots_.end() && *at == &object) roots_.erase(at);
 }
 
 void World::Attach(GameObject& object, std::unique_ptr<Component> component) {
@@ -370,6 +387,7 @@ void World::Sweep() {
     for (auto& object : objects_) {
         if (object->destroyed_) FreeSlots().push_back(object->handle_.index);
     }
+    std::erase_if(roots_, [](const GameObject* root) { return root->destroyed_; });
     std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
 }
 

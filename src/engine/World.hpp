@@ -79,8 +79,8 @@ class World {
     // Calls `visit(root)` for each root in creation order, without gathering them first.
     template <typename Visit>
     void ForEachRoot(Visit visit) const {
-        for (const auto& object : objects_) {
-            if (!object->destroyed_ && object->parent_ == nullptr) visit(*object);
+        for (const GameObject* root : roots_) {
+            if (!root->destroyed_) visit(*root);
         }
     }
 
@@ -167,6 +167,8 @@ class World {
     void NotifyDisabled(Component& component, bool hidden);
     void PropagateActive(GameObject& object, bool active);
     void DestroyNow(GameObject& object);
+    void BecameRoot(GameObject& object);
+    void LeftRoots(GameObject& object);
     void RunStarts();
     void RunUpdates();
     void RunScheduledCalls();
@@ -200,6 +202,8 @@ class World {
     // Each in creation order. Destroyed entries stay until the end of the frame in which something was
     // destroyed, since their memory lasts until then.
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // The objects without a parent, so that a walk of the scene need not look at every object.
+    std::vector<GameObject*> roots_;
     std::vector<Component*> updaters_;  // the components whose class has an Update
     std::vector<Collider*> colliders_;
     bool sweepDue_ = false;
