@@ -97,13 +97,15 @@ void BM_BusyFrameAllocations(benchmark::State& state) {
     epochs::headless::HeadlessGame game({1, folder.path(), 60});
     epochs::bench::PrepareBusyBoard(game);
     epochs::bench::BusyPlayer player(game);
-    for (int i = 0; i < 600; ++i) player.Frame();
-    StopRecordingLog(game);
-    const long long before = allocations;
-    for (auto _ : state) {
+    const auto busyFrame = [&] {
         player.Frame();
         if (game.world().frame() % 90 == 0) epochs::bench::PlantMerge(game);
-    }
+    };
+    // Until the kept lists and the pool have seen the board at its busiest so far.
+    for (int i = 0; i < 6000; ++i) busyFrame();
+    StopRecordingLog(game);
+    const long long before = allocations;
+    for (auto _ : state) busyFrame();
     Report(state, before);
 }
 BENCHMARK(BM_BusyFrameAllocations)->Iterations(30000);

@@ -11,7 +11,7 @@ namespace {
 // Frame times do not add up exactly; a clip whose end is a rounding error away has ended.
 constexpr double kTimeEpsilon = 1e-6;
 
-Vec3 SampleTrack(const std::vector<Keyframe>& keys, float t) {
+Vec3 SampleTrack(const Keyframes& keys, float t) {
     if (t <= keys.front().time) return keys.front().value;
     for (std::size_t i = 1; i < keys.size(); ++i) {
         if (t <= keys[i].time) {
@@ -24,7 +24,7 @@ Vec3 SampleTrack(const std::vector<Keyframe>& keys, float t) {
 }
 }  // namespace
 
-void Animator::Play(const std::string& state) {
+void Animator::Play(std::string_view state) {
     if (!current_.empty()) {
         const auto previous = states.find(current_);
         if (previous != states.end() && !previous->second.offset.empty())

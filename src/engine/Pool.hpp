@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -44,6 +45,9 @@ struct Pooled {
     static void* operator new(std::size_t size) { return pool::Allocate(size); }
     static void operator delete(void* block, std::size_t size) noexcept { pool::Release(block, size); }
 };
+
+// Text owned by pooled objects: names longer than a string keeps in place come from the pool too.
+using PoolString = std::basic_string<char, std::char_traits<char>, PoolAllocator<char>>;
 
 // make_shared with the object and its count in the pool, for the records that merges and refills
 // hand around.

@@ -46,8 +46,8 @@ Animator& AddAnimator(GameObject& object, Events& events, std::string defaultSta
     animator.states["bob"] = Bob();
     animator.defaultState = std::move(defaultState);
     World& world = object.world();
-    animator.onEvent = [&events, &world](const std::string& name) {
-        events.names.push_back(name);
+    animator.onEvent = [&events, &world](std::string_view name) {
+        events.names.emplace_back(name);
         events.frames.push_back(world.frame());
     };
     return animator;

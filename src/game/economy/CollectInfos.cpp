@@ -10,7 +10,7 @@ namespace epochs {
 void CollectInfos::Awake() {
     // The animation may run on a child, so that it moves the number while the pool places the object.
     if (auto* animator = gameObject().GetComponentInChildren<engine::Animator>(true)) {
-        animator->onEvent = [this](const std::string& event) {
+        animator->onEvent = [this](std::string_view event) {
             if (event == kEndEvent) EffectComplete();
         };
     }

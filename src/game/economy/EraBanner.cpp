@@ -8,7 +8,7 @@ namespace epochs {
 
 void EraBanner::Awake() {
     if (auto* animator = gameObject().GetComponent<engine::Animator>()) {
-        animator->onEvent = [this](const std::string& event) {
+        animator->onEvent = [this](std::string_view event) {
             if (event == kEndEvent) Hide();
         };
     }

@@ -7,7 +7,7 @@ namespace epochs {
 
 void ParticleBurst::Awake() {
     if (auto* animator = gameObject().GetComponent<engine::Animator>()) {
-        animator->onEvent = [this](const std::string& event) {
+        animator->onEvent = [this](std::string_view event) {
             if (event == kEndEvent) gameObject().SetActive(false);
         };
     }

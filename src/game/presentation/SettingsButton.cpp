@@ -17,7 +17,7 @@ void ShowOne(const engine::Ref<engine::GameObject>& on, const engine::Ref<engine
 void SettingsButton::Awake() {
     if (auto* animator = gameObject().GetComponent<engine::Animator>()) {
         const engine::Ref<SettingsButton> self(this);
-        animator->onEvent = [self](const std::string& event) {
+        animator->onEvent = [self](std::string_view event) {
             if (self && event == kClosedEvent && !self->settingActive && self->menuContent)
                 self->menuContent->SetActive(false);
         };

@@ -96,7 +96,7 @@ void AddWarBlocker(engine::GameObject& root) {
     animator.states["arrival"] = fall;
     animator.defaultState = "arrival";
     const engine::Ref<WarBlocker> target(&blocker);
-    animator.onEvent = [target](const std::string& event) {
+    animator.onEvent = [target](std::string_view event) {
         if (event == WarBlocker::kLandingEvent && target) target->RocketAnimComplete();
     };
     blocker.rocket = &falling;

@@ -165,7 +165,7 @@ engine::GameObject& BuildCloud(engine::World& world, engine::GameObject& parent,
     open.duration = CloudUnlocker::kDestroyDelay;
     open.scale = {{0.0f, Vec3::One()}, {0.25f, Vec3::One() * 1.12f}, {0.9f, Vec3{}}, {1.0f, Vec3{}}};
     open.offset = {{0.0f, Vec3{}}, {0.9f, Vec3{0.0f, 0.35f, 0.0f}}};
-    animator.states[cloud.animName] = open;
+    animator.states[engine::PoolString(cloud.animName)] = open;
     return root;
 }
 

@@ -49,13 +49,13 @@ engine::AnimationClip Still(Vec3 scale) {
     return clip;
 }
 
-engine::AnimationClip Keys(float duration, bool loop, std::vector<engine::Keyframe> scale,
-                           std::string endEvent = {}) {
+engine::AnimationClip Keys(float duration, bool loop, engine::Keyframes scale,
+                           std::string_view endEvent = {}) {
     engine::AnimationClip clip;
     clip.duration = duration;
     clip.loop = loop;
     clip.scale = std::move(scale);
-    clip.endEvent = std::move(endEvent);
+    clip.endEvent = endEvent;
     return clip;
 }
 

@@ -37,11 +37,11 @@ engine::GameObject& Toggle(engine::World& world, const char* name, engine::GameO
     return toggle;
 }
 
-engine::AnimationClip Scaling(float duration, std::vector<engine::Keyframe> keys, std::string endEvent = {}) {
+engine::AnimationClip Scaling(float duration, engine::Keyframes keys, std::string_view endEvent = {}) {
     engine::AnimationClip clip;
     clip.duration = duration;
     clip.scale = std::move(keys);
-    clip.endEvent = std::move(endEvent);
+    clip.endEvent = endEvent;
     return clip;
 }
 
@@ -53,9 +53,9 @@ void BuildSettingsObjects(engine::World& world) {
     menu.setLocalPosition(kMenuAt);
     menu.AddComponent<engine::SortingGroup>().sortingOrder = kMenuSorting;
     auto& animator = menu.AddComponent<engine::Animator>();
-    animator.states[SettingsButton::kOpenState] =
+    animator.states[engine::PoolString(SettingsButton::kOpenState)] =
         Scaling(0.25f, {{0.0f, {}}, {0.18f, Vec3::One() * 1.08f}, {0.25f, Vec3::One()}});
-    animator.states[SettingsButton::kCloseState] =
+    animator.states[engine::PoolString(SettingsButton::kCloseState)] =
         Scaling(0.18f, {{0.0f, Vec3::One()}, {0.18f, {}}}, SettingsButton::kClosedEvent);
     auto& settings = menu.AddComponent<SettingsButton>();
     const engine::Ref<SettingsButton> target(&settings);

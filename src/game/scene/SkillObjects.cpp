@@ -25,7 +25,7 @@ constexpr int kTechPanelSorting = 20;
 constexpr Vec3 kTechButtonSize{4.6f, 0.95f, 0.0f};
 constexpr Vec3 kTechPanelSize{5.0f, 4.2f, 0.0f};
 
-engine::AnimationClip ScaleClip(float duration, std::vector<engine::Keyframe> scale) {
+engine::AnimationClip ScaleClip(float duration, engine::Keyframes scale) {
     engine::AnimationClip clip;
     clip.duration = duration;
     clip.scale = std::move(scale);

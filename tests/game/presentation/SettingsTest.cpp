@@ -100,7 +100,7 @@ class SettingsMenu : public ::testing::Test {
         ReachIdleGameScene(*game);
     }
     SettingsButton& menu() { return *game->world().Find("SettingsMenu")->GetComponent<SettingsButton>(); }
-    const std::string& played() {
+    std::string_view played() {
         return game->world().Find("SettingsMenu")->GetComponent<engine::Animator>()->currentState();
     }
     bool Shown(const char* name) { return game->world().Find(name) != nullptr; }
