@@ -32,6 +32,10 @@ void SdlAudio::Open() {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device_ == 0) {
         silent(SDL_GetError());
+        // The game never asks for a device again, and the audio subsystem keeps a thread that wakes ten
+        // times a second to watch for new devices: on a still board that was a third of the CPU.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        started_ = false;
         return;
     }
     SDL_PauseAudioDevice(device_, 0);
