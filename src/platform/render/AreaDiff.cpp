@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/AreaMerge.hpp"
+
 namespace epochs::render {
 
 namespace {
@@ -9,12 +11,6 @@ namespace {
 // Beyond these, one whole redraw costs less than many pieces of one.
 constexpr std::size_t kMostAreas = 24;
 constexpr double kMostShare = 0.5;
-
-PixelBox Union(PixelBox a, PixelBox b) {
-    const int left = std::min(a.x, b.x);
-    const int top = std::min(a.y, b.y);
-    return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
-}
 
 bool Inside(PixelBox area, PixelBox frame, PixelBox& inside) {
     const int left = std::max(area.x, frame.x);
@@ -26,28 +22,10 @@ bool Inside(PixelBox area, PixelBox frame, PixelBox& inside) {
     return true;
 }
 
-// Touching or overlapping areas become one, until none touch.
-void Merge(std::vector<PixelBox>& areas) {
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < areas.size(); ++j) {
-                const PixelBox grown{areas[i].x - 1, areas[i].y - 1, areas[i].w + 2, areas[i].h + 2};
-                if (!Overlap(grown, areas[j])) continue;
-                areas[i] = Union(areas[i], areas[j]);
-                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
-                merged = true;
-                break;
-            }
-        }
-    }
-}
-
 }  // namespace
 
 bool Overlap(PixelBox a, PixelBox b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    return BoxesOverlap(a, b);
 }
 
 bool AreaDiff::Compare(const std::vector<LookSummary>& before, const std::vector<LookSummary>& after,
@@ -85,7 +63,7 @@ bool AreaDiff::Compare(const std::vector<LookSummary>& before, const std::vector
         PixelBox inside;
         if (Inside(area, frame, inside)) areas_.push_back(inside);
     }
-    Merge(areas_);
+    MergeTouching(areas_);
     double share = 0.0;
     for (const PixelBox& area : areas_) share += static_cast<double>(area.w) * area.h;
     share /= std::max(1.0, static_cast<double>(frame.w) * frame.h);

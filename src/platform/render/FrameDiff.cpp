@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/render/AreaMerge.hpp"
+
 namespace epochs::render {
 
 namespace {
@@ -24,10 +26,6 @@ std::size_t HashOf(const ItemLook& look) {
                                             look.shape->color.b));
     }
     return h;
-}
-
-bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 }  // namespace
@@ -85,29 +83,11 @@ bool FrameDiff::Compare(const std::vector<ItemLook>& before, const std::vector<I
         SDL_Rect inside;
         if (SDL_IntersectRect(&area, &frame, &inside) == SDL_TRUE) areas_.push_back(inside);
     }
-    Merge();
+    MergeTouching(areas_);
     double share = 0.0;
     for (const SDL_Rect& area : areas_) share += static_cast<double>(area.w) * area.h;
     share /= std::max(1.0, static_cast<double>(frame.w) * frame.h);
     return areas_.size() <= kMostAreas && share <= kMostShare;
-}
-
-// Touching or overlapping areas become one, until none touch.
-void FrameDiff::Merge() {
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (std::size_t i = 0; i < areas_.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < areas_.size(); ++j) {
-                const SDL_Rect grown{areas_[i].x - 1, areas_[i].y - 1, areas_[i].w + 2, areas_[i].h + 2};
-                if (!Overlap(grown, areas_[j])) continue;
-                SDL_UnionRect(&areas_[i], &areas_[j], &areas_[i]);
-                areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(j));
-                merged = true;
-                break;
-            }
-        }
-    }
 }
 
 }  // namespace epochs::render

@@ -25,8 +25,6 @@ class FrameDiff {
     bool unchanged() const { return unchanged_; }
 
   private:
-    void Merge();
-
     std::vector<std::pair<std::size_t, std::size_t>> byHash_;
     std::vector<bool> kept_;
     std::vector<SDL_Rect> changed_;
