@@ -8,10 +8,6 @@ namespace epochs::render {
 
 namespace {
 
-// Beyond these, one whole redraw costs less than many pieces of one.
-constexpr std::size_t kMostAreas = 24;
-constexpr double kMostShare = 0.5;
-
 bool Inside(PixelBox area, PixelBox frame, PixelBox& inside) {
     const int left = std::max(area.x, frame.x);
     const int top = std::max(area.y, frame.y);
@@ -64,10 +60,7 @@ bool AreaDiff::Compare(const std::vector<LookSummary>& before, const std::vector
         if (Inside(area, frame, inside)) areas_.push_back(inside);
     }
     MergeTouching(areas_);
-    double share = 0.0;
-    for (const PixelBox& area : areas_) share += static_cast<double>(area.w) * area.h;
-    share /= std::max(1.0, static_cast<double>(frame.w) * frame.h);
-    return areas_.size() <= kMostAreas && share <= kMostShare;
+    return WorthDrawingInPieces(areas_, frame);
 }
 
 }  // namespace epochs::render

@@ -37,4 +37,16 @@ void MergeTouching(std::vector<Box>& areas) {
     }
 }
 
+// Whether the merged areas are few and small enough to draw in pieces: beyond that, one whole redraw
+// costs less than many pieces of one.
+template <typename Box>
+bool WorthDrawingInPieces(const std::vector<Box>& areas, const Box& frame) {
+    constexpr std::size_t kMostAreas = 24;
+    constexpr double kMostShare = 0.5;
+    double share = 0.0;
+    for (const Box& area : areas) share += static_cast<double>(area.w) * area.h;
+    share /= std::max(1.0, static_cast<double>(frame.w) * frame.h);
+    return areas.size() <= kMostAreas && share <= kMostShare;
+}
+
 }  // namespace epochs::render

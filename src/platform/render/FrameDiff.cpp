@@ -9,10 +9,6 @@ namespace epochs::render {
 
 namespace {
 
-// Beyond these, one whole redraw costs less than many pieces of one.
-constexpr std::size_t kMostAreas = 24;
-constexpr double kMostShare = 0.5;
-
 std::size_t HashOf(const ItemLook& look) {
     const auto mix = [](std::size_t seed, std::size_t v) {
         return seed ^ (v + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2));
@@ -84,10 +80,7 @@ bool FrameDiff::Compare(const std::vector<ItemLook>& before, const std::vector<I
         if (SDL_IntersectRect(&area, &frame, &inside) == SDL_TRUE) areas_.push_back(inside);
     }
     MergeTouching(areas_);
-    double share = 0.0;
-    for (const SDL_Rect& area : areas_) share += static_cast<double>(area.w) * area.h;
-    share /= std::max(1.0, static_cast<double>(frame.w) * frame.h);
-    return areas_.size() <= kMostAreas && share <= kMostShare;
+    return WorthDrawingInPieces(areas_, frame);
 }
 
 }  // namespace epochs::render
