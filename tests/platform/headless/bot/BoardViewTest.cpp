@@ -3,18 +3,12 @@
 #include <algorithm>
 
 #include "platform/headless/bot/BoardView.hpp"
+#include "support/BotCells.hpp"
 
 namespace epochs::bot {
 namespace {
 
-BoardView::Cell Card(CardType kind, int level = 1, int movement = 1) {
-    BoardView::Cell cell;
-    cell.card = true;
-    cell.kind = kind;
-    cell.level = level;
-    cell.movement = movement;
-    return cell;
-}
+using epochs::testing::BotCard;
 
 bool Has(const std::vector<Move>& moves, int fx, int fy, int tx, int ty) {
     return std::any_of(moves.begin(), moves.end(), [&](const Move& m) {
@@ -24,10 +18,10 @@ bool Has(const std::vector<Move>& moves, int fx, int fy, int tx, int ty) {
 
 TEST(BoardViewTest, MovesStayWithinReachAndOffObstacles) {
     BoardView board;
-    board.at(2, 2) = Card(CardType::food);
-    board.at(3, 2) = Card(CardType::beast, 0, 0);
+    board.at(2, 2) = BotCard(CardType::food);
+    board.at(3, 2) = BotCard(CardType::beast, 0, 0);
     board.at(2, 3).blocked = true;
-    board.at(0, 0) = Card(CardType::human, 1, 2);
+    board.at(0, 0) = BotCard(CardType::human, 1, 2);
     const std::vector<Move> moves = LegalMoves(board);
     EXPECT_TRUE(Has(moves, 2, 2, 1, 2)) << "onto an empty cell";
     EXPECT_TRUE(Has(moves, 2, 2, 2, 1));
@@ -45,11 +39,11 @@ TEST(BoardViewTest, SimulatedMergesChainAndPayWithTheirBonus) {
     board.caps = {3, 1, 1};
     board.extraFood = 1;
     // A level-1 pair at the left edge waits for its third; a level-2 pair waits below the merge cell.
-    board.at(0, 0) = Card(CardType::food, 1);
-    board.at(0, 1) = Card(CardType::food, 1);
-    board.at(1, 2) = Card(CardType::food, 1);
-    board.at(0, 3) = Card(CardType::food, 2);
-    board.at(0, 4) = Card(CardType::food, 2);
+    board.at(0, 0) = BotCard(CardType::food, 1);
+    board.at(0, 1) = BotCard(CardType::food, 1);
+    board.at(1, 2) = BotCard(CardType::food, 1);
+    board.at(0, 3) = BotCard(CardType::food, 2);
+    board.at(0, 4) = BotCard(CardType::food, 2);
 
     const MoveOutcome none = Simulate(board, {1, 2, 2, 2});
     EXPECT_EQ(none.merges, 0);
@@ -66,9 +60,9 @@ TEST(BoardViewTest, SimulatedMergesChainAndPayWithTheirBonus) {
 TEST(BoardViewTest, MergesStopAtTheCap) {
     BoardView board;
     board.caps = {1, 1, 1};
-    board.at(0, 0) = Card(CardType::human, 1);
-    board.at(0, 1) = Card(CardType::human, 1);
-    board.at(1, 2) = Card(CardType::human, 1);
+    board.at(0, 0) = BotCard(CardType::human, 1);
+    board.at(0, 1) = BotCard(CardType::human, 1);
+    board.at(1, 2) = BotCard(CardType::human, 1);
     const MoveOutcome outcome = Simulate(board, {1, 2, 0, 2});
     EXPECT_EQ(outcome.merges, 1);
     EXPECT_EQ(outcome.gains[2], 3);

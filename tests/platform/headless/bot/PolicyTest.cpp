@@ -3,18 +3,12 @@
 #include <algorithm>
 
 #include "platform/headless/bot/Policy.hpp"
+#include "support/BotCells.hpp"
 
 namespace epochs::bot {
 namespace {
 
-BoardView::Cell Card(CardType kind, int level) {
-    BoardView::Cell cell;
-    cell.card = true;
-    cell.kind = kind;
-    cell.level = level;
-    cell.movement = 1;
-    return cell;
-}
+using epochs::testing::BotCard;
 
 // A full board of cards that all differ, but for a pair of food cards in the top row and a third two
 // cells along it: no move merges now, and only one move brings the third where the next move merges.
@@ -23,8 +17,8 @@ BoardView JammedBoard() {
     board.food = 30;
     board.caps = {9, 60, 9};
     int level = 2;
-    for (BoardView::Cell& cell : board.cells) cell = Card(CardType::industry, level++);
-    for (const int x : {0, 1, 4}) board.at(x, 0) = Card(CardType::food, 1);
+    for (BoardView::Cell& cell : board.cells) cell = BotCard(CardType::industry, level++);
+    for (const int x : {0, 1, 4}) board.at(x, 0) = BotCard(CardType::food, 1);
     return board;
 }
 

@@ -2,29 +2,23 @@
 
 #include "platform/headless/bot/Policy.hpp"
 #include "platform/headless/bot/SkillSimulation.hpp"
+#include "support/BotCells.hpp"
 
 namespace epochs::bot {
 namespace {
 
-BoardView::Cell Card(CardType kind, int level = 1, int movement = 1) {
-    BoardView::Cell cell;
-    cell.card = true;
-    cell.kind = kind;
-    cell.level = level;
-    cell.movement = movement;
-    return cell;
-}
+using epochs::testing::BotCard;
 
 // Two level-1 food cards side by side, a beast, a war block, a level-2 human card and a cloud.
 BoardView Board() {
     BoardView board;
     board.caps = {2, 2, 3};
-    board.at(0, 0) = Card(CardType::food);
-    board.at(1, 0) = Card(CardType::food);
-    board.at(4, 4) = Card(CardType::beast, 0, 0);
-    board.at(5, 5) = Card(CardType::beast, 0, 0);
-    board.at(3, 3) = Card(CardType::warBlock, 0, 0);
-    board.at(2, 6) = Card(CardType::human, 2);
+    board.at(0, 0) = BotCard(CardType::food);
+    board.at(1, 0) = BotCard(CardType::food);
+    board.at(4, 4) = BotCard(CardType::beast, 0, 0);
+    board.at(5, 5) = BotCard(CardType::beast, 0, 0);
+    board.at(3, 3) = BotCard(CardType::warBlock, 0, 0);
+    board.at(2, 6) = BotCard(CardType::human, 2);
     board.at(5, 7).blocked = true;
     return board;
 }
