@@ -12,7 +12,7 @@
 namespace epochs::render {
 
 // One sprite as it comes out on screen, in whole pixels: two equal looks draw the same pixels. What a
-// look remembers only to be made faster (`iconShapes`) takes no part in comparing looks.
+// look remembers only to be made faster (`iconShapes`, the text's request) takes no part in comparing looks.
 struct ItemLook {
     std::optional<ShapeLook> shape;
     std::string icon;                  // empty for none
@@ -21,6 +21,11 @@ struct ItemLook {
     engine::Color iconTint;
     std::optional<TextLook> text;
     SDL_Rect bounds{};  // every pixel the sprite may touch
+    // What `text` was laid out from and the pixels it covers, so that the same request is not measured
+    // again; textCovered is empty when nothing is remembered.
+    int textAskedEm = 0;
+    bool textFitted = false;
+    SDL_Rect textCovered{};
 
     friend bool operator==(const ItemLook& a, const ItemLook& b) {
         return a.shape == b.shape && a.icon == b.icon && SDL_RectEquals(&a.iconRect, &b.iconRect) &&

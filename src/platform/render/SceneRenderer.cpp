@@ -93,20 +93,31 @@ void SceneRenderer::LookOf(const DrawItem& item, ItemLook& look) {
     }
     if (sprite.text.empty()) {
         look.text.reset();
+        look.textCovered = {};
     } else {
         if (!look.text) look.text.emplace();
         TextLook& text = *look.text;
-        text.text.assign(sprite.text);
-        text.box = g.box;
-        text.em = g.em;
-        text.color = sprite.textColor;
-        text.align = sprite.textAlign;
-        text.bold = sprite.boldText;
-        text.wrap = sprite.wrapText;
-        SDL_Rect covered = text_.Bounds(text);
-        if (sprite.fitText) covered = FitToWidth(text, covered);
-        if (covered.w > 0) {
-            Include(look.bounds, covered);
+        // The look being refilled mostly showed this very text: the same request covers the same pixels,
+        // without building its key and looking its layout up again.
+        const bool asBefore = look.textCovered.w > 0 && text.text == sprite.text && text.box == g.box &&
+                              look.textAskedEm == g.em && look.textFitted == sprite.fitText &&
+                              text.color == sprite.textColor && text.align == sprite.textAlign &&
+                              text.bold == sprite.boldText && text.wrap == sprite.wrapText;
+        if (!asBefore) {
+            text.text.assign(sprite.text);
+            text.box = g.box;
+            text.em = g.em;
+            text.color = sprite.textColor;
+            text.align = sprite.textAlign;
+            text.bold = sprite.boldText;
+            text.wrap = sprite.wrapText;
+            look.textAskedEm = g.em;
+            look.textFitted = sprite.fitText;
+            look.textCovered = text_.Bounds(text);
+            if (sprite.fitText) look.textCovered = FitToWidth(text, look.textCovered);
+        }
+        if (look.textCovered.w > 0) {
+            Include(look.bounds, look.textCovered);
         } else {
             look.text.reset();
         }

@@ -147,6 +147,59 @@ TEST_F(IncrementalDraw, ChangesAreDrawnInPlaceAndMatchAWholeDrawing) {
     }
 }
 
+// One renderer drawing frame after frame, each change on top of the last: a look is refilled from the
+// one drawn two frames before, and what it remembers of its text must never outlive a change.
+TEST_F(IncrementalDraw, TextsChangingFrameAfterFrameMatchAWholeDrawing) {
+    Surface kept = NewSurface();
+    Renderer keeper(SDL_CreateSoftwareRenderer(kept.get()), &SDL_DestroyRenderer);
+    SceneRenderer incremental(keeper.get(), nullptr, true);
+    engine::Sprite& badge = *cards[2]->children()[1]->GetComponent<engine::Sprite>();
+    const std::function<void()> changes[] = {
+        [] {},
+        [this] { label->text = "9"; },
+        [this] { label->text = "15 <color=#FF0000>(-1)</color>"; },
+        [this] { label->fitText = true; },
+        [this] { label->text = "one two three four five six seven eight"; },
+        [this] {
+            label->size = {2.0f, 0.8f, 0.0f};
+        },
+        [this] { label->textSize = 0.2f; },
+        [this] {
+            label->textColor = {255, 200, 0, 255};
+        },
+        [this] { label->textAlign = engine::Sprite::Align::Left; },
+        [this] { label->boldText = true; },
+        [this] { label->fitText = false; },
+        [this] { label->wrapText = true; },
+        [this] { label->text.clear(); },
+        [this] { label->text = "back"; },
+        [this, &badge] {
+            badge.text = "7";
+            cards[2]->setPosition(cards[2]->position() + engine::Vec3{0.2f, 0.0f, 0.0f});
+        },
+        [this] {
+            cards[2]->setPosition(cards[2]->position() + engine::Vec3{0.2f, 0.0f, 0.0f});
+        },
+    };
+    const auto drawAndCompare = [&] {
+        incremental.Draw(world);
+        SDL_RenderFlush(keeper.get());
+        Surface fresh = NewSurface();
+        Renderer painter(SDL_CreateSoftwareRenderer(fresh.get()), &SDL_DestroyRenderer);
+        SceneRenderer(painter.get(), nullptr).Draw(world);
+        SDL_RenderFlush(painter.get());
+        EXPECT_TRUE(SamePixels(kept.get(), fresh.get()));
+    };
+    for (std::size_t step = 0; step < std::size(changes); ++step) {
+        SCOPED_TRACE("change " + std::to_string(step));
+        // Two frames alike first, so that the look refilled after the change last showed the same scene.
+        drawAndCompare();
+        drawAndCompare();
+        changes[step]();
+        drawAndCompare();
+    }
+}
+
 // Once the cards' pictures are made, a redraw leaves out what their opaque middles hide; the picture
 // must come out as the first drawing, made before anything was known to hide anything.
 TEST_F(IncrementalDraw, ARedrawThatLeavesOutHiddenPixelsMatchesTheFirstDrawing) {
