@@ -54,7 +54,13 @@ std::int64_t WorldFrame(const World& world) {
 }
 }  // namespace detail
 
-World::World(Services services, std::uint64_t seed) : services_(services), random_(seed) {}
+World::World(Services services, std::uint64_t seed) : services_(services), random_(seed) {
+    // Room for what a busy board destroys in one frame many times over, so that ending a frame never
+    // allocates for it.
+    constexpr std::size_t kDestroysInAFrame = 256;
+    destroyAtEndOfFrame_.reserve(kDestroysInAFrame);
+    doomed_.reserve(kDestroysInAFrame);
+}
 
 World::~World() {
     // By index: a sequence's locals may start another one as they are destroyed.
@@ -355,7 +361,11 @@ void World::RunStarts() {
 
 void World::RunUpdates() {
     const std::size_t count = updaters_.size();
+    // Most updates do next to nothing, and the loop would mostly wait for each component to be loaded:
+    // those a few places on are asked for meanwhile.
+    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(updaters_[i + kAhead]);
         Component* component = updaters_[i];
         if (!component->destroyed_ && component->started_ && component->enabledNotified_) component->Update();
     }
@@ -369,11 +379,11 @@ void World::FinishFrame() {
     }
     std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return time_ + kTimeEpsilon >= d.due; });
     while (!destroyAtEndOfFrame_.empty()) {
-        ScratchLists<ObjectHandle>::Lease doomed(handleLists_);
-        doomed->swap(destroyAtEndOfFrame_);
-        for (ObjectHandle handle : *doomed) {
+        doomed_.swap(destroyAtEndOfFrame_);
+        for (ObjectHandle handle : doomed_) {
             if (GameObject* object = handle.Get()) DestroyNow(*object);
         }
+        doomed_.clear();
     }
     if (pendingScene_ >= 0) StartScene(std::exchange(pendingScene_, -1));
     if (sweepDue_) Sweep();

@@ -213,7 +213,6 @@ class World {
     ScratchLists<GameObject*> objectLists_;
     ScratchLists<Component*> componentLists_;
     ScratchLists<Ref<Component>> startLists_;
-    ScratchLists<ObjectHandle> handleLists_;
     int buildDepth_ = 0;
 
     std::map<int, Template> templates_;
@@ -225,6 +224,7 @@ class World {
     CoroutineId lastSequenceId_ = 0;
     std::vector<ScheduledCall> calls_;
     std::vector<ObjectHandle> destroyAtEndOfFrame_;
+    std::vector<ObjectHandle> doomed_;  // those being destroyed, while their OnDestroy may doom more
     std::vector<DelayedDestroy> delayedDestroys_;
     Ref<GameObject> pointerCapture_;
     bool pointerWasHeld_ = false;
