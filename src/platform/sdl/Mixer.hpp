@@ -17,7 +17,9 @@ class Mixer {
 
     // Starts the clip from its beginning, cutting off the one playing; an unknown name stops nothing.
     void Play(std::string_view clip);
-    bool Playing() const { return current_ != nullptr && position_ < current_->size(); }
+    bool Knows(std::string_view clip) const { return clips_.find(clip) != clips_.end(); }
+    bool Playing() const { return SamplesLeft() > 0; }
+    std::size_t SamplesLeft() const { return current_ != nullptr ? current_->size() - position_ : 0; }
     // Fills `out` with the next samples, silence once the clip has ended.
     void Mix(float* out, std::size_t count);
 

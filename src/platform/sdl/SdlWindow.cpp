@@ -79,9 +79,10 @@ void Advance(engine::World& world, double elapsed, double stride, engine::Record
     world.Step(step);
 }
 
-// After a frame that showed nothing new: on a still board the loop sleeps until the next input or the
-// game's next timed event; otherwise for the pacer's pause.
-void SleepUntilDue(engine::World& world, double pause) {
+// After a frame that showed nothing new: on a still board the loop sleeps until the next input, the
+// game's next timed event or the moment the silent audio device is to be closed; otherwise for the
+// pacer's pause.
+void SleepUntilDue(engine::World& world, const SdlAudio& audio, double pause) {
     const double gameWait = world.NextWake() - world.time();
     if (gameWait <= 0.0) {
         if (pause > 0.0) SDL_Delay(static_cast<Uint32>(pause * 1000.0));
@@ -89,7 +90,7 @@ void SleepUntilDue(engine::World& world, double pause) {
     }
     const double wallWait = world.timeScale() > 0.0f ? gameWait / world.timeScale() : kForever;
     // Rounded up, so the loop wakes in the frame that is due rather than just before it.
-    const double sleep = std::clamp(wallWait, pause, kForever);
+    const double sleep = std::clamp(std::min(wallWait, audio.SecondsUntilRest()), pause, kForever);
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(sleep * 1000.0)));
 }
 
@@ -131,7 +132,7 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
         FileLog log(options.dataDir, options.verbose ? &err : nullptr, err);
         ServiceCallLog serviceCalls(options.dataDir, &log);
         AnalyticsSink::EchoTo(&serviceCalls);
-        SdlAudio audio(&log, false);
+        SdlAudio audio(&log, &Seconds, false);
         SdlHaptics haptics;
         FramePacer pacer;
         WindowScreen screen(*display, pacer);
@@ -178,9 +179,10 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
             }
             // Looked for once the first frame is up, so that the search never delays it.
             audio.Open();
+            audio.RestIfSilent();
             const double pause = pacer.Pause(Seconds());
             if (!shown && running) {
-                SleepUntilDue(*world, pause);
+                SleepUntilDue(*world, audio, pause);
             } else if (pause > 0.0) {
                 SDL_Delay(static_cast<Uint32>(pause * 1000.0));
             }

@@ -32,13 +32,19 @@ class ScopedEnv {
     std::optional<std::string> old_;
 };
 
+double clockNow = 0.0;
+double TestClock() {
+    return clockNow;
+}
+
 TEST(SdlAudio, WithoutADeviceItIsSilentAndSaysSoOnce) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     headless::RecordingLog log;
-    SdlAudio audio(&log);
+    SdlAudio audio(&log, &TestClock);
     EXPECT_FALSE(audio.open());
     audio.Play("Bang");
     EXPECT_FALSE(audio.IsPlaying());
+    EXPECT_EQ(audio.SecondsUntilRest(), SdlAudio::kNever);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("no audio device"), std::string::npos) << log.lines[0];
 }
@@ -47,7 +53,7 @@ TEST(SdlAudio, WithoutADeviceItIsSilentAndSaysSoOnce) {
 TEST(SdlAudio, AClipPlaysOnTheDummyDevice) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     headless::RecordingLog log;
-    SdlAudio audio(&log);
+    SdlAudio audio(&log, &TestClock);
     ASSERT_TRUE(audio.open()) << (log.lines.empty() ? "" : log.lines[0]);
     EXPECT_TRUE(log.lines.empty());
     EXPECT_FALSE(audio.IsPlaying());
@@ -56,6 +62,36 @@ TEST(SdlAudio, AClipPlaysOnTheDummyDevice) {
     EXPECT_TRUE(audio.IsPlaying());
     audio.Play("NoSuchClip");
     EXPECT_TRUE(audio.IsPlaying());
+}
+
+// A silent device still wakes for every buffer, so it is closed after a while and opened for the next clip.
+TEST(SdlAudio, ASilentDeviceRestsAndTheNextClipOpensItAgain) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    headless::RecordingLog log;
+    clockNow = 100.0;
+    SdlAudio audio(&log, &TestClock);
+    ASSERT_TRUE(audio.open());
+    EXPECT_DOUBLE_EQ(audio.SecondsUntilRest(), SdlAudio::kRestAfterSilence);
+    clockNow += SdlAudio::kRestAfterSilence - 0.01;
+    audio.RestIfSilent();
+    EXPECT_TRUE(audio.open());
+    clockNow += 0.01;
+    audio.RestIfSilent();
+    EXPECT_FALSE(audio.open());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the subsystem's device-watching thread lives on";
+    EXPECT_EQ(audio.SecondsUntilRest(), SdlAudio::kNever);
+
+    audio.Play("NoSuchClip");
+    EXPECT_FALSE(audio.open()) << "a clip that does not exist opened the device";
+    audio.Play("Fail");
+    ASSERT_TRUE(audio.open());
+    EXPECT_TRUE(audio.IsPlaying());
+    // The rest counts from the clip's end (it lasts 0.8 s), and never cuts a clip that still plays.
+    EXPECT_NEAR(audio.SecondsUntilRest(), SdlAudio::kRestAfterSilence + 0.8, 0.01);
+    clockNow += 60.0;
+    audio.RestIfSilent();
+    EXPECT_TRUE(audio.open());
+    EXPECT_TRUE(log.lines.empty()) << log.lines[0];
 }
 
 }  // namespace
