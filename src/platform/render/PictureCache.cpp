@@ -58,19 +58,30 @@ const PictureCache::Picture* PictureCache::Find(const std::string& key) {
     return &found->second.picture;
 }
 
-const PictureCache::Picture* PictureCache::Keep(const std::string& key, const Canvas& canvas) {
-    const std::vector<std::uint32_t> pixels = canvas.Argb();
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                             canvas.width(), canvas.height());
+const PictureCache::Picture* PictureCache::Solid(engine::Color opaque) {
+    std::string& key = Key();
+    key += 'S';
+    const char bytes[] = {static_cast<char>(opaque.r), static_cast<char>(opaque.g),
+                          static_cast<char>(opaque.b)};
+    key.append(bytes, sizeof bytes);
+    if (const Picture* kept = Find(key)) return kept;
+    const std::uint32_t argb = 0xFF000000u | (static_cast<std::uint32_t>(opaque.r) << 16) |
+                               (static_cast<std::uint32_t>(opaque.g) << 8) | opaque.b;
+    return Keep(key, kSolidSide, kSolidSide, std::vector<std::uint32_t>(kSolidSide * kSolidSide, argb));
+}
+
+const PictureCache::Picture* PictureCache::Keep(const std::string& key, int w, int h,
+                                                const std::vector<std::uint32_t>& pixels) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (texture == nullptr) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, pixels.data(),
-                      canvas.width() * static_cast<int>(sizeof(std::uint32_t)));
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), w * static_cast<int>(sizeof(std::uint32_t)));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     Entry& entry = entries_[key];
     entry.picture = Picture{};
     entry.picture.texture = texture;
-    entry.picture.w = canvas.width();
-    entry.picture.h = canvas.height();
+    entry.picture.w = w;
+    entry.picture.h = h;
     CutIntoPieces(pixels, entry.picture);
     for (int i = 0; i < entry.picture.pieceCount; ++i) {
         const SDL_Rect& rows = entry.picture.pieces[i].from;

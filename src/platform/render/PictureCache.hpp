@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/Drawing.hpp"
 #include "platform/render/Canvas.hpp"
 
 namespace epochs::render {
@@ -42,8 +44,12 @@ class PictureCache {
         if (const Picture* kept = Find(key)) return kept;
         Canvas canvas(w, h);
         paint(canvas);
-        return Keep(key, canvas);
+        return Keep(key, w, h, canvas.Argb());
     }
+    // A kSolidSide square of one opaque colour, whose opaque texture is copied to fill with it: SDL's own
+    // fill on a CPU surface streams its stores past the cache and costs ten times the copy.
+    static constexpr int kSolidSide = 64;
+    const Picture* Solid(engine::Color opaque);
     // A string to write a key into just before Get or Find, kept so that writing one allocates nothing.
     std::string& Key() {
         key_.clear();
@@ -61,7 +67,7 @@ class PictureCache {
         Picture picture;
         std::int64_t lastUsed = 0;
     };
-    const Picture* Keep(const std::string& key, const Canvas& canvas);
+    const Picture* Keep(const std::string& key, int w, int h, const std::vector<std::uint32_t>& pixels);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry> entries_;

@@ -150,7 +150,6 @@ void SceneRenderer::Paint(const ItemLook& look, const SDL_Rect& clip) {
 
 void SceneRenderer::PaintAll(const SDL_Rect& clip, engine::Color background) {
     SDL_RenderSetClipRect(renderer_, &clip);
-    FillRect(renderer_, clip, {background.r, background.g, background.b, 255});
     touching_.clear();
     for (const ItemLook& look : shown_) {
         // Most sprites are nowhere near the area: a plain test before SDL's call.
@@ -170,9 +169,16 @@ void SceneRenderer::PaintAll(const SDL_Rect& clip, engine::Color background) {
         touching_.push_back(touching);
     }
     // Painted back to front as ever, but not where a sprite drawn later lays opaque pixels of its own:
-    // the picture is the same, and the cards' shadows and the cells under a held card cost nothing.
+    // the picture is the same, and the cards' shadows and the cells under a held card cost nothing. The
+    // background is mostly under the board.
+    const engine::Color ground{background.r, background.g, background.b, 255};
+    if (!VisibleParts(clip, 0)) {
+        FillRect(renderer_, pictures_, clip, ground);
+    } else {
+        for (const SDL_Rect& part : visible_) FillRect(renderer_, pictures_, part, ground);
+    }
     for (std::size_t i = 0; i < touching_.size(); ++i) {
-        if (!VisibleParts(i)) {
+        if (!VisibleParts(touching_[i].part, i + 1)) {
             Paint(*touching_[i].look, clip);
             continue;
         }
@@ -184,12 +190,12 @@ void SceneRenderer::PaintAll(const SDL_Rect& clip, engine::Color background) {
     }
 }
 
-bool SceneRenderer::VisibleParts(std::size_t index) {
+bool SceneRenderer::VisibleParts(const SDL_Rect& area, std::size_t firstCover) {
     // Beyond this many pieces, drawing the sprite whole costs less than drawing it piece by piece.
     constexpr std::size_t kMostParts = 6;
-    visible_.assign(1, touching_[index].part);
+    visible_.assign(1, area);
     bool hidden = false;
-    for (std::size_t later = index + 1; later < touching_.size() && !visible_.empty(); ++later) {
+    for (std::size_t later = firstCover; later < touching_.size() && !visible_.empty(); ++later) {
         const SDL_Rect& cover = touching_[later].cover;
         if (cover.w <= 0) continue;
         cut_.clear();

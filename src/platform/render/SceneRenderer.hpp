@@ -50,9 +50,9 @@ class SceneRenderer {
     SDL_Rect FitToWidth(TextLook& text, SDL_Rect covered);
     void Paint(const ItemLook& look, const SDL_Rect& clip);
     void PaintAll(const SDL_Rect& clip, engine::Color background);
-    // The parts of the `index`th sprite touching the area being painted that no later sprite covers
-    // with opaque pixels, into visible_; false when none is covered (or too many pieces would be left).
-    bool VisibleParts(std::size_t index);
+    // The parts of `area` that no sprite touching the painted area from `firstCover` on covers with
+    // opaque pixels, into visible_; false when none is covered (or too many pieces would be left).
+    bool VisibleParts(const SDL_Rect& area, std::size_t firstCover);
 
     SDL_Renderer* renderer_;
     bool keepsPicture_;

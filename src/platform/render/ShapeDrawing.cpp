@@ -34,27 +34,30 @@ std::int32_t Packed(engine::Color c) {
 }
 
 // Only where it meets `clip`: SDL would clip it away, but not before its own work on the call.
-void Fill(SDL_Renderer* renderer, const SDL_Rect& rect, engine::Color color, const SDL_Rect& clip) {
-    if (rect.w <= 0 || rect.h <= 0 || color.a == 0 || SDL_HasIntersection(&rect, &clip) == SDL_FALSE) return;
-    FillRect(renderer, rect, color);
+void Fill(SDL_Renderer* renderer, PictureCache& pictures, const SDL_Rect& rect, engine::Color color,
+          const SDL_Rect& clip) {
+    SDL_Rect shown;
+    if (color.a == 0 || SDL_IntersectRect(&rect, &clip, &shown) == SDL_FALSE) return;
+    FillRect(renderer, pictures, shown, color);
 }
 
 bool Framed(const ShapeLook& look) {
     return look.outline.a > 0 && look.frame > 0.0f;
 }
 
-void DrawRectangle(SDL_Renderer* renderer, const ShapeLook& look, const SDL_Rect& clip) {
+void DrawRectangle(SDL_Renderer* renderer, PictureCache& pictures, const ShapeLook& look,
+                   const SDL_Rect& clip) {
     const SDL_Rect& r = look.rect;
     const int band =
         Framed(look) ? std::min(static_cast<int>(std::lround(look.frame)), std::min(r.w, r.h) / 2) : 0;
     const int shown =
         static_cast<int>(std::lround(static_cast<float>(r.w) * std::clamp(look.fill, 0.0f, 1.0f)));
-    Fill(renderer, {r.x, r.y, shown, r.h}, look.color, clip);
+    Fill(renderer, pictures, {r.x, r.y, shown, r.h}, look.color, clip);
     if (band <= 0) return;
-    Fill(renderer, {r.x, r.y, r.w, band}, look.outline, clip);
-    Fill(renderer, {r.x, r.y + r.h - band, r.w, band}, look.outline, clip);
-    Fill(renderer, {r.x, r.y + band, band, r.h - 2 * band}, look.outline, clip);
-    Fill(renderer, {r.x + r.w - band, r.y + band, band, r.h - 2 * band}, look.outline, clip);
+    Fill(renderer, pictures, {r.x, r.y, r.w, band}, look.outline, clip);
+    Fill(renderer, pictures, {r.x, r.y + r.h - band, r.w, band}, look.outline, clip);
+    Fill(renderer, pictures, {r.x, r.y + band, band, r.h - 2 * band}, look.outline, clip);
+    Fill(renderer, pictures, {r.x + r.w - band, r.y + band, band, r.h - 2 * band}, look.outline, clip);
 }
 
 // The picture at its own size at `to`, piece by piece, each only where it meets `clip`.
@@ -187,10 +190,10 @@ void DrawPieced(SDL_Renderer* renderer, PictureCache& pictures, const ShapeLook&
         };
         Corners(renderer, disc, inner, innerRadius, clip);
     }
-    Fill(renderer, pieced.Middle(), look.color, clip);
-    Fill(renderer, {inner.x, inner.y + innerRadius, innerRadius, inner.h - 2 * innerRadius}, look.color,
-         clip);
-    Fill(renderer,
+    Fill(renderer, pictures, pieced.Middle(), look.color, clip);
+    Fill(renderer, pictures, {inner.x, inner.y + innerRadius, innerRadius, inner.h - 2 * innerRadius},
+         look.color, clip);
+    Fill(renderer, pictures,
          {inner.x + inner.w - innerRadius, inner.y + innerRadius, innerRadius, inner.h - 2 * innerRadius},
          look.color, clip);
     if (look.fill < 1.0f) SDL_RenderSetClipRect(renderer, &clip);
@@ -211,10 +214,10 @@ void DrawPieced(SDL_Renderer* renderer, PictureCache& pictures, const ShapeLook&
         });
     };
     Corners(renderer, ring, r, radius, clip);
-    Fill(renderer, {r.x + radius, r.y, r.w - 2 * radius, band}, look.outline, clip);
-    Fill(renderer, {r.x + radius, r.y + r.h - band, r.w - 2 * radius, band}, look.outline, clip);
-    Fill(renderer, {r.x, r.y + radius, band, r.h - 2 * radius}, look.outline, clip);
-    Fill(renderer, {r.x + r.w - band, r.y + radius, band, r.h - 2 * radius}, look.outline, clip);
+    Fill(renderer, pictures, {r.x + radius, r.y, r.w - 2 * radius, band}, look.outline, clip);
+    Fill(renderer, pictures, {r.x + radius, r.y + r.h - band, r.w - 2 * radius, band}, look.outline, clip);
+    Fill(renderer, pictures, {r.x, r.y + radius, band, r.h - 2 * radius}, look.outline, clip);
+    Fill(renderer, pictures, {r.x + r.w - band, r.y + radius, band, r.h - 2 * radius}, look.outline, clip);
 }
 
 enum class Way { Nothing, Rectangle, Whole, Pieced };
@@ -231,9 +234,23 @@ Way WayOf(const ShapeLook& look) {
 
 }  // namespace
 
-void FillRect(SDL_Renderer* renderer, const SDL_Rect& rect, engine::Color color) {
-    // An opaque fill only replaces what is under it, which SDL's software renderer does many times faster
-    // than it blends; the pixels come out the same.
+void FillRect(SDL_Renderer* renderer, PictureCache& pictures, const SDL_Rect& rect, engine::Color color) {
+    if (rect.w <= 0 || rect.h <= 0) return;
+    // An opaque fill only replaces what is under it: copied from a square of the colour, tile by tile, the
+    // pixels come out as SDL's fill makes them, many times faster on a CPU surface.
+    const PictureCache::Picture* solid = color.a == 255 ? pictures.Solid(color) : nullptr;
+    if (solid != nullptr && solid->opaqueTexture != nullptr) {
+        constexpr int kSide = PictureCache::kSolidSide;
+        for (int y = rect.y; y < rect.y + rect.h; y += kSide) {
+            for (int x = rect.x; x < rect.x + rect.w; x += kSide) {
+                const SDL_Rect tile{x, y, std::min(kSide, rect.x + rect.w - x),
+                                    std::min(kSide, rect.y + rect.h - y)};
+                const SDL_Rect from{0, 0, tile.w, tile.h};
+                SDL_RenderCopy(renderer, solid->opaqueTexture, &from, &tile);
+            }
+        }
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer, &rect);
@@ -244,7 +261,7 @@ void DrawShape(SDL_Renderer* renderer, PictureCache& pictures, const ShapeLook& 
         case Way::Nothing:
             break;
         case Way::Rectangle:
-            DrawRectangle(renderer, look, clip);
+            DrawRectangle(renderer, pictures, look, clip);
             break;
         case Way::Whole:
             DrawWhole(renderer, pictures, look, clip);

@@ -23,7 +23,7 @@ struct ShapeLook {
 };
 
 // Fills a rectangle in a colour, blended by its alpha.
-void FillRect(SDL_Renderer* renderer, const SDL_Rect& rect, engine::Color color);
+void FillRect(SDL_Renderer* renderer, PictureCache& pictures, const SDL_Rect& rect, engine::Color color);
 
 // Draws a sprite's shape: rectangles as plain fills, small rounded shapes as one smoothed picture,
 // large rounded rectangles from smoothed corner pictures and plain fills, so that panels of any size
