@@ -18,9 +18,26 @@ struct Walker {
     FrameDescription& frame;
     bool cameraFound = false;
 
+    // A frame's worth of other work leaves the scene out of the cache, and the walk would wait for each
+    // object and component in turn. Frames differ little, so what the last walk read some steps further
+    // on is what this one is about to read: it is asked for now (objects span three cache lines).
+    // A prefetch never faults, so an object destroyed since costs nothing but the load.
+    void Reading(const void* memory) {
+        constexpr std::size_t kAhead = 16;
+        const std::size_t ahead = frame.reading.size() + kAhead;
+        if (ahead < frame.read.size()) {
+            const char* at = static_cast<const char*>(frame.read[ahead]);
+            __builtin_prefetch(at);
+            __builtin_prefetch(at + 64);
+            __builtin_prefetch(at + 128);
+        }
+        frame.reading.push_back(memory);
+    }
+
     // The parent's placement comes down the walk, composed exactly as GameObject's position() and
     // lossyScale() compose it, so that no object climbs its ancestors again; null for a root.
     void Visit(const engine::GameObject& object, int inheritedOrder, const Placement* parent) {
+        Reading(&object);
         if (object.destroyed() || !object.activeSelf()) return;
         const Placement placement =
             parent == nullptr
@@ -32,7 +49,9 @@ struct Walker {
         const engine::SortingGroup* group = nullptr;
         const engine::Camera* camera = nullptr;
         const std::size_t firstItem = frame.walked.size();
+        Reading(object.components().data());
         for (const auto& component : object.components()) {
+            Reading(component.get());
             if (const auto* sprite = engine::GameObject::As<const engine::Sprite>(component.get())) {
                 if (sprite->enabled()) {
                     const int treeOrder = static_cast<int>(frame.walked.size());
@@ -55,6 +74,7 @@ struct Walker {
             frame.cameraCentre = placement.position;
             frame.background = camera->backgroundColor;
         }
+        if (!object.children().empty()) Reading(object.children().data());
         for (const engine::GameObject* child : object.children()) Visit(*child, sortingOrder, &placement);
     }
 };
@@ -69,10 +89,12 @@ FrameDescription DescribeFrame(const engine::World& world) {
 
 void DescribeFrame(const engine::World& world, FrameDescription& frame) {
     frame.walked.clear();
+    frame.reading.clear();
     frame.cameraCentre = {};
     frame.background = engine::Camera().backgroundColor;
     Walker walker{frame};
     world.ForEachRoot([&walker](const engine::GameObject& root) { walker.Visit(root, 0, nullptr); });
+    std::swap(frame.read, frame.reading);
 
     // By sorting group, then sprite order, then the walk's order: one number for the first two, with the
     // sign bits flipped so that unsigned order is signed order.

@@ -36,6 +36,9 @@ struct FrameDescription {
     std::vector<std::uint64_t> keys;
     std::vector<std::uint32_t> sorted;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> sorting;
+    // The memory the last walk read, in the order it read it: the next walk asks for it ahead of time.
+    std::vector<const void*> read;
+    std::vector<const void*> reading;
 };
 
 // Walks the world's shown objects, depth first from its roots, and orders their enabled sprites by
