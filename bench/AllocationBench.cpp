@@ -45,21 +45,37 @@ namespace {
 
 using epochs::GridSystem;
 
-// The headless game records every log line for its dumps, which a player's log file does not; the
-// benchmarks count what the game itself allocates.
+// The headless game records every log line and every sound for its dumps, which a player's log file and
+// audio device do not; the benchmarks count what the game itself allocates.
 class DiscardingLog : public engine::Log {
   public:
     void Write(std::string_view) override {}
 };
 
-void StopRecordingLog(epochs::headless::HeadlessGame& game) {
-    static DiscardingLog discard;
-    game.world().services().log = &discard;
+class DiscardingAudio : public engine::AudioSource {
+  public:
+    void Play(std::string_view) override {}
+    bool IsPlaying() const override { return false; }
+};
+
+void StopRecording(epochs::headless::HeadlessGame& game) {
+    static DiscardingLog log;
+    static DiscardingAudio audio;
+    game.world().services().log = &log;
+    game.world().services().audio = &audio;
 }
 
-void Report(benchmark::State& state, long long before) {
+// Counted around each frame only: the benchmark library allocates for itself as the timed loop ends.
+template <typename Frame>
+void CountFrames(benchmark::State& state, Frame frame) {
+    long long counted = 0;
+    for (auto _ : state) {
+        const long long before = allocations;
+        frame();
+        counted += allocations - before;
+    }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+        static_cast<double>(counted) / static_cast<double>(state.iterations());
 }
 
 // The game scene after start-up with nobody touching it: the counters refresh, nothing moves.
@@ -67,10 +83,8 @@ void BM_IdleFrameAllocations(benchmark::State& state) {
     epochs::bench::BenchFolder folder("epochs-bench-alloc-idle");
     epochs::headless::HeadlessGame game({1, folder.path(), 60});
     game.Wait(10.0);
-    StopRecordingLog(game);
-    const long long before = allocations;
-    for (auto _ : state) game.Frames(1);
-    Report(state, before);
+    StopRecording(game);
+    CountFrames(state, [&game] { game.Frames(1); });
 }
 BENCHMARK(BM_IdleFrameAllocations);
 
@@ -82,10 +96,8 @@ void BM_DragFrameAllocations(benchmark::State& state) {
     game.Wait(20.0);  // the merges the full board started are over
     epochs::bench::CardDragger dragger(game, 2, 4);
     for (int i = 0; i < 120; ++i) dragger.Frame();
-    StopRecordingLog(game);
-    const long long before = allocations;
-    for (auto _ : state) dragger.Frame();
-    Report(state, before);
+    StopRecording(game);
+    CountFrames(state, [&dragger] { dragger.Frame(); });
 }
 BENCHMARK(BM_DragFrameAllocations);
 
@@ -103,10 +115,8 @@ void BM_BusyFrameAllocations(benchmark::State& state) {
     };
     // Until the kept lists and the pool have seen the board at its busiest so far.
     for (int i = 0; i < 6000; ++i) busyFrame();
-    StopRecordingLog(game);
-    const long long before = allocations;
-    for (auto _ : state) busyFrame();
-    Report(state, before);
+    StopRecording(game);
+    CountFrames(state, busyFrame);
 }
 BENCHMARK(BM_BusyFrameAllocations)->Iterations(30000);
 

@@ -7,12 +7,14 @@
 #include <fstream>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "BusyBoard.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/board/ResourceSystem.hpp"
 #include "game/model/GameDatas.hpp"
 #include "platform/headless/HeadlessGame.hpp"
+#include "platform/render/DrawList.hpp"
 #include "platform/render/SceneRenderer.hpp"
 
 namespace {
@@ -183,9 +185,17 @@ void BM_IncrementalBusyFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_IncrementalBusyFrames)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMicrosecond);
 
+// Between two of the window's frames sixteen milliseconds of other work go by, and the scene leaves the
+// cache: a cold-cache run writes over a buffer larger than the caches before each frame.
+void Sweep(std::vector<char>& buffer) {
+    for (std::size_t i = 0; i < buffer.size(); i += 64) buffer[i] = static_cast<char>(i);
+    benchmark::ClobberMemory();
+}
+
 // A card held and circled around its cell on a full, settled board, drawn in place at the window's
 // size: what a drag costs the window each frame. The game's own step is left out of the time.
-void BM_DragFrameDrawing(benchmark::State& state) {
+void BM_DragFrameDrawing(benchmark::State& state, bool coldCache) {
+    std::vector<char> sweep(coldCache ? 64u << 20 : 0u);
     epochs::bench::BenchFolder folder("epochs-bench-render-drag");
     epochs::headless::HeadlessGame game({1, folder.path(), 60});
     epochs::bench::PrepareBusyBoard(game);
@@ -202,12 +212,38 @@ void BM_DragFrameDrawing(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         dragger.Frame();
+        Sweep(sweep);
         state.ResumeTiming();
         tally.Add(scene.Draw(game.world()));
         SDL_RenderFlush(picture.renderer.get());
     }
     tally.Report(state);
 }
-BENCHMARK(BM_DragFrameDrawing)->Args({450, 800})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DragFrameDrawing, warm, false)->Args({450, 800})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DragFrameDrawing, cold, true)->Args({450, 800})->Unit(benchmark::kMicrosecond);
+
+// The walk of the scene alone in the same drag: the part of a frame that reads every shown object.
+void BM_DragFrameWalk(benchmark::State& state, bool coldCache) {
+    std::vector<char> sweep(coldCache ? 64u << 20 : 0u);
+    epochs::bench::BenchFolder folder("epochs-bench-render-walk");
+    epochs::headless::HeadlessGame game({1, folder.path(), 60});
+    epochs::bench::PrepareBusyBoard(game);
+    game.Wait(20.0);
+    epochs::bench::CardDragger dragger(game, 2, 4);
+    epochs::render::FrameDescription frame;
+    for (int i = 0; i < 120; ++i) {
+        dragger.Frame();
+        epochs::render::DescribeFrame(game.world(), frame);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        dragger.Frame();
+        Sweep(sweep);
+        state.ResumeTiming();
+        epochs::render::DescribeFrame(game.world(), frame);
+    }
+}
+BENCHMARK_CAPTURE(BM_DragFrameWalk, warm, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DragFrameWalk, cold, true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

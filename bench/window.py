@@ -37,19 +37,56 @@ SAVE = {
 }
 
 
-def cpu_seconds(pid):
-    """CPU time of all the process's threads: to the nanosecond from schedstat where the kernel keeps it,
-    else in clock ticks (a hundredth of a second, coarse beside a window that uses 2 % of a core)."""
+def thread_cpu(pid):
+    """CPU seconds of each of the process's threads, to the nanosecond from schedstat; None where the kernel
+    does not keep it."""
     try:
-        total = 0
+        times = {}
         for task in os.listdir(f"/proc/{pid}/task"):
             with open(f"/proc/{pid}/task/{task}/schedstat") as stat:
-                total += int(stat.read().split()[0])
-        return total / 1e9
+                times[task] = int(stat.read().split()[0]) / 1e9
+        return times
     except (OSError, ValueError, IndexError):
-        with open(f"/proc/{pid}/stat") as stat:
-            fields = stat.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / TICKS
+        return None
+
+
+def ticks_cpu(pid):
+    """CPU seconds of the whole process in clock ticks: a hundredth of a second, coarse beside a window that
+    uses 2 % of a core, but counting threads that have ended."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS
+
+
+class CpuMeter:
+    """The CPU a process uses from now on. Threads come and go (the game closes its audio device after a
+    silence and opens it for the next sound), and a thread's count goes with it: so each is read often
+    and its last reading kept."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.start = thread_cpu(pid)
+        self.last = dict(self.start) if self.start is not None else None
+        self.start_ticks = ticks_cpu(pid)
+
+    def poll(self):
+        if self.last is not None:
+            self.last.update(thread_cpu(self.pid) or {})
+
+    def seconds(self):
+        if self.last is None:
+            return ticks_cpu(self.pid) - self.start_ticks
+        self.poll()
+        return sum(value - self.start.get(task, 0.0) for task, value in self.last.items())
+
+
+def wait_measuring(meters, seconds=None, helper=None):
+    """Sleeps for `seconds`, or until `helper` ends, reading the meters every 20 ms."""
+    end = time.monotonic() + seconds if seconds is not None else None
+    while (helper.poll() is None) if helper else time.monotonic() < end:
+        for meter in meters:
+            meter.poll()
+        time.sleep(0.02)
 
 
 def peak_memory_mib(pid):
@@ -101,15 +138,12 @@ def drag_in_circles(env, window, seconds):
 
 
 def measure(pid, seconds, during=None):
-    before = cpu_seconds(pid)
+    meter = CpuMeter(pid)
     start = time.monotonic()
     helper = during() if during else None
-    if helper:
-        helper.wait()
-    else:
-        time.sleep(seconds)
+    wait_measuring([meter], None if helper else seconds, helper)
     elapsed = time.monotonic() - start
-    return (cpu_seconds(pid) - before) / elapsed
+    return meter.seconds() / elapsed
 
 
 def prepared_folder():
@@ -202,11 +236,11 @@ def main():
         game, folder, _ = launch_game(args.epochs, env)
         game_window = find_window(env, "Epochs")
         time.sleep(4)  # the start-up scene and the opening cards
-        start = {pid: cpu_seconds(pid) for pid in (loop.pid, game.pid)}
+        meters = [CpuMeter(loop.pid), CpuMeter(game.pid)]
         began = time.monotonic()
-        time.sleep(args.seconds)
+        wait_measuring(meters, args.seconds)
         elapsed = time.monotonic() - began
-        empty_still, game_still = ((cpu_seconds(pid) - start[pid]) / elapsed for pid in (loop.pid, game.pid))
+        empty_still, game_still = (meter.seconds() / elapsed for meter in meters)
         drags = []
         for _ in range(args.rounds):
             park(env, game_window)
