@@ -13,6 +13,9 @@ passed=0
 failed=0
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
+# A certificate bundle named in the environment but missing makes node warn on standard error, which is
+# compared; nothing here talks to the network.
+unset NODE_EXTRA_CA_CERTS
 
 # Left out: what only a real operating system does to files (locks held by other processes, a file
 # size limit, a symlink loop's error text); node's file system stands in for none of it.
