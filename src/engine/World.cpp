@@ -200,7 +200,10 @@ void World::Attach(GameObject& object, std::unique_ptr<Component> component) {
         ref.destroyed_ = true;
         return;
     }
-    if (ref.updates_) updaters_.push_back(&ref);
+    if (ref.updates_) {
+        updaters_.push_back(&ref);
+        UpdaterChanged(ref);
+    }
     if (GameObject::IsA<Collider>(ref)) colliders_.push_back(static_cast<Collider*>(&ref));
     if (buildDepth_ > 0) {
         building_.push_back(&ref);
@@ -241,6 +244,7 @@ void World::NotifyEnabled(Component& component) {
         return;
     }
     component.enabledNotified_ = true;
+    UpdaterChanged(component);
     component.OnEnable();
     if (!component.started_) pendingStart_.emplace_back(&component);
 }
@@ -248,6 +252,7 @@ void World::NotifyEnabled(Component& component) {
 void World::NotifyDisabled(Component& component, bool hidden) {
     if (component.enabledNotified_) {
         component.enabledNotified_ = false;
+        UpdaterChanged(component);
         component.OnDisable();
         component.listens_.clear();
     }
@@ -294,6 +299,7 @@ void World::DestroyNow(GameObject& object) {
         StopSequences(component, 0);
         CancelCalls(component, nullptr);
         component.listens_.clear();
+        if (!component.destroyed_) UpdaterChanged(component);
         if (component.awoken_ && !component.destroyed_) {
             component.destroyed_ = true;
             component.OnDestroy();
@@ -354,20 +360,40 @@ void World::RunStarts() {
             if (component == nullptr || component->destroyed_ || component->started_) continue;
             if (!component->enabledNotified_) continue;  // hidden again before its first frame
             component->started_ = true;
+            UpdaterChanged(*component);
             component->Start();
         }
     }
 }
 
+void World::FindLiveUpdaters() {
+    liveUpdaters_.clear();
+    for (std::size_t i = 0; i < updaters_.size(); ++i) {
+        if (WouldUpdate(*updaters_[i])) liveUpdaters_.push_back(static_cast<std::uint32_t>(i));
+    }
+    liveUpdatersAt_ = updaterChanges_;
+}
+
 void World::RunUpdates() {
     const std::size_t count = updaters_.size();
+    if (liveUpdatersAt_ != updaterChanges_) FindLiveUpdaters();
     // Most updates do next to nothing, and the loop would mostly wait for each component to be loaded:
     // those a few places on are asked for meanwhile.
     constexpr std::size_t kAhead = 8;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) __builtin_prefetch(updaters_[i + kAhead]);
+    const std::size_t live = liveUpdaters_.size();
+    for (std::size_t k = 0; k < live; ++k) {
+        if (k + kAhead < live) __builtin_prefetch(updaters_[liveUpdaters_[k + kAhead]]);
+        const std::size_t i = liveUpdaters_[k];
         Component* component = updaters_[i];
-        if (!component->destroyed_ && component->started_ && component->enabledNotified_) component->Update();
+        if (WouldUpdate(*component)) component->Update();
+        if (liveUpdatersAt_ == updaterChanges_) continue;
+        // An update showed, hid, made or destroyed an updater: the rest of this frame looks at every one
+        // after this, as they stand now.
+        for (std::size_t j = i + 1; j < count; ++j) {
+            if (j + kAhead < count) __builtin_prefetch(updaters_[j + kAhead]);
+            if (Component* later = updaters_[j]; WouldUpdate(*later)) later->Update();
+        }
+        return;
     }
 }
 
@@ -393,6 +419,7 @@ void World::FinishFrame() {
 void World::Sweep() {
     sweepDue_ = false;
     std::erase_if(updaters_, [](const Component* c) { return c->destroyed_; });
+    ++updaterChanges_;
     std::erase_if(colliders_, [](const Collider* c) { return c->destroyed_; });
     for (auto& object : objects_) {
         if (object->destroyed_) FreeSlots().push_back(object->handle_.index);

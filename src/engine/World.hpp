@@ -171,6 +171,13 @@ class World {
     void LeftRoots(GameObject& object);
     void RunStarts();
     void RunUpdates();
+    void FindLiveUpdaters();
+    static bool WouldUpdate(const Component& component) {
+        return !component.destroyed_ && component.started_ && component.enabledNotified_;
+    }
+    void UpdaterChanged(const Component& component) {
+        if (component.updates_) ++updaterChanges_;
+    }
     void RunScheduledCalls();
     void RunSequences();
     void FinishFrame();
@@ -205,6 +212,12 @@ class World {
     // The objects without a parent, so that a walk of the scene need not look at every object.
     std::vector<GameObject*> roots_;
     std::vector<Component*> updaters_;  // the components whose class has an Update
+    // Where in updaters_ the ones that would update stood when it was last looked through: most sit on
+    // hidden objects, and checking each of them every frame costs a cache miss apiece. Any change to
+    // whether an updater would update counts in updaterChanges_.
+    std::vector<std::uint32_t> liveUpdaters_;
+    std::uint64_t updaterChanges_ = 0;
+    std::uint64_t liveUpdatersAt_ = ~std::uint64_t{0};
     std::vector<Collider*> colliders_;
     bool sweepDue_ = false;
     std::uint64_t lastObjectSerial_ = 0;

@@ -11,8 +11,7 @@ bool World::MovesOrWaitsOnFrames() const {
     if (pendingScene_ >= 0 || !destroyAtEndOfFrame_.empty() || !pendingStart_.empty()) return true;
     if (!input_.Untouched() || pointerWasHeld_ || tweens_.ActiveCount() > 0) return true;
     for (const Component* component : updaters_) {
-        if (!component->destroyed_ && component->started_ && component->enabledNotified_ &&
-            !component->UpdateIsIdle()) {
+        if (WouldUpdate(*component) && !component->UpdateIsIdle()) {
             return true;
         }
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,65 @@ TEST(WorldLifecycle, AComponentMadeDuringUpdateStartsInTheNextStep) {
     ASSERT_NE(spawner.spawned, nullptr);
     EXPECT_EQ(spawner.spawned->startFrame, 3);
     EXPECT_EQ(spawner.spawned->updateFrames, (std::vector<std::int64_t>{3, 4}));
+}
+
+// Does something to the world in its Update in the chosen frame.
+class Meddler : public Component {
+  public:
+    std::int64_t frame = 0;
+    std::function<void()> act;
+    void Update() override {
+        if (world().frame() == frame) act();
+    }
+};
+
+// The frame loop skips the updaters that would not run, found once and found again only after one is
+// shown, hidden, made or destroyed; a change made by an update still counts in the same frame.
+TEST(WorldLifecycle, AnUpdateThatShowsHidesOrDestroysOthersIsSeenInTheSameFrame) {
+    struct Case {
+        const char* name;
+        bool laterStartsHidden;
+        std::function<void(GameObject& earlier, GameObject& later)> act;
+        Journal frameTwo;  // the updates of the frame the meddler acts in, and of the next
+    };
+    const std::vector<Case> cases = {
+        {"hides the later one",
+         false,
+         [](GameObject&, GameObject& later) { later.SetActive(false); },
+         {"e.Update", "l.OnDisable", "e.Update"}},
+        {"shows the later one again",
+         true,
+         [](GameObject&, GameObject& later) { later.SetActive(true); },
+         {"e.Update", "l.OnEnable", "l.Update", "e.Update", "l.Update"}},
+        {"destroys the later one",
+         false,
+         [](GameObject&, GameObject& later) { later.world().DestroyImmediate(later); },
+         {"e.Update", "l.OnDisable", "l.OnDestroy", "e.Update"}},
+        {"hides the earlier one",
+         false,
+         [](GameObject& earlier, GameObject&) { earlier.SetActive(false); },
+         {"e.Update", "e.OnDisable", "l.Update", "l.Update"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        World world;
+        GameObject& earlier = world.CreateObject("earlier");
+        earlier.AddComponent<Probe>(journal, "e");
+        Meddler& meddler = world.CreateObject("meddler").AddComponent<Meddler>();
+        GameObject& later = world.CreateObject("later");
+        later.AddComponent<Probe>(journal, "l");
+        world.Step(kFrame);
+        if (c.laterStartsHidden) later.SetActive(false);
+        world.Step(kFrame);
+        journal.clear();
+
+        meddler.frame = world.frame() + 1;
+        meddler.act = [&] { c.act(earlier, later); };
+        world.Step(kFrame);
+        world.Step(kFrame);
+        EXPECT_EQ(journal, c.frameTwo);
+    }
 }
 
 TEST(WorldLifecycle, HidingAParentDisablesItsChildrenAndStartRunsOnce) {
