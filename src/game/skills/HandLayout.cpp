@@ -19,23 +19,23 @@ bool Carried(const engine::GameObject& card) {
 
 template <typename Move>
 void HandLayout::ForEachOutOfPlace(Move move) const {
-    const auto shownCard = [](const Place& place) {
-        return place.slot && place.card && place.card->activeInHierarchy();
-    };
-    const auto count = std::count_if(places.begin(), places.end(), shownCard);
+    // Each reference is looked up once: this runs every frame, and each lookup is a cache miss.
+    shown_.clear();
+    for (const Place& place : places) {
+        engine::GameObject* slot = place.slot.get();
+        engine::GameObject* card = place.card.get();
+        if (slot != nullptr && card != nullptr && card->activeInHierarchy()) shown_.push_back({slot, card});
+    }
+    const std::size_t count = shown_.size();
     const float room = count > 1 ? (last - first.x) / static_cast<float>(count - 1) : pitch;
     const float step = std::min(pitch, room);
     const float size = step / pitch;
     const engine::Vec3 scale{size, size, 1.0f};
-    int shown = 0;
-    for (const Place& place : places) {
-        if (!shownCard(place)) continue;
-        engine::GameObject& slot = *place.slot;
-        engine::GameObject& card = *place.card;
+    for (std::size_t shown = 0; shown < shown_.size(); ++shown) {
+        auto [slot, card] = shown_[shown];
         const engine::Vec3 target = first + engine::Vec3{step * static_cast<float>(shown), 0.0f, 0.0f};
-        ++shown;
-        if ((slot.position() == target && slot.localScale() == scale) || Carried(card)) continue;
-        move(slot, card, target, scale);
+        if ((slot->position() == target && slot->localScale() == scale) || Carried(*card)) continue;
+        move(*slot, *card, target, scale);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/Component.hpp"
@@ -32,6 +33,7 @@ class HandLayout : public engine::Component {
     // place or at another size.
     template <typename Move>
     void ForEachOutOfPlace(Move move) const;
+    mutable std::vector<std::pair<engine::GameObject*, engine::GameObject*>> shown_;  // slot, card
 };
 
 }  // namespace epochs
