@@ -60,6 +60,7 @@ World::World(Services services, std::uint64_t seed) : services_(services), rando
     constexpr std::size_t kDestroysInAFrame = 256;
     destroyAtEndOfFrame_.reserve(kDestroysInAFrame);
     doomed_.reserve(kDestroysInAFrame);
+    destroyedObjects_.reserve(kDestroysInAFrame);
 }
 
 World::~World() {
@@ -293,6 +294,7 @@ void World::DestroyNow(GameObject& object) {
     for (GameObject* child : *children) DestroyNow(*child);
     object.destroyed_ = true;
     sweepDue_ = true;
+    destroyedObjects_.push_back(&object);
     Retire(object.handle_);
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& component = *object.components_[i];
@@ -421,11 +423,31 @@ void World::Sweep() {
     std::erase_if(updaters_, [](const Component* c) { return c->destroyed_; });
     ++updaterChanges_;
     std::erase_if(colliders_, [](const Collider* c) { return c->destroyed_; });
-    for (auto& object : objects_) {
-        if (object->destroyed_) FreeSlots().push_back(object->handle_.index);
-    }
+    // In creation order, as objects_ is: then the destroyed ones are found there by address in one pass
+    // from the first of them, reading none of the objects that stay but the few a search looks at.
+    std::sort(destroyedObjects_.begin(), destroyedObjects_.end(),
+              [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
+    for (const GameObject* object : destroyedObjects_) FreeSlots().push_back(object->handle_.index);
     std::erase_if(roots_, [](const GameObject* root) { return root->destroyed_; });
-    std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
+    if (destroyedObjects_.empty()) return;
+    const auto firstGone =
+        std::lower_bound(objects_.begin(), objects_.end(), destroyedObjects_.front()->serial_,
+                         [](const std::unique_ptr<GameObject>& object, std::uint64_t serial) {
+                             return object->serial_ < serial;
+                         });
+    const std::size_t count = objects_.size();
+    const std::size_t gone = destroyedObjects_.size();
+    std::size_t next = 0;
+    std::size_t kept = static_cast<std::size_t>(firstGone - objects_.begin());
+    for (std::size_t i = kept; i < count; ++i) {
+        if (next < gone && objects_[i].get() == destroyedObjects_[next]) {
+            ++next;
+            continue;
+        }
+        objects_[kept++] = std::move(objects_[i]);
+    }
+    objects_.resize(kept);
+    destroyedObjects_.clear();
 }
 
 void World::LogLine(std::string_view line) {

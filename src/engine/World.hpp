@@ -220,6 +220,7 @@ class World {
     std::uint64_t liveUpdatersAt_ = ~std::uint64_t{0};
     std::vector<Collider*> colliders_;
     bool sweepDue_ = false;
+    std::vector<GameObject*> destroyedObjects_;  // since the last sweep, whose memory goes in the next
     std::uint64_t lastObjectSerial_ = 0;
     std::vector<Component*> building_;
     std::vector<Ref<Component>> pendingStart_;
