@@ -49,8 +49,9 @@ void Animator::Start() {
 }
 
 void Animator::Update() {
+    if (ended_) return;  // before the search by name, which most ended clips would pay every frame
     const auto it = states.find(current_);
-    if (it == states.end() || ended_) return;
+    if (it == states.end()) return;
     const AnimationClip& clip = it->second;
     time_ += static_cast<double>(world().deltaTime()) * speed;
     if (time_ + kTimeEpsilon >= clip.duration) {
