@@ -16,7 +16,7 @@ std::size_t HashOf(const ItemLook& look) {
     std::size_t h = std::hash<std::string>()(look.icon);
     for (int v : {look.bounds.x, look.bounds.y, look.bounds.w, look.bounds.h})
         h = mix(h, static_cast<std::size_t>(v));
-    if (look.text) h = mix(h, std::hash<std::string>()(look.text->text));
+    if (look.showsText) h = mix(h, std::hash<std::string>()(look.text.text));
     if (look.shape) {
         h = mix(h, static_cast<std::size_t>(look.shape->color.r << 16 | look.shape->color.g << 8 |
                                             look.shape->color.b));

@@ -19,7 +19,10 @@ struct ItemLook {
     const Icon* iconShapes = nullptr;  // the picture `icon` names, found once rather than each frame
     SDL_Rect iconRect{};
     engine::Color iconTint;
-    std::optional<TextLook> text;
+    // Kept, with its string's room, while the sprite shows no text: refilled looks trade sprites, and a
+    // string made anew each time would be an allocation a frame.
+    TextLook text;
+    bool showsText = false;
     SDL_Rect bounds{};  // every pixel the sprite may touch
     // What `text` was laid out from and the pixels it covers, so that the same request is not measured
     // again; textCovered is empty when nothing is remembered.
@@ -29,7 +32,8 @@ struct ItemLook {
 
     friend bool operator==(const ItemLook& a, const ItemLook& b) {
         return a.shape == b.shape && a.icon == b.icon && SDL_RectEquals(&a.iconRect, &b.iconRect) &&
-               a.iconTint == b.iconTint && a.text == b.text && SDL_RectEquals(&a.bounds, &b.bounds);
+               a.iconTint == b.iconTint && a.showsText == b.showsText && (!a.showsText || a.text == b.text) &&
+               SDL_RectEquals(&a.bounds, &b.bounds);
     }
 };
 

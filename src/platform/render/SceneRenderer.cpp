@@ -91,12 +91,11 @@ void SceneRenderer::LookOf(const DrawItem& item, ItemLook& look) {
                          RoundToInt(g.centre.y - static_cast<float>(side) * 0.5f), side, side};
         Include(look.bounds, look.iconRect);
     }
+    look.showsText = false;
     if (sprite.text.empty()) {
-        look.text.reset();
         look.textCovered = {};
     } else {
-        if (!look.text) look.text.emplace();
-        TextLook& text = *look.text;
+        TextLook& text = look.text;
         // The look being refilled mostly showed this very text: the same request covers the same pixels,
         // without building its key and looking its layout up again.
         const bool asBefore = look.textCovered.w > 0 && text.text == sprite.text && text.box == g.box &&
@@ -118,8 +117,7 @@ void SceneRenderer::LookOf(const DrawItem& item, ItemLook& look) {
         }
         if (look.textCovered.w > 0) {
             Include(look.bounds, look.textCovered);
-        } else {
-            look.text.reset();
+            look.showsText = true;
         }
     }
     // A pixel more all round, for the soft edges.
@@ -145,7 +143,7 @@ void SceneRenderer::Paint(const ItemLook& look, const SDL_Rect& clip) {
                                             [&](Canvas& canvas) { PaintIcon(canvas, *icon, look.iconTint); });
         if (picture != nullptr) SDL_RenderCopy(renderer_, picture->texture, nullptr, &look.iconRect);
     }
-    if (look.text) text_.Draw(*look.text);
+    if (look.showsText) text_.Draw(look.text);
 }
 
 void SceneRenderer::PaintAll(const SDL_Rect& clip, engine::Color background) {
