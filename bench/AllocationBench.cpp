@@ -8,12 +8,17 @@
 #include <new>
 
 #include "BusyBoard.hpp"
+#include "HeapCount.hpp"
 #include "game/board/GridSystem.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 
 namespace {
 long long allocations = 0;
 }  // namespace
+
+long long epochs::bench::HeapAllocations() {
+    return allocations;
+}
 
 // The replacements below pair operator new with free() on purpose; g++ cannot tell once they inline.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BusyBoard.hpp"
+#include "HeapCount.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/board/ResourceSystem.hpp"
 #include "game/model/GameDatas.hpp"
@@ -209,15 +210,20 @@ void BM_DragFrameDrawing(benchmark::State& state, bool coldCache) {
         scene.Draw(game.world());
     }
     UpdateTally tally;
+    long long allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         dragger.Frame();
         Sweep(sweep);
         state.ResumeTiming();
+        const long long before = epochs::bench::HeapAllocations();
         tally.Add(scene.Draw(game.world()));
         SDL_RenderFlush(picture.renderer.get());
+        allocations += epochs::bench::HeapAllocations() - before;
     }
     tally.Report(state);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK_CAPTURE(BM_DragFrameDrawing, warm, false)->Args({450, 800})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_DragFrameDrawing, cold, true)->Args({450, 800})->Unit(benchmark::kMicrosecond);
