@@ -420,8 +420,8 @@ void World::FinishFrame() {
 
 void World::Sweep() {
     sweepDue_ = false;
-    std::erase_if(updaters_, [](const Component* c) { return c->destroyed_; });
-    ++updaterChanges_;
+    // The live list holds places in updaters_, which move when any go.
+    if (std::erase_if(updaters_, [](const Component* c) { return c->destroyed_; }) > 0) ++updaterChanges_;
     std::erase_if(colliders_, [](const Collider* c) { return c->destroyed_; });
     // In creation order, as objects_ is: then the destroyed ones are found there by address in one pass
     // from the first of them, reading none of the objects that stay but the few a search looks at.
