@@ -20,8 +20,8 @@ namespace {
 
 using engine::Vec3;
 
-// Above a lifted card, under the banners and panels.
-constexpr int kEffectSorting = 22;
+// Above a lifted card, under the technology panel and everything drawn over the board.
+constexpr int kEffectSorting = 19;
 // Over the board and the banners, under the panels, which stay readable at a lost game.
 constexpr int kTintSorting = 38;
 constexpr int kCursorSorting = 200;

@@ -6,6 +6,7 @@
 #include "engine/Drawing.hpp"
 #include "game/economy/CollectEffectManager.hpp"
 #include "game/economy/SourceManager.hpp"
+#include "game/model/GameStates.hpp"
 #include "game/presentation/CameraShaker.hpp"
 #include "game/scene/EffectsData.hpp"
 #include "platform/render/PictureProbe.hpp"
@@ -15,6 +16,8 @@
 namespace epochs {
 namespace {
 
+using render::PixelPoint;
+using render::View;
 using render::testing::PictureProbe;
 
 // Screenshots of the game scene while its effects play, read back where they should show.
@@ -64,6 +67,36 @@ TEST_F(EffectsLook, APlusNumberRisesFromTheMergeCellInTheKindsColour) {
     const PictureProbe shot = Shoot("merged");
     EXPECT_GT(shot.CountNear(merge, 0.35f, 0.35f, green, 20), 60) << "the digits of \"+3\" over the cell";
     EXPECT_LT(shot.CountNear(Cell(4, 1), 0.35f, 0.35f, green, 20), 10) << "and only there";
+}
+
+TEST_F(EffectsLook, APlusNumberPassesUnderTheTechnologyPanel) {
+    data().sourceHuman = data().upgradeLevels.front();
+    SourceManager::Instance->DataUpdate();
+    SourceManager::SourceUpdateAction.Raise(CardType::human, 1);
+    game->Wait(1.5);
+    ASSERT_EQ(GameStates::gameState, GameStatesEnum::upgrade) << "the panel is up";
+    const PictureProbe panel = Shoot("panel");
+    // One number inside the panel's frame, one beside the board's top row, outside the panel.
+    const engine::Vec3 inside{-1.2f, 1.25f, 0.0f};
+    const engine::Vec3 outside = Cell(5, 7);
+    CollectEffectManager::EffectPlayAction.Raise(CardType::food, 12, inside);
+    CollectEffectManager::EffectPlayAction.Raise(CardType::food, 12, outside);
+    game->Frames(8);
+    const PictureProbe numbers = Shoot("numbers");
+    int changedInside = 0;
+    int changedOutside = 0;
+    const View view = View::Fit(panel.width(), panel.height());
+    for (const auto& [at, changed] :
+         {std::pair{inside, &changedInside}, std::pair{outside, &changedOutside}}) {
+        const PixelPoint a = view.ToScreen({at.x - 0.4f, at.y + 0.3f, 0.0f});
+        const PixelPoint b = view.ToScreen({at.x + 0.4f, at.y - 0.1f, 0.0f});
+        for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y) {
+            for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x)
+                *changed += panel.At(x, y) == numbers.At(x, y) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(changedOutside, 60) << "the number shows where no panel covers it";
+    EXPECT_EQ(changedInside, 0) << "the panel hides the number under it";
 }
 
 TEST_F(EffectsLook, TheRedTintLiesOverTheBoardAtLowFoodAndIsGoneAfterRecovery) {
