@@ -30,6 +30,8 @@ constexpr float kHandY = -3.62f;
 constexpr float kHandFirstX = -2.31f;
 constexpr float kHandPitch = 0.66f;
 constexpr Vec3 kHandCardSize{0.6f, 0.78f, 0.0f};
+constexpr float kHandTitleWidth = 0.64f;
+constexpr float kHandTitleSize = 0.13f;
 // Above the board's cards and its movement overlay, below a lifted board card and the panels.
 constexpr int kHandSorting = 6;
 constexpr int kHintSorting = 4;
@@ -82,8 +84,10 @@ void BuildHandCard(engine::World& world, const HandCardEntry& entry, engine::Gam
     face.outline = ui::kButtonRim;
     face.outlineWidth = 0.02f;
     card.AddComponent<engine::SortingGroup>().sortingOrder = kHandSorting;
-    // A little narrower than the hand's pitch, and shrunk to fit, so neighbouring names never run together.
-    WorldLabel(world, "Title", card, {0.0f, -0.5f, 0.0f}, {0.62f, 0.2f, 0.0f}, entry.title, 0.14f, ui::kPaper)
+    // A little narrower than the hand's pitch, so neighbouring names never run together, and in one size
+    // for the whole hand, which every name fits; shrinking is left for a name that would not.
+    WorldLabel(world, "Title", card, {0.0f, -0.5f, 0.0f}, {kHandTitleWidth, 0.2f, 0.0f}, entry.title,
+               kHandTitleSize, ui::kPaper)
         .GetComponent<engine::Sprite>()
         ->fitText = true;
     auto& cost = world.CreateObject("Cost", &card);

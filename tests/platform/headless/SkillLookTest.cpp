@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/Drawing.hpp"
 #include "game/scene/UiPieces.hpp"
 #include "game/skills/SkillPopup.hpp"
 #include "game/skills/SkillScenario.hpp"
+#include "game/skills/TechnologyData.hpp"
 #include "platform/render/PictureProbe.hpp"
 #include "platform/render/Screenshot.hpp"
+#include "platform/render/TextPainter.hpp"
 
 namespace epochs {
 namespace {
@@ -119,6 +123,44 @@ TEST_F(SkillLook, TheExplanationBubbleIsReadableAndInsideTheFrame) {
     EXPECT_GT(ink, area / 50) << "there is text on it";
     EXPECT_GE(at.x - size.x / 2, -2.7f);
     EXPECT_GE(at.y - size.y / 2, -4.8f);
+}
+
+}  // namespace
+}  // namespace epochs
+
+namespace epochs {
+namespace {
+
+// Every name under the hand's cards fits its place at the size the hand gives all of them, so that no
+// name is drawn in smaller letters than its neighbours, at a small window's scale and a phone's.
+TEST_F(SkillLook, EveryHandCardsNameFitsAtTheOneSizeOfTheHand) {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
+        SDL_CreateSoftwareRenderer(surface.get()), &SDL_DestroyRenderer);
+    render::TextPainter painter(renderer.get(), nullptr);
+    if (!painter.available()) GTEST_SKIP() << "no DejaVu font";
+    std::vector<std::string> problems;
+    float size = 0.0f;
+    for (const HandCardEntry& entry : LoadHandCards(problems)) {
+        const auto cards = world().FindAll(std::string(ToString(entry.skill)) + "Card", true);
+        ASSERT_EQ(cards.size(), 1u) << ToString(entry.skill);
+        const engine::GameObject* card = cards.front();
+        const engine::GameObject* title = card->FindChild("Title");
+        ASSERT_NE(title, nullptr);
+        const auto& label = *title->GetComponent<engine::Sprite>();
+        EXPECT_EQ(label.text, entry.title);
+        if (size == 0.0f) size = label.textSize;
+        EXPECT_EQ(label.textSize, size) << entry.title;
+        for (const float pixelsPerUnit : {100.0f, 1170.0f / 5.4f}) {
+            render::TextLook look;
+            look.text = label.text;
+            look.em = static_cast<int>(std::lround(label.textSize * pixelsPerUnit));
+            look.box = {0.0f, 0.0f, label.size.x * pixelsPerUnit, 100.0f};
+            EXPECT_LE(static_cast<float>(painter.Bounds(look).w), look.box.w)
+                << entry.title << " at " << pixelsPerUnit;
+        }
+    }
 }
 
 }  // namespace
