@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/Services.hpp"
+#include "platform/sdl/AlsaMessages.hpp"
 #include "platform/sdl/Mixer.hpp"
 
 namespace epochs::sdl {
@@ -50,6 +51,7 @@ class SdlAudio final : public engine::AudioSource {
     void Stop();
 
     engine::Log* log_;
+    AlsaMessagesToLog alsaMessages_{log_};
     Clock clock_;
     State state_ = State::NotLookedFor;
     SDL_AudioDeviceID device_ = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -47,6 +49,30 @@ TEST(SdlAudio, WithoutADeviceItIsSilentAndSaysSoOnce) {
     EXPECT_EQ(audio.SecondsUntilRest(), SdlAudio::kNever);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("no audio device"), std::string::npos) << log.lines[0];
+}
+
+// ALSA with no device it can open: an empty configuration has no default PCM, on any machine. Its
+// library's complaints reach the log, not the terminal that started the game.
+TEST(SdlAudio, AlsaFindingNoDeviceWritesToTheLogNotToStandardError) {
+    if (!AlsaMessagesToLog(nullptr).active()) GTEST_SKIP() << "no ALSA library";
+    char config[] = "/tmp/epochs-alsa-XXXXXX";
+    const int file = ::mkstemp(config);
+    ASSERT_GE(file, 0);
+    ::close(file);
+    ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
+    ScopedEnv alsa("ALSA_CONFIG_PATH", config);
+    headless::RecordingLog log;
+    ::testing::internal::CaptureStderr();
+    {
+        SdlAudio audio(&log, &TestClock);
+        EXPECT_FALSE(audio.open());
+    }
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    ::unlink(config);
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+    std::string all;
+    for (const std::string& line : log.lines) all += line + "\n";
+    EXPECT_NE(all.find("no audio device"), std::string::npos) << all;
 }
 
 // SDL's dummy driver takes samples as a real device would, without making a sound.
