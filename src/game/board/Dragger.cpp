@@ -41,7 +41,9 @@ void Dragger::Start() {
 }
 
 void Dragger::Start2() {
-    firstScale = root().localScale();
+    // Taken while the card is held, the lifted scale would become the resting one: the release would
+    // leave the card enlarged for good, and every later lift would grow it further.
+    if (!Lifted()) firstScale = root().localScale();
 }
 
 void Dragger::SortFix() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Drawing.hpp"
+#include "game/board/Dragger.hpp"
 #include "game/board/GridAreaSystem.hpp"
 #include "game/economy/SourceManager.hpp"
 #include "game/model/GameStates.hpp"
@@ -156,6 +157,35 @@ TEST_F(DragDropTest, ReleaseDuringPopInRestoresTheTemplateScale) {
     Run("tap -0.375 0.375");
     game->Wait(0.5);
     EXPECT_EQ(card->obj->localScale(), engine::Vec3::One());
+}
+
+// A new card (a merge's level-up keeps its record's movement, so it may be taken at once) held across
+// the moment its drag handler takes its resting scale: whenever the press came, the release puts the
+// card back at its own size. Held from 0.45 s, the lifted scale used to become the resting one.
+TEST_F(DragDropTest, ACardHeldWhileItsRestingScaleIsTakenStillShrinksBackOnRelease) {
+    for (const double pressAt : {0.1, 0.3, 0.45, 0.6}) {
+        ClearBoard();
+        GridObjPtr record = GridSystem::CellRecord(2, 3);
+        record->cardType = CardType::food;
+        record->cardLevel = 1;
+        record->movement = 1;
+        ResourceSystem::Instance->CardLoadThisGrid(record);
+        game->Wait(pressAt);
+        Run("press-cell 2 3");
+        Run("frames 1");
+        EXPECT_EQ(record->obj->GetComponent<engine::SortingGroup>()->sortingOrder, Dragger::kLiftedOrder)
+            << "pressed at " << pressAt;
+        game->Wait(0.3);
+        Run("release");
+        game->Wait(1.0);
+        ASSERT_TRUE(record->obj);
+        EXPECT_EQ(record->obj->localScale(), engine::Vec3::One()) << "pressed at " << pressAt;
+        Run("press-cell 2 3");
+        Run("frames 1");
+        EXPECT_FLOAT_EQ(record->obj->localScale().x, Dragger::kLiftScale) << "and it lifts as before";
+        Run("release");
+        Settle();
+    }
 }
 
 TEST_F(DragDropTest, DropBeyondTheEdgeResolvesToTheNearestCell) {
