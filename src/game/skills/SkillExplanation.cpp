@@ -63,8 +63,12 @@ void SkillExplanation::OnPointerUp() {
     SkillPopup* popup = SkillPopup::instance;
     const engine::Vec3 p = world().input().pointerPosition();
     if (popup != nullptr) {
-        if (Near(p) || touchTime < kTapTime) {
+        if (Near(p)) {
             popup->PopUpUpdate(p, Text());
+        } else if (touchTime < kTapTime) {
+            // A flick explains the card it started on, by that card: the pointer may be anywhere by
+            // now, out of the window too.
+            popup->PopUpUpdate(mouseDownPos, Text());
         } else {
             popup->PopUpClose();
         }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/Collider.hpp"
 #include "game/skills/SkillExplanation.hpp"
@@ -68,10 +70,25 @@ TEST_F(SkillExplaining, DraggingAwayTakesItAwayAndTheReleaseShowsNothing) {
     EXPECT_FALSE(Shown());
 }
 
-TEST_F(SkillExplaining, AFlickIsExplainedAtTheReleasePoint) {
-    Run("press-hand seed\nframes 1\nmove " + Offset(0.0f, 2.0f) + "\nframes 2\nrelease\nframes 1");
-    EXPECT_TRUE(Shown());
-    EXPECT_NEAR(At().y, home.y + 2.0f, 1e-5f);
+// A flick is still a tap for the explanation, and it is explained by the card it started on, wherever
+// the pointer went: up the board, or out of the window towards its top-left corner, where the bubble
+// used to follow it over the counters.
+TEST_F(SkillExplaining, AFlickIsExplainedByItsCardWhereverThePointerWent) {
+    for (const auto& [dx, dy] : {std::pair{0.0f, 2.0f}, std::pair{-9.0f, 12.0f}, std::pair{6.0f, -3.0f}}) {
+        Run("press-hand seed\nframes 1\nmove " + Offset(dx, dy) + "\nframes 2\nrelease\nframes 1");
+        EXPECT_TRUE(Shown());
+        EXPECT_EQ(Text(), expected);
+        EXPECT_EQ(At(), (engine::Vec3{home.x, home.y, 0.0f})) << dx << ", " << dy;
+        const engine::Vec3 bubble = SkillPopup::instance->bubble->position();
+        const engine::Vec3 size = SkillPopup::instance->bubbleSize;
+        EXPECT_LE(std::abs(bubble.x - home.x), size.x / 2) << "over the card";
+        EXPECT_GT(bubble.y, home.y) << "above it";
+        EXPECT_LT(bubble.y - size.y / 2, home.y + 0.9f) << "and close by";
+        EXPECT_GE(bubble.x - size.x / 2, -2.7f);
+        // Once the carried card is home again, a press anywhere closes the bubble.
+        Run("wait 1\npress 0 1\nframes 1\nrelease\nframes 1");
+        EXPECT_FALSE(Shown());
+    }
 }
 
 TEST_F(SkillExplaining, NothingIsExplainedWhileTheBoardIsBusyOrAPanelIsOpen) {
