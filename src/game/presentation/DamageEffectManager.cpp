@@ -20,17 +20,24 @@ std::uint8_t Byte(float unit) {
 }
 }  // namespace
 
+float DamageMaterial::Falloff(std::size_t index, std::size_t count) {
+    if (count == 0) return 0.0f;
+    const float left = 1.0f - static_cast<float>(index) / static_cast<float>(count);
+    return left * left;
+}
+
 void DamageMaterial::SetDamageColor(float r, float g, float b, float a) {
     red = r;
     green = g;
     blue = b;
     alpha = a;
-    if (!screen) return;
-    const engine::Color tint{Byte(r), Byte(g), Byte(b), 0};
-    screen->color = tint;
-    screen->color.a = Byte(a * wash);
-    screen->outline = tint;
-    screen->outline.a = Byte(a * edge);
+    engine::Color tint{Byte(r), Byte(g), Byte(b), 0};
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        engine::Sprite* band = bands[i].get();
+        if (band == nullptr) continue;
+        tint.a = Byte(a * edge * Falloff(i, bands.size()));
+        band->outline = tint;
+    }
 }
 
 bool DamageEffectManager::UpdateIsIdle() const {

@@ -1,5 +1,6 @@
 #include "game/scene/EffectObjects.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,11 @@ using engine::Vec3;
 
 // Above a lifted card, under the technology panel and everything drawn over the board.
 constexpr int kEffectSorting = 19;
-// Over the board and the banners, under the panels, which stay readable at a lost game.
-constexpr int kTintSorting = 38;
+// Under everything else, the board's frame included: the vignette shows in the margins around the
+// board, the counters and the hand, and covers no card and no text.
+constexpr int kTintSorting = -110;
+constexpr float kScreenWidth = 5.4f;
+constexpr float kScreenHeight = 9.6f;
 constexpr int kCursorSorting = 200;
 constexpr engine::Color kEffectBacking{24, 28, 40, 200};
 
@@ -72,20 +76,27 @@ void BuildCollectEffects(engine::World& world) {
     manager.CollectEffectHuman = engine::TemplateRef{kCollectEffectHumanTemplate};
 }
 
+// Nested frames, each a thin outline a step further in, make the vignette's fade out of the shapes every
+// backend draws.
 void BuildDamageTint(engine::World& world, const EffectsData& data) {
     auto& tint = world.CreateObject("DamageEffect");
     tint.AddComponent<engine::SortingGroup>().sortingOrder = kTintSorting;
-    auto& screen = tint.AddComponent<engine::Sprite>();
-    screen.shape = engine::Sprite::Shape::Rectangle;
-    screen.size = {5.4f, 9.6f, 0.0f};
-    screen.screenSpace = true;
-    screen.color = {255, 0, 0, 0};
-    screen.outline = {255, 0, 0, 0};
-    screen.outlineWidth = data.tintEdgeWidth;
     auto& damage = tint.AddComponent<DamageEffectManager>();
-    damage.effectMat.screen = &screen;
-    damage.effectMat.wash = data.tintWash;
     damage.effectMat.edge = data.tintEdge;
+    const int steps = std::max(data.tintSteps, 1);
+    const float step = data.tintEdgeWidth / static_cast<float>(steps);
+    for (int i = 0; i < steps; ++i) {
+        auto& band = world.CreateObject("TintBand", &tint);
+        auto& frame = band.AddComponent<engine::Sprite>();
+        frame.shape = engine::Sprite::Shape::Rectangle;
+        const float inset = 2.0f * step * static_cast<float>(i);
+        frame.size = {kScreenWidth - inset, kScreenHeight - inset, 0.0f};
+        frame.screenSpace = true;
+        frame.color = {255, 0, 0, 0};
+        frame.outline = {255, 0, 0, 0};
+        frame.outlineWidth = step;
+        damage.effectMat.bands.emplace_back(&frame);
+    }
 }
 
 void BuildCursor(engine::World& world) {

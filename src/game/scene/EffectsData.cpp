@@ -104,9 +104,9 @@ EffectsData EffectsData::Load(std::vector<std::string>& problems) {
     read.Colour("human", data.humanColor);
     read.Number("cameraShake", "force", data.shakeForce);
     read.Curve(data.shakeCurve);
-    read.Number("damageTint", "wash", data.tintWash);
     read.Number("damageTint", "edge", data.tintEdge);
     read.Number("damageTint", "edgeWidth", data.tintEdgeWidth);
+    read.Whole("damageTint", "steps", data.tintSteps);
     read.Whole("frameRate", "targetFrame", data.targetFrame);
     read.Number("frameRate", "qualityLossRate", data.qualityLossRate);
     return data;

@@ -25,9 +25,9 @@ struct EffectsData {
     float shakeForce = 1.0f;
     AnimationCurve shakeCurve{{{0.0f, 0.14f}, {0.5f, 0.1f}, {1.0f, 0.0f}}};
 
-    float tintWash = 0.28f;
     float tintEdge = 0.85f;
-    float tintEdgeWidth = 0.32f;
+    float tintEdgeWidth = 0.45f;
+    int tintSteps = 15;
 
     int targetFrame = 60;
     float qualityLossRate = 10.0f;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
+#include "engine/Animator.hpp"
 #include "engine/Drawing.hpp"
 #include "game/economy/CollectEffectManager.hpp"
 #include "game/economy/SourceManager.hpp"
@@ -99,23 +102,101 @@ TEST_F(EffectsLook, APlusNumberPassesUnderTheTechnologyPanel) {
     EXPECT_EQ(changedInside, 0) << "the panel hides the number under it";
 }
 
-TEST_F(EffectsLook, TheRedTintLiesOverTheBoardAtLowFoodAndIsGoneAfterRecovery) {
+// Where a shown object's own sprite lies, in world units: its centre and half extents.
+struct Box {
+    engine::Vec3 centre;
+    float halfWidth = 0.0f;
+    float halfHeight = 0.0f;
+    bool Overlaps(const Box& other) const {
+        return std::abs(centre.x - other.centre.x) < halfWidth + other.halfWidth &&
+               std::abs(centre.y - other.centre.y) < halfHeight + other.halfHeight;
+    }
+};
+Box BoxOf(const engine::GameObject& object) {
+    const engine::Sprite& sprite = *object.GetComponent<engine::Sprite>();
+    const engine::Vec3 s = object.lossyScale();
+    return {object.position(), sprite.size.x * s.x * 0.5f, sprite.size.y * s.y * 0.5f};
+}
+// The hunger tag rests at scale 0, hidden; its pulse scales it from 1 to its largest.
+Box TagAt(const engine::GameObject& tag, float scale) {
+    const engine::Sprite& sprite = *tag.GetComponent<engine::Sprite>();
+    return {tag.position(), sprite.size.x * scale * 0.5f, sprite.size.y * scale * 0.5f};
+}
+
+TEST_F(EffectsLook, AtLowFoodASoftRedVignetteLiesUnderEveryCardAndTextAndGoesWithRecovery) {
+    Place(0, 0, CardType::food);
+    Place(5, 7, CardType::human);
+    Settle();
     const PictureProbe calm = Shoot("calm");
     Counters(3);
     game->Wait(0.3);
     const PictureProbe hungry = Shoot("hungry");
-    for (const engine::Vec3 at : {Cell(0, 0), Cell(3, 4), Cell(5, 7)})
-        EXPECT_GT(Redness(hungry.AtWorld(at)), Redness(calm.AtWorld(at)) + 30);
-    // The band along the screen's edges is stronger than the wash over the board.
-    const engine::Color edge = hungry.At(4, hungry.height() / 2);
-    EXPECT_GT(Redness(edge), Redness(hungry.AtWorld(Cell(3, 4))) + 60);
-
-    Counters(30);
+    Run("key N");
     game->Wait(3.0);
     const PictureProbe fed = Shoot("fed");
-    for (const engine::Vec3 at : {Cell(0, 0), Cell(3, 4), Cell(5, 7)})
-        EXPECT_EQ(fed.AtWorld(at), calm.AtWorld(at));
-    EXPECT_EQ(fed.At(4, fed.height() / 2), calm.At(4, calm.height() / 2));
+
+    // Strongest at the screen's edge, fading inward in steps too small to see as a band.
+    const int row = hungry.height() / 2;
+    const auto red = [&](const PictureProbe& shot, int x) { return Redness(shot.At(x, row)); };
+    const int edge = red(hungry, 0) - red(fed, 0);
+    EXPECT_GT(edge, 100);
+    int last = edge;
+    for (int x = 1; x < 60; ++x) {
+        const int here = red(hungry, x) - red(fed, x);
+        EXPECT_LE(here, last + 2) << "at " << x;
+        EXPECT_GE(here, last - edge / 5) << "no hard edge at " << x;
+        last = here;
+    }
+    EXPECT_LT(last, 4) << "it has faded out before the board";
+    EXPECT_EQ(fed.At(0, row), calm.At(0, row)) << "and it is gone once food is back";
+
+    // Nothing the player reads is tinted: the counters, the level badge, the board and the hand are the
+    // same pixels with the tint as without it. The hunger tag pulses, so its own place is left out.
+    const engine::GameObject* tag = world().Find("HungerWarning");
+    ASSERT_NE(tag, nullptr);
+    const Box pulsing = TagAt(*tag, 1.12f);
+    const View view = View::Fit(hungry.width(), hungry.height());
+    for (const char* name : {"FoodCounter", "IndustryCounter", "HumanCounter", "LevelBadge",
+                             "BoardBackground", "seedCard", "RestartMenu"}) {
+        const engine::GameObject* object = world().Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        const Box box = BoxOf(*object);
+        // Inside the rounded corners, where the vignette may show around a box.
+        const float inset = 0.14f;
+        const PixelPoint a = view.ToScreen(
+            {box.centre.x - box.halfWidth + inset, box.centre.y + box.halfHeight - inset, 0.0f});
+        const PixelPoint b = view.ToScreen(
+            {box.centre.x + box.halfWidth - inset, box.centre.y - box.halfHeight + inset, 0.0f});
+        int differing = 0;
+        for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y) {
+            for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x) {
+                const engine::Vec3 at = view.ToWorld(static_cast<float>(x), static_cast<float>(y));
+                if (pulsing.Overlaps({at, 0.0f, 0.0f})) continue;
+                differing += hungry.At(x, y) == fed.At(x, y) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(differing, 0) << name;
+    }
+}
+
+// The hunger tag pulses up to 1.12 times its size; even then it keeps clear of the level badge and of
+// the era's name.
+TEST_F(EffectsLook, TheHungerTagKeepsClearOfTheLevelBadgeAndTheErasName) {
+    const engine::GameObject* tag = world().Find("HungerWarning");
+    ASSERT_NE(tag, nullptr);
+    float largest = 0.0f;
+    for (const engine::Keyframe& key : tag->GetComponent<engine::Animator>()->states.at("hungaryAnim").scale)
+        largest = std::max(largest, key.value.x);
+    EXPECT_GE(largest, 1.0f);
+    // With a little air around it: a tag that touches the badge reads as lying over it.
+    Box pulsing = TagAt(*tag, largest);
+    pulsing.halfWidth += 0.05f;
+    pulsing.halfHeight += 0.05f;
+    for (const char* name : {"LevelBadge", "EraText"}) {
+        const engine::GameObject* other = world().Find(name);
+        ASSERT_NE(other, nullptr) << name;
+        EXPECT_FALSE(pulsing.Overlaps(BoxOf(*other))) << name;
+    }
 }
 
 TEST_F(EffectsLook, AfterAShakeTheViewIsBackExactlyAtRest) {
