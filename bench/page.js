@@ -1,24 +1,24 @@
 "use strict";
-// The web page's figures in headless Chromium with no GPU, at a 1170 × 2532 phone (390 × 844 at 3):
-//   - the first drawn frame after navigation began, median of several loads from localhost;
+// The web page's figures in headless Chromium with no GPU, at a 1170 × 2532 phone (390 × 844 at 3),
+// the site served by the shipped server (scripts/serve-site.py, precompressed files):
+//   - what a first visit transfers, compressed, and the first drawn frame after navigation began, as a
+//     first visit (nothing kept by the browser), median of several loads: from localhost as it is, and on
+//     a slow phone (150 ms round trips, 1.6 Mb/s down, 750 kb/s up, the CPU four times slower);
+//   - the same slow phone's first frame on a later visit, from what the service worker kept;
+//   - the main thread's time a second while the board stands still, against a blank page's;
 //   - frames a second while a card is held and circled over a full board, and the page's own main-thread
 //     time per frame over the same drag (from the DevTools protocol, which a loaded machine skews less
-//     than it skews the frame rate);
-//   - for scale, the main-thread time per frame of an empty page whose canvas of the same size changes
-//     one rectangle a frame: what the browser itself costs.
+//     than it skews the frame rate); for scale, the time per frame of a page whose canvas of the same
+//     size changes one rectangle a frame: what the browser itself costs.
 // Usage: NODE_PATH=/usr/share/nodejs node bench/page.js [--seconds S] [--loads N] [--screenshot FILE]
 // (--screenshot: the page as it stands halfway through the drag, as a PNG)
-// Serves build/web/site itself on a free localhost port; build it first (scripts/build.sh web).
+// Build the site first (scripts/build.sh web).
 const fs = require("fs");
-const http = require("http");
 const os = require("os");
 const path = require("path");
-const { launch } = require("../tests/platform/web/browser/cdp");
+const { serve, evaluate, wait, until, load, openPhone, cellCentre } = require("../tests/platform/web/browser/harness");
 
 const site = path.join(__dirname, "..", "build", "web", "site");
-const width = 390;
-const height = 844;
-const ratio = 3;
 
 function option(name, fallback) {
   const at = process.argv.indexOf(name);
@@ -36,22 +36,13 @@ for (let x = 0; x < 6; ++x) {
 }
 const position = JSON.stringify({ tutorialComplete: true, sourceFood: 500, beastRate: 0, activeGridObjects: cards });
 
-// A cell's centre in CSS pixels, as the game's view fits its 5.4 × 9.6 portrait frame into the page.
-function cellCentre(column, row) {
-  const scale = Math.min((width * ratio) / 5.4, (height * ratio) / 9.6);
-  const left = (width * ratio - 5.4 * scale) / 2;
-  const top = (height * ratio - 9.6 * scale) / 2;
-  const x = 0.75 * column - 1.875;
-  const y = 2.625 - 0.75 * row;
-  return { x: (left + (x + 2.7) * scale) / ratio, y: (top + (4.8 - y) * scale) / ratio, cell: (0.75 * scale) / ratio };
-}
-
-// The empty page, served beside the site.
-const emptyPage = `<!doctype html><style>html,body{margin:0;height:100%}canvas{display:block;width:100vw;height:100vh}</style>
+// A page of the same size doing one small thing a frame, or nothing at all.
+const emptyPage = (drawing) => `data:text/html,${encodeURIComponent(`<!doctype html>
+<style>html,body{margin:0;height:100%}canvas{display:block;width:100vw;height:100vh}</style>
 <canvas id="c"></canvas><script>
 const c = document.getElementById("c");
-c.width = ${width * ratio};
-c.height = ${height * ratio};
+c.width = ${390 * 3};
+c.height = ${844 * 3};
 const g = c.getContext("2d", { alpha: false });
 g.fillStyle = "#333";
 g.fillRect(0, 0, c.width, c.height);
@@ -62,75 +53,80 @@ const frame = () => {
   g.fillRect(500 + (i % 50), 1000, 150, 150);
   requestAnimationFrame(frame);
 };
-requestAnimationFrame(frame);
-</script>`;
+if (${drawing}) requestAnimationFrame(frame);
+</script>`)}`;
 
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".ttf": "font/ttf" };
-function serve() {
-  const server = http.createServer((request, response) => {
-    const name = path.normalize(decodeURIComponent(new URL(request.url, "http://x").pathname)).replace(/^(\.\.[/\\])+/, "");
-    if (name === "/empty.html") {
-      response.writeHead(200, { "Content-Type": "text/html" });
-      response.end(emptyPage);
-      return;
-    }
-    const file = path.join(site, name === "/" ? "index.html" : name);
-    if (!file.startsWith(site) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
-
-const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-async function evaluate(page, expression) {
-  const { result, exceptionDetails } = await page.send("Runtime.evaluate", { expression, returnByValue: true });
-  if (exceptionDetails) throw new Error(exceptionDetails.text);
-  return result.value;
-}
-async function load(page, address) {
-  const loaded = new Promise((resolve) => page.on((method) => method === "Page.loadEventFired" && resolve()));
-  await page.send("Page.navigate", { url: address });
-  await loaded;
-}
 async function taskSeconds(page) {
   const { metrics } = await page.send("Performance.getMetrics");
   return metrics.find((m) => m.name === "TaskDuration").value;
 }
-async function firstFrame(page) {
-  for (let i = 0; i < 200 && (await evaluate(page, "epochsPage.stats.firstFrame")) === null; ++i) await wait(25);
-  return evaluate(page, "epochsPage.stats.firstFrame");
-}
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const slowPhone = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
+
+// The first frames of `count` loads, each a first visit unless `kept`, and the bytes the first of them
+// transferred.
+async function firstFrames(page, url, count, { kept = false } = {}) {
+  await page.send("Network.setCacheDisabled", { cacheDisabled: !kept });
+  await page.send("Network.setBypassServiceWorker", { bypass: !kept });
+  const sizes = new Map();
+  const listener = (method, params) => method === "Network.loadingFinished" && sizes.set(params.requestId, params.encodedDataLength);
+  const frames = [];
+  let weight = 0;
+  for (let i = 0; i < count; ++i) {
+    page.on(listener);
+    await load(page, url);
+    await until(page, "epochsPage.stats.firstFrame !== null", 60000);
+    frames.push(await evaluate(page, "epochsPage.stats.firstFrame"));
+    page.off(listener);
+    if (i === 0) weight = [...sizes.values()].reduce((a, b) => a + b, 0);
+  }
+  return { frames, weight };
+}
+
+// The main thread's milliseconds a second over `seconds`, and the frames the page ran meanwhile.
+async function idle(page) {
+  const frames0 = await evaluate(page, "epochsPage.stats.frames");
+  const task0 = await taskSeconds(page);
+  await wait(seconds * 1000);
+  return {
+    ms: ((await taskSeconds(page)) - task0) * 1000 / seconds,
+    frames: (await evaluate(page, "epochsPage.stats.frames")) - frames0,
+  };
+}
 
 (async () => {
-  if (!fs.existsSync(path.join(site, "epochs.wasm"))) throw new Error(`no page in ${site}: run scripts/build.sh web`);
-  const server = await serve();
-  const url = `http://127.0.0.1:${server.address().port}/index.html?seed=7`;
-  const page = await launch(process.env.CHROMIUM || "/usr/bin/chromium");
-  await page.send("Page.enable");
+  if (!fs.existsSync(path.join(site, "index.html"))) throw new Error(`no page in ${site}: run scripts/build.sh web`);
+  const server = await serve(site);
+  const url = `${server.origin}/index.html?seed=7`;
+  const page = await openPhone();
   await page.send("Performance.enable");
   await page.send("Network.enable");
-  await page.send("Network.setCacheDisabled", { cacheDisabled: true });
-  await page.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor: ratio, mobile: true });
-  await page.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
   await page.send("Page.addScriptToEvaluateOnNewDocument", {
     source: `localStorage.setItem("epochs:/data/saveData.json", ${JSON.stringify(position)});`,
   });
 
-  const firsts = [];
-  for (let i = 0; i < loads; ++i) {
-    await load(page, url);
-    firsts.push(await firstFrame(page));
-  }
+  const local = await firstFrames(page, url, loads);
+  await page.send("Network.emulateNetworkConditions", slowPhone);
+  await page.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  const slow = await firstFrames(page, url, Math.max(3, Math.ceil(loads / 2)));
+  // The service worker keeps the files from a visit that let it; the next visits start from them.
+  await page.send("Network.setBypassServiceWorker", { bypass: false });
+  await load(page, url);
+  await evaluate(page, "navigator.serviceWorker.ready.then(() => true)");
   await wait(3000);
+  const keptSlow = await firstFrames(page, url, Math.max(3, Math.ceil(loads / 2)), { kept: true });
+  await page.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await page.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+
+  // Still: the board waits for the player and nothing moves.
+  await wait(4000);
+  const still = await idle(page);
+  await page.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  const stillSlow = await idle(page);
+  await page.send("Emulation.setCPUThrottlingRate", { rate: 1 });
 
   // The card at (2, 4) is held and circled around its cell, a move every 16 ms, then put back.
-  const home = cellCentre(2, 4);
+  const home = cellCentre(page.size, 2, 4);
   const at = (p) => [{ x: p.x, y: p.y, id: 1 }];
   await page.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: at(home) });
   await wait(300);
@@ -154,24 +150,32 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
   const task = (await taskSeconds(page)) - task0;
   await page.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: at(home) });
   await page.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  // The empty page, over as long.
-  await load(page, `http://127.0.0.1:${server.address().port}/empty.html`);
+
+  await load(page, emptyPage(true));
   await wait(1000);
   const emptyFrames0 = await evaluate(page, "epochsPage.stats.frames");
   const emptyTask0 = await taskSeconds(page);
   await wait(seconds * 1000);
   const emptyFrames = (await evaluate(page, "epochsPage.stats.frames")) - emptyFrames0;
   const emptyTask = (await taskSeconds(page)) - emptyTask0;
+  await load(page, emptyPage(false));
+  await wait(1000);
+  const blank = await idle(page);
   await page.close();
-  server.close();
-  const emptyLine = `an empty page changing one rectangle of a canvas this size: ${((emptyTask * 1000) / emptyFrames).toFixed(2)} ms a frame`;
+  await server.stop();
   if (shot) fs.writeFileSync(shotFile, Buffer.from(shot, "base64"));
 
+  const list = (values) => `median ${median(values)} ms (${values.join(", ")})`;
   console.log(`load average ${os.loadavg().map((v) => v.toFixed(1)).join(" ")} on ${os.cpus().length} cores`);
-  console.log(`first frame drawn: median ${median(firsts)} ms after navigation began (${firsts.join(", ")})`);
+  console.log(`a first visit transfers ${(local.weight / 1024).toFixed(0)} KB`);
+  console.log(`first frame drawn, first visit from localhost: ${list(local.frames)}`);
+  console.log(`first frame drawn, first visit on the slow phone: ${list(slow.frames)} (${(slow.weight / 1024).toFixed(0)} KB)`);
+  console.log(`first frame drawn, later visit on the slow phone: ${list(keptSlow.frames)}`);
+  console.log(`still board: ${still.ms.toFixed(2)} ms of main thread a second (${still.frames} frames in ${seconds} s), ` +
+    `${stillSlow.ms.toFixed(2)} ms with the CPU four times slower; a blank page ${blank.ms.toFixed(2)} ms`);
   console.log(`dragging: ${(frames / elapsed).toFixed(1)} frames a second, ` +
     `${((task * 1000) / frames).toFixed(2)} ms of the page's main thread a frame (${frames} frames in ${elapsed.toFixed(1)} s, ${whole} of them drawn whole)`);
-  console.log(emptyLine);
+  console.log(`an empty page changing one rectangle of a canvas this size: ${((emptyTask * 1000) / emptyFrames).toFixed(2)} ms a frame`);
 })().catch((error) => {
   console.error(error);
   process.exit(1);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the web build against the native one: the engine and game tests under node, then every case of
 # tests/platform/web/determinism/cases.txt over a table of seeds and frame rates, each run by both
-# programs on a folder of its own; every dump and the save left behind must be equal byte for byte.
-# Needs build/release (native) and build/web built. Prints one line per stage and ends with
-# "N passed, N failed" for the cases and test suites it ran.
+# programs on a folder of its own; every dump and the save left behind must be equal byte for byte;
+# then the page in headless Chromium (tests/platform/web/browser/*-test.js). Needs build/release
+# (native) and build/web built. Prints one line per stage and ends with "N passed, N failed" for the
+# cases, test suites and browser checks it ran.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 native=build/release/epochs
@@ -69,24 +70,18 @@ done <"$cases/cases.txt"
 for mismatch in "${mismatches[@]}"; do echo "web differs from native: $mismatch"; done
 echo "web: native and web dumps compared: ${#mismatches[@]} differ"
 
-# The page in a real browser, served from a free port on this machine only.
-python3 -u -m http.server 0 --bind 127.0.0.1 --directory build/web/site >"$scratch/server.log" 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null; rm -rf "$scratch"' EXIT
-port=""
-for _ in $(seq 50); do
-    port="$(sed -nE 's/.* port ([0-9]+).*/\1/p' "$scratch/server.log" | head -n 1)"
-    [ -n "$port" ] && break
-    sleep 0.1
+# The page in a real browser, each test serving the site itself with scripts/serve-site.py on a free
+# port of this machine only.
+for test in tests/platform/web/browser/*-test.js; do
+    name="$(basename "$test" .js)"
+    if NODE_PATH=/usr/share/nodejs node "$test" build/web/site >"$scratch/$name.log" 2>&1; then
+        count="$(tail -n 1 "$scratch/$name.log" | sed -nE 's/^([0-9]+) passed.*/\1/p')"
+        passed=$((passed + ${count:-0}))
+        echo "web: the page in Chromium, $name: ${count:-0} checks passed"
+    else
+        tail -n 30 "$scratch/$name.log"
+        failed=$((failed + 1))
+    fi
 done
-if [ -n "$port" ] && NODE_PATH=/usr/share/nodejs node tests/platform/web/browser/page-test.js \
-    "http://127.0.0.1:$port/index.html" >"$scratch/browser.log" 2>&1; then
-    count="$(tail -n 1 "$scratch/browser.log" | sed -nE 's/^([0-9]+) passed.*/\1/p')"
-    passed=$((passed + ${count:-0}))
-    echo "web: the page in Chromium: ${count:-0} checks passed"
-else
-    cat "$scratch/browser.log" "$scratch/server.log" 2>/dev/null | tail -n 30
-    failed=$((failed + 1))
-fi
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

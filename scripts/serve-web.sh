@@ -21,4 +21,4 @@ if [ "$bind" = 0.0.0.0 ]; then
 else
   echo "  (to open it from a phone on the same network, run: scripts/serve-web.sh --lan $port)"
 fi
-exec python3 -m http.server "$port" --bind "$bind" --directory build/web/site
+exec python3 scripts/serve-site.py --port "$port" --bind "$bind" build/web/site

@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   clang libclang-rt-14-dev
-  emscripten nodejs node-ws chromium python3 fonttools
+  emscripten nodejs node-ws chromium python3 fonttools brotli
 )
 
 missing=()

@@ -33,22 +33,17 @@ engine::AnimationClip Breathing(int index) {
     return clip;
 }
 
-// The ages of the game in a row of medals: a field, a gear, a temple, a rocket.
 void BuildMedals(engine::World& world) {
-    const std::vector<std::pair<const char*, engine::Color>> medals{{"food", {88, 185, 71, 255}},
-                                                                    {"industry", {232, 145, 58, 255}},
-                                                                    {"wonders", {126, 87, 194, 255}},
-                                                                    {"rocketCard", {34, 48, 92, 255}}};
-    for (std::size_t i = 0; i < medals.size(); ++i) {
+    for (std::size_t i = 0; i < kAgeMedals.size(); ++i) {
         const float x = 0.9f * (static_cast<float>(i) - 1.5f);
-        auto& medal =
-            *ui::MakeBox(world, "Medal", nullptr, {x, 1.55f, 0.0f}, {0.72f, 0.72f, 0.0f}, medals[i].second)
-                 .GetComponent<engine::Sprite>();
+        auto& medal = *ui::MakeBox(world, "Medal", nullptr, {x, 1.55f, 0.0f}, {kMedalSide, kMedalSide, 0.0f},
+                                   kAgeMedals[i].color)
+                           .GetComponent<engine::Sprite>();
         medal.shape = engine::Sprite::Shape::Circle;
         medal.outline = ui::kPanelRim;
-        medal.outlineWidth = 0.04f;
-        medal.icon = medals[i].first;
-        medal.iconSize = 0.66f;
+        medal.outlineWidth = kMedalRim;
+        medal.icon = kAgeMedals[i].icon;
+        medal.iconSize = kMedalPicture;
     }
 }
 

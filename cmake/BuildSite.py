@@ -1,0 +1,132 @@
+"""Puts the page's files together into the served site.
+
+Every file but index.html and the service worker is served under a name that carries its content's hash
+(epochs.wasm becomes epochs.0123456789.wasm), so a browser may keep it for good and an update never
+mixes an old file with a new one. Templates name those files as {{asset:NAME}}, the game's own texts as
+{{text:KEY}} (from the designer data), the build's version as {{version}} and, in the service worker,
+the list of the site's files as {{files}}. Text files also get precompressed .br and .gz copies, so the
+server only picks one.
+
+Usage: BuildSite.py --stage DIR --texts FILE.json... --brotli PATH --out DIR --stamp FILE
+                    --index index.html --worker sw.js --manifest manifest.webmanifest --script A.js ...
+(the scripts are joined, in order, into page.js)
+"""
+
+import argparse
+import gzip
+import hashlib
+import html
+import json
+import pathlib
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import zlib
+
+COMPRESSED = {".html", ".js", ".wasm", ".webmanifest", ".ttf", ".json"}
+PLACEHOLDER = re.compile(r"\{\{(asset|text):([^}]+)\}\}|\{\{(version|files)\}\}")
+
+
+def png(side, rgba):
+    """A square picture's straight RGBA bytes as a PNG file; each row filtered the way it packs best."""
+    stride = side * 4
+    rows = []
+    previous = bytes(stride)
+    for y in range(side):
+        row = rgba[y * stride:(y + 1) * stride]
+        sub = bytes((row[i] - (row[i - 4] if i >= 4 else 0)) & 255 for i in range(stride))
+        up = bytes((row[i] - previous[i]) & 255 for i in range(stride))
+        cost = lambda data: sum(v if v < 128 else 256 - v for v in data)
+        rows.append(min((b"\x00" + row, b"\x01" + sub, b"\x02" + up), key=lambda r: cost(r[1:])))
+        previous = row
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
+            + chunk(b"IEND", b""))
+
+
+def hashed(name, data):
+    path = pathlib.PurePosixPath(name)
+    digest = hashlib.sha256(data).hexdigest()[:10]
+    return str(path.with_name(f"{path.stem}.{digest}{path.suffix}"))
+
+
+def render(template, escape, assets, texts, version="", files=None):
+    def replace(match):
+        kind, key, whole = match.group(1), match.group(2), match.group(3)
+        if whole == "version":
+            return version
+        if whole == "files":
+            return json.dumps(files)
+        table = assets if kind == "asset" else texts
+        if key not in table:
+            sys.exit(f"BuildSite: the template names {kind} '{key}', which the site does not have")
+        return escape(table[key])
+
+    return PLACEHOLDER.sub(replace, template)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for option in ("--stage", "--brotli", "--out", "--stamp", "--index", "--worker", "--manifest"):
+        parser.add_argument(option, required=True)
+    parser.add_argument("--texts", action="append", required=True)
+    parser.add_argument("--script", action="append", required=True)
+    args = parser.parse_args()
+    stage = pathlib.Path(args.stage)
+    texts = {}
+    for source in args.texts:
+        texts.update(json.loads(pathlib.Path(source).read_text(encoding="utf-8")))
+
+    files = {}
+    for path in sorted(stage.rglob("*")):
+        if path.is_file() and path.suffix != ".rgba":
+            files[path.relative_to(stage).as_posix()] = path.read_bytes()
+    for path in sorted(stage.glob("icons/*.rgba")):
+        data = path.read_bytes()
+        side = int(path.stem.rsplit("-", 1)[1])
+        if len(data) != side * side * 4:
+            sys.exit(f"BuildSite: {path} holds {len(data)} bytes, not a picture {side} pixels square")
+        files[f"icons/{path.stem}.png"] = png(side, data)
+    files["page.js"] = "\n".join(pathlib.Path(s).read_text(encoding="utf-8") for s in args.script).encode()
+
+    assets = {name: hashed(name, data) for name, data in files.items()}
+    manifest = render(pathlib.Path(args.manifest).read_text(encoding="utf-8"),
+                      lambda v: json.dumps(v)[1:-1], assets, texts).encode()
+    files["manifest.webmanifest"] = manifest
+    assets["manifest.webmanifest"] = hashed("manifest.webmanifest", manifest)
+
+    index_template = pathlib.Path(args.index).read_text(encoding="utf-8")
+    worker_template = pathlib.Path(args.worker).read_text(encoding="utf-8")
+    plain_index = render(index_template, html.escape, assets, texts)
+    version = hashlib.sha256((plain_index + worker_template).encode()).hexdigest()[:10]
+    index = render(index_template, html.escape, assets, texts, version)
+    served = sorted(assets.values())
+    worker = render(worker_template, lambda v: json.dumps(v)[1:-1], assets, texts, version, ["index.html", *served])
+
+    out = pathlib.Path(args.out)
+    if out.exists():
+        shutil.rmtree(out)
+    site = {assets[name]: data for name, data in files.items()}
+    site["index.html"] = index.encode()
+    site["sw.js"] = worker.encode()
+    for name, data in site.items():
+        target = out / name
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_bytes(data)
+        if target.suffix not in COMPRESSED:
+            continue
+        brotli = subprocess.run([args.brotli, "-q", "11", "-c", "-"], input=data, capture_output=True, check=True)
+        for suffix, packed in ((".br", brotli.stdout), (".gz", gzip.compress(data, 9, mtime=0))):
+            if len(packed) < len(data):
+                target.with_name(target.name + suffix).write_bytes(packed)
+    pathlib.Path(args.stamp).write_text(version + "\n", encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
