@@ -2,11 +2,11 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 
 #include "app/RecordFile.hpp"
 #include "app/TemporaryFolder.hpp"
+#include "engine/FileAccess.hpp"
 #include "platform/headless/bot/BotReport.hpp"
 
 namespace epochs::app {
@@ -75,11 +75,10 @@ std::string RecordFile(const BotRun& run, std::uint64_t seed) {
 }
 
 bool WriteText(const std::string& file, const std::string& text, std::ostream& err) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) err << "epochs: cannot write '" << file << "'\n";
-    return static_cast<bool>(out);
+    std::string error;
+    if (engine::WriteNamedFile(file, text, &error)) return true;
+    err << "epochs: " << error << '\n';
+    return false;
 }
 
 }  // namespace
@@ -97,15 +96,16 @@ int RunBotCommand(const std::vector<std::string>& args, std::ostream& out, std::
     int status = 0;
     for (int i = 0; i < run.games; ++i) {
         const std::uint64_t seed = run.seed + static_cast<std::uint64_t>(i);
-        TemporaryFolder folder;
-        if (folder.path().empty()) {
-            err << "epochs: cannot make a temporary data folder\n";
+        std::string folderError;
+        const std::optional<TemporaryFolder> folder = TemporaryFolder::Make(folderError);
+        if (!folder) {
+            err << "epochs: " << folderError << "; set TMPDIR to a folder\n";
             return 1;
         }
         engine::Recording recording;
         recording.version = EPOCHS_VERSION;
         games.push_back(
-            bot::PlayGame(seed, run.options, folder.path(), run.record.empty() ? nullptr : &recording));
+            bot::PlayGame(seed, run.options, folder->path(), run.record.empty() ? nullptr : &recording));
         if (!run.record.empty() && !WriteRecording(recording, RecordFile(run, seed), err)) status = 1;
         if (games.back().result == "win") ++wins;
         err << "game " << i + 1 << "/" << run.games << " (seed " << seed << "): " << games.back().result

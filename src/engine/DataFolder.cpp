@@ -16,19 +16,6 @@ void SetError(std::string* error, const std::filesystem::path& path, std::string
     if (error != nullptr) *error = std::string(what) + " " + path.string() + ": " + std::strerror(code);
 }
 
-bool WriteAll(int fd, std::string_view text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 constexpr std::string_view kTemporaryExtension = ".tmp";
 
 // saveData.json.4242-7.tmp: the process and a count make the name this write's alone, and the
@@ -39,6 +26,71 @@ std::filesystem::path TemporaryFor(const std::filesystem::path& path) {
     temporary +=
         "." + std::to_string(::getpid()) + "-" + std::to_string(count++) + std::string(kTemporaryExtension);
     return temporary;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Where a write of `path` lands: the path itself, or the file that the links under it lead to.
+std::optional<std::filesystem::path> WriteTarget(const std::filesystem::path& path, int& code) {
+    // As many links as the system itself follows before it gives up with ELOOP.
+    constexpr int kMostLinks = 40;
+    std::filesystem::path target = path;
+    for (int hops = 0; hops < kMostLinks; ++hops) {
+        std::error_code ec;
+        const auto status = std::filesystem::symlink_status(target, ec);
+        if (!std::filesystem::is_symlink(status)) return target;
+        const auto next = std::filesystem::read_symlink(target, ec);
+        if (ec) {
+            code = ec.value();
+            return std::nullopt;
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    code = ELOOP;
+    return std::nullopt;
+}
+
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The bytes of `source` into a new file `copy` that nothing held; false with errno set.
+bool CopyInto(const std::filesystem::path& source, const std::filesystem::path& copy) {
+    const FileHandle in = OpenRegularFile(source, O_RDONLY, "read");
+    if (!in) {
+        errno = errno == 0 ? EINVAL : errno;
+        return false;
+    }
+    FileHandle out(::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (!out) return false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(in.fd(), buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (!WriteAll(out.fd(), std::string_view(buffer, static_cast<std::size_t>(n)))) return false;
+    }
+    return ::fsync(out.fd()) == 0 && out.Close();
+}
+
+// A second name for the file `source` leads to, made at `copy`, which must be free.
+bool LinkOrCopy(const std::filesystem::path& source, const std::filesystem::path& copy, int& code) {
+    if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, copy.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    code = errno;
+    // A folder that cannot hold two names for one file (EPERM, EXDEV, ...) gets a real copy.
+    if (code == ENOENT || code == EEXIST) return false;
+    if (CopyInto(source, copy)) return true;
+    code = errno;
+    if (code != EEXIST) ::unlink(copy.c_str());
+    return false;
 }
 }  // namespace
 
@@ -64,86 +116,44 @@ std::vector<std::string> DataFolder::NamesStartingWith(std::string_view prefix) 
 
 std::optional<std::string> DataFolder::Read(std::string_view fileName, std::string* error,
                                             std::size_t maxBytes, ReadFailure* failure) const {
-    const auto path = PathOf(fileName);
-    const auto fail = [&](ReadFailure why, int code) -> std::optional<std::string> {
-        if (failure != nullptr) *failure = why;
-        SetError(error, path, "cannot read", code);
-        return std::nullopt;
-    };
-    if (failure != nullptr) *failure = ReadFailure::None;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    // A path through a regular file holds nothing either; there is nothing there to protect.
-    if (fd < 0)
-        return fail(errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::Failed, errno);
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-        static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-        ::close(fd);
-        if (failure != nullptr) *failure = ReadFailure::TooLarge;
-        if (error != nullptr)
-            *error = "cannot read " + path.string() + ": it holds " + std::to_string(info.st_size) +
-                     " bytes, more than the " + std::to_string(maxBytes) + " it may";
-        return std::nullopt;
-    }
-    std::string text;
-    char buffer[64 * 1024];
-    for (;;) {
-        // One byte past the limit tells a file that grew since it was measured from one that did not.
-        const std::size_t room =
-            maxBytes - text.size() < sizeof buffer ? maxBytes - text.size() + 1 : sizeof buffer;
-        const ssize_t n = ::read(fd, buffer, room);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            // A folder opens like a file and fails here; it must not read as an empty file.
-            const int code = errno;
-            ::close(fd);
-            return fail(ReadFailure::Failed, code);
-        }
-        text.append(buffer, static_cast<std::size_t>(n));
-        if (text.size() > maxBytes) {
-            ::close(fd);
-            if (failure != nullptr) *failure = ReadFailure::TooLarge;
-            if (error != nullptr)
-                *error = "cannot read " + path.string() + ": it holds more than the " +
-                         std::to_string(maxBytes) + " bytes it may";
-            return std::nullopt;
-        }
-    }
-    ::close(fd);
-    return text;
+    return ReadRegularFile(PathOf(fileName), maxBytes, error, failure);
 }
 
 bool DataFolder::Write(std::string_view fileName, std::string_view text, std::string* error) const {
     const auto path = PathOf(fileName);
-    const auto folder = path.parent_path();
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) {
         SetError(error, path, "cannot write", ec.value());
         return false;
     }
+    int code = 0;
+    const auto target = WriteTarget(path, code);
+    if (!target) {
+        SetError(error, path, "cannot write", code);
+        return false;
+    }
     // Failures name the file the caller asked for, not the temporary one, which means nothing to them.
-    const auto temporary = TemporaryFor(path);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    const auto temporary = TemporaryFor(*target);
+    FileHandle file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (!file) {
         SetError(error, path, "cannot write", errno);
         return false;
     }
-    const bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const bool written = WriteAll(file.fd(), text) && ::fsync(file.fd()) == 0;
     const int writeErrno = errno;
-    if (::close(fd) != 0 || !ok) {
-        SetError(error, path, "cannot write", ok ? errno : writeErrno);
+    if (!file.Close() || !written) {
+        SetError(error, path, "cannot write", written ? errno : writeErrno);
         ::unlink(temporary.c_str());
         return false;
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (::rename(temporary.c_str(), target->c_str()) != 0) {
         SetError(error, path, "cannot replace", errno);
         ::unlink(temporary.c_str());
         return false;
     }
     // The rename itself must reach the disk too, or a power cut could bring back the old file.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(target->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
@@ -172,33 +182,70 @@ bool DataFolder::Rename(std::string_view from, std::string_view to, std::string*
 bool DataFolder::KeepAs(std::string_view fileName, std::string_view copyName, std::string* error) const {
     const auto source = PathOf(fileName);
     const auto copy = PathOf(copyName);
+    // Already two names of one file (a run killed between keeping the copy and replacing the file, or
+    // a write that failed after it): the copy is kept, and a rename onto it would do nothing at all.
+    if (SameFile(source, copy)) return true;
     // The copy is made under a temporary name and renamed over the old one: there is never a moment
     // without the copy, and the original keeps its name throughout.
     const auto temporary = TemporaryFor(copy);
-    if (::link(source.c_str(), temporary.c_str()) != 0) {
-        const int code = errno;
-        // A folder that cannot hold two names for one file (EPERM, EXDEV, ...) gets a real copy.
-        std::error_code ec;
-        if (code == ENOENT || !std::filesystem::copy_file(source, temporary, ec)) {
-            SetError(error, source, "cannot keep aside", code == ENOENT || !ec ? code : ec.value());
-            ::unlink(temporary.c_str());
+    int code = 0;
+    if (!LinkOrCopy(source, temporary, code)) {
+        SetError(error, source, "cannot keep aside", code);
+        return false;
+    }
+    const bool renamed = ::rename(temporary.c_str(), copy.c_str()) == 0;
+    code = errno;
+    // A rename between two names of one file leaves both; the temporary one is this call's alone.
+    ::unlink(temporary.c_str());
+    if (!renamed) {
+        SetError(error, source, "cannot keep aside", code);
+        return false;
+    }
+    return true;
+}
+
+bool DataFolder::KeepAsNew(std::string_view fileName, std::string_view copyName, std::string* error,
+                           bool* taken) const {
+    const auto source = PathOf(fileName);
+    int code = 0;
+    const bool kept = LinkOrCopy(source, PathOf(copyName), code);
+    if (taken != nullptr) *taken = !kept && code == EEXIST;
+    if (!kept) SetError(error, source, "cannot keep aside", code);
+    return kept;
+}
+
+bool DataFolder::IsLeftoverName(std::string_view name, std::string_view fileName) {
+    if (!name.starts_with(fileName) || !name.ends_with(kTemporaryExtension)) return false;
+    std::string_view rest = name.substr(fileName.size());
+    rest.remove_suffix(kTemporaryExtension.size());
+    // The fixed name that the first versions of the game wrote through.
+    if (rest.empty()) return true;
+    // ".PID-COUNT", after the name of the file or of one of its copies (".prev", ".bad.3").
+    const std::size_t dot = rest.rfind('.');
+    const std::string_view unique = rest.substr(dot + 1);
+    const std::size_t dash = unique.find('-');
+    if (dot == std::string_view::npos || dash == std::string_view::npos ||
+        !AllDigits(unique.substr(0, dash)) || !AllDigits(unique.substr(dash + 1))) {
+        return false;
+    }
+    std::string_view copy = rest.substr(0, dot);
+    while (!copy.empty()) {
+        const std::size_t at = copy.rfind('.');
+        const std::string_view part = copy.substr(at == std::string_view::npos ? 0 : at + 1);
+        if (at == std::string_view::npos || part.empty() ||
+            part.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789") != std::string_view::npos) {
             return false;
         }
-    }
-    if (::rename(temporary.c_str(), copy.c_str()) != 0) {
-        SetError(error, source, "cannot keep aside", errno);
-        ::unlink(temporary.c_str());
-        return false;
+        copy = copy.substr(0, at);
     }
     return true;
 }
 
 int DataFolder::RemoveLeftovers(std::string_view fileName) const {
     int removed = 0;
-    const std::string prefix = std::string(fileName) + ".";
-    for (const std::string& name : NamesStartingWith(prefix)) {
+    for (const std::string& name : NamesStartingWith(fileName)) {
         std::error_code ec;
-        if (!name.ends_with(kTemporaryExtension) ||
+        if (!IsLeftoverName(name, fileName) ||
             !std::filesystem::is_regular_file(std::filesystem::symlink_status(PathOf(name), ec))) {
             continue;
         }
@@ -211,14 +258,10 @@ std::optional<FolderLock> FolderLock::Acquire(const std::filesystem::path& folde
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const auto path = folder / kFileName;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        SetError(error, path, "cannot lock", errno);
-        return std::nullopt;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    FileHandle file = OpenRegularFile(path, O_RDWR | O_CREAT, "lock", error);
+    if (!file) return std::nullopt;
+    if (::flock(file.fd(), LOCK_EX | LOCK_NB) != 0) {
         const int code = errno;
-        ::close(fd);
         if (error != nullptr) {
             *error = code == EWOULDBLOCK
                          ? "the data folder " + folder.string() + " is in use by another running game"
@@ -226,7 +269,7 @@ std::optional<FolderLock> FolderLock::Acquire(const std::filesystem::path& folde
         }
         return std::nullopt;
     }
-    return FolderLock(fd);
+    return FolderLock(file.Release());
 }
 
 FolderLock::~FolderLock() {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FileAccess.hpp"
+
 namespace engine {
 
 // The app's persistent data folder: whole-file read, write and delete. Every failure comes back with a
@@ -19,33 +21,40 @@ class DataFolder {
     const std::filesystem::path& root() const { return root_; }
     std::filesystem::path PathOf(std::string_view fileName) const { return root_ / fileName; }
 
-    // Why a read gave no text: the caller treats a file too large to be what it expects as damaged,
-    // but a file it may not read (permissions, an I/O error) as something to leave alone.
-    enum class ReadFailure { None, Missing, TooLarge, Failed };
+    using ReadFailure = engine::ReadFailure;
 
     bool Exists(std::string_view fileName) const;
     // Whether anything at all has this name: a file, a folder, a link (even a broken one).
     bool Holds(std::string_view fileName) const;
     // The names in the folder that start with `prefix`, in no particular order.
     std::vector<std::string> NamesStartingWith(std::string_view prefix) const;
-    // The whole file, when it holds at most maxBytes: the size is checked before anything is read, and
-    // no more than that is ever read, so a huge file costs neither memory nor time.
+    // The whole file, when it is a regular file of at most maxBytes (see ReadRegularFile): a FIFO or a
+    // device under the name is refused without waiting, and a huge file costs neither memory nor time.
     std::optional<std::string> Read(std::string_view fileName, std::string* error = nullptr,
                                     std::size_t maxBytes = std::numeric_limits<std::size_t>::max(),
                                     ReadFailure* failure = nullptr) const;
     // Replaces the file as a whole: the text goes to a temporary file in the same folder (a name no
     // other writer uses), reaches the disk, and is then renamed over the old file, so no reader ever
-    // sees a torn file. Missing folders on the way to the file are made.
+    // sees a torn file. Missing folders on the way to the file are made. A link under the name is
+    // written through: the file it leads to is replaced, and the link stays as the player made it.
     bool Write(std::string_view fileName, std::string_view text, std::string* error = nullptr) const;
     bool Delete(std::string_view fileName, std::string* error = nullptr) const;
     bool Rename(std::string_view from, std::string_view to, std::string* error = nullptr) const;
-    // Gives the file a second name, over any old one, while it keeps the first: a copy kept aside
-    // without a moment in which the first name is missing. Falls back to copying the bytes where the
-    // folder cannot hold two names for one file.
+    // Gives the file (through a link, the file it leads to) a second name, over any old one, while it
+    // keeps the first: a copy kept aside without a moment in which the first name is missing. Falls
+    // back to copying the bytes where the folder cannot hold two names for one file.
     bool KeepAs(std::string_view fileName, std::string_view copyName, std::string* error = nullptr) const;
-    // Removes the temporary files that writes of this file left behind when a run was killed; returns
-    // how many. Only for the one instance that holds the folder (see FolderLock).
+    // The same under a name that nothing holds yet: an existing file of that name is never replaced,
+    // and `taken` then says so.
+    bool KeepAsNew(std::string_view fileName, std::string_view copyName, std::string* error = nullptr,
+                   bool* taken = nullptr) const;
+    // Removes the temporary files that writes of this file and of its copies (fileName.SOMETHING) left
+    // behind when a run was killed; returns how many. Only the names these writes make are touched, so
+    // a player's own "save.json.mine.tmp" stays. Only for the one instance that holds the folder (see
+    // FolderLock).
     int RemoveLeftovers(std::string_view fileName) const;
+    // Whether `name` is one of the temporary names the writes of `fileName` and its copies make.
+    static bool IsLeftoverName(std::string_view name, std::string_view fileName);
 
   private:
     std::filesystem::path root_;

@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <sstream>
 #include <type_traits>
 
 #include "engine/Json.hpp"
@@ -27,7 +26,7 @@ std::string FloatText(float value) {
 }
 
 template <typename T>
-bool ReadNumber(const std::string& word, T& value) {
+bool ReadNumber(std::string_view word, T& value) {
     if constexpr (std::is_floating_point_v<T>) {
         const auto read = ParseDecimalFloat(word);
         if (read) value = *read;
@@ -36,6 +35,34 @@ bool ReadNumber(const std::string& word, T& value) {
         const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
         return ec == std::errc{} && end == word.data() + word.size();
     }
+}
+
+// Lines are quoted back in errors up to here, so a huge line makes a short message.
+constexpr std::size_t kLongestQuote = 80;
+
+std::string Quoted(std::string_view line) {
+    if (line.size() <= kLongestQuote) return "'" + std::string(line) + "'";
+    return "'" + std::string(line.substr(0, kLongestQuote)) + "...' (" + std::to_string(line.size()) +
+           " characters)";
+}
+
+// The words of an event line; an event has at most five, so a sixth says the line is none.
+struct Words {
+    std::array<std::string_view, 6> parts;
+    std::size_t size = 0;
+};
+
+Words SplitWords(std::string_view line) {
+    Words words;
+    std::size_t at = 0;
+    while (words.size < words.parts.size()) {
+        at = line.find_first_not_of(" \t\r", at);
+        if (at == std::string_view::npos) break;
+        const std::size_t end = std::min(line.find_first_of(" \t\r", at), line.size());
+        words.parts[words.size++] = line.substr(at, end - at);
+        at = end;
+    }
+    return words;
 }
 
 std::optional<Kind> KindOf(std::string_view word) {
@@ -67,9 +94,14 @@ std::string Header(const Recording& recording) {
     return w.str();
 }
 
-std::string ReadHeader(const std::string& line, Recording& recording) {
+std::string ReadHeader(std::string_view line, Recording& recording) {
+    // The starting save is the largest member: a save's own bound, with room for its escapes.
+    json::Limits limits;
+    limits.maxBytes = Recording::kMostHeaderBytes;
+    limits.maxDepth = 4;
+    limits.maxElements = 64;
     std::string error;
-    const auto header = json::Parse(line, &error);
+    const auto header = json::Parse(line, &error, limits);
     if (!header || !header->is_object())
         return "the first line is not a replay header" + (error.empty() ? "" : " (" + error + ")");
     const json::Value* mark = json::Find(*header, "epochsReplay");
@@ -91,53 +123,64 @@ std::string ReadHeader(const std::string& line, Recording& recording) {
     return {};
 }
 
-std::string ReadEvent(const std::string& line, Recording& recording) {
-    std::istringstream words(line);
-    std::vector<std::string> parts;
-    for (std::string word; words >> word;) parts.push_back(word);
-    if (parts.size() == 2 && parts[0] == "end") {
-        if (!ReadNumber(parts[1], recording.endFrame) || recording.endFrame < 0) return "a bad end frame";
-        return {};
+std::string ReadEndFrame(std::string_view word, Recording& recording) {
+    if (!ReadNumber(word, recording.endFrame) || recording.endFrame < 0) return "a bad end frame";
+    if (recording.endFrame > recording.LongestFrames()) {
+        return "the end frame " + std::string(word) + " is past any real game (at most " +
+               std::to_string(recording.LongestFrames()) +
+               " frames: " + std::to_string(Recording::kLongestDays) + " days at " +
+               std::to_string(recording.fps) + " frames a second)";
     }
+    return {};
+}
+
+std::string ReadEvent(std::string_view line, Recording& recording) {
+    const Words words = SplitWords(line);
+    const auto& parts = words.parts;
+    if (words.size == 2 && parts[0] == "end") return ReadEndFrame(parts[1], recording);
     RecordedEvent event;
-    const std::optional<Kind> kind = parts.size() >= 2 ? KindOf(parts[1]) : std::nullopt;
-    if (!kind || !ReadNumber(parts[0], event.frame) || event.frame < 0) return "not an event: '" + line + "'";
+    const std::optional<Kind> kind = words.size >= 2 ? KindOf(parts[1]) : std::nullopt;
+    if (!kind || !ReadNumber(parts[0], event.frame) || event.frame < 0)
+        return "not an event: " + Quoted(line);
+    if (event.frame > recording.LongestFrames()) return "an event past any real game: " + Quoted(line);
     if (!recording.events.empty() && event.frame < recording.events.back().frame)
         return "events out of frame order";
+    if (recording.events.size() >= Recording::kMostEvents)
+        return "more than " + std::to_string(Recording::kMostEvents) + " events, more than a real game has";
     event.kind = *kind;
     std::size_t wanted = 2;
     switch (event.kind) {
         case Kind::Press:
         case Kind::Move:
             wanted = 5;
-            if (parts.size() == wanted &&
+            if (words.size == wanted &&
                 !(ReadNumber(parts[2], event.at.x) && ReadNumber(parts[3], event.at.y) &&
                   ReadNumber(parts[4], event.at.z)))
-                return "a bad position: '" + line + "'";
+                return "a bad position: " + Quoted(line);
             break;
         case Kind::KeyDown:
         case Kind::KeyUp:
         case Kind::Click:
             wanted = 3;
-            if (parts.size() == wanted) event.text = parts[2];
+            if (words.size == wanted) event.text = std::string(parts[2]);
             break;
         case Kind::Device:
             wanted = 3;
-            if (parts.size() == wanted) {
-                if (!DeviceNamed(parts[2])) return "an unknown pointer device: '" + line + "'";
-                event.text = parts[2];
+            if (words.size == wanted) {
+                if (!DeviceNamed(parts[2])) return "an unknown pointer device: " + Quoted(line);
+                event.text = std::string(parts[2]);
             }
             break;
         case Kind::Step:
             wanted = 3;
-            if (parts.size() == wanted &&
+            if (words.size == wanted &&
                 (!ReadNumber(parts[2], event.dt) || !(event.dt >= 0.0f) || event.dt > 1.0f))
-                return "a bad step: '" + line + "'";
+                return "a bad step: " + Quoted(line);
             break;
         default:
             break;
     }
-    if (parts.size() != wanted) return "not an event: '" + line + "'";
+    if (words.size != wanted) return "not an event: " + Quoted(line);
     recording.events.push_back(std::move(event));
     return {};
 }
@@ -186,21 +229,26 @@ std::string Recording::Write() const {
     return out;
 }
 
+std::int64_t Recording::LongestFrames() const {
+    return static_cast<std::int64_t>(fps) * kLongestDays * 24 * 3600;
+}
+
 std::optional<Recording> Recording::Read(std::string_view text, std::string& error) {
     Recording recording;
-    std::istringstream lines{std::string(text)};
-    std::string line;
-    int number = 0;
+    std::int64_t number = 0;
     bool ended = false;
-    while (std::getline(lines, line)) {
+    while (!text.empty()) {
         ++number;
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         if (number == 1) {
             error = ReadHeader(line, recording);
         } else if (ended) {
             error = "lines after the end";
         } else if (!line.empty()) {
             error = ReadEvent(line, recording);
-            ended = line.rfind("end ", 0) == 0;
+            ended = line.starts_with("end ");
         }
         if (!error.empty()) {
             error = "line " + std::to_string(number) + ": " + error;

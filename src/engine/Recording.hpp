@@ -38,8 +38,20 @@ struct Recording {
     std::vector<RecordedEvent> events;
     std::int64_t endFrame = 0;  // the frame the run ended on
 
+    // What a replay file may hold. A session in the window notes a step about every frame, some sixty
+    // events a second; these leave nine hours of that, and keep a hostile file's cost bounded.
+    static constexpr std::size_t kMostBytes = 64 * 1024 * 1024;
+    static constexpr std::size_t kMostEvents = 2'000'000;
+    static constexpr std::size_t kMostHeaderBytes = 8 * 1024 * 1024;
+    // No game lasts longer than this many days of frames, so no replay ends later.
+    static constexpr std::int64_t kLongestDays = 31;
+
+    // The last frame a replay at this rate may end on.
+    std::int64_t LongestFrames() const;
+
     std::string Write() const;
-    // Reads a recording back; on failure returns nothing and says why in `error`.
+    // Reads a recording back; on failure returns nothing and says why in `error`, naming the line.
+    // Every bound above is checked as it is reached: a file past one costs no more than the bound.
     static std::optional<Recording> Read(std::string_view text, std::string& error);
 };
 

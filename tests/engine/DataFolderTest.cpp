@@ -130,7 +130,7 @@ TEST_F(DataFolderTest, AReadStopsAtItsLimitAndSaysWhyItGaveNothing) {
         {"huge.json", 1 << 20, false, Failure::TooLarge},
         {"missing.json", 1 << 20, false, Failure::Missing},
         {"small.json/under", 1 << 20, false, Failure::Missing},
-        {"dir", 1 << 20, false, Failure::Failed},
+        {"dir", 1 << 20, false, Failure::NotRegular},
         {"loop", 1 << 20, false, Failure::Failed},
     };
     for (const Case& c : cases) {

@@ -81,12 +81,35 @@ TEST(RecordingTest, DamagedFilesAreRefusedWithTheirLine) {
         {header + "end 5\n3 release\n", "line 3: lines after the end"},
         {header + "end -1\n", "line 2: a bad end frame"},
         {header + "3 device pen\nend 3\n", "line 2: an unknown pointer device"},
+        // A replay that never ends would hold its player for ever.
+        {header + "end 9223372036854775807\n",
+         "line 2: the end frame 9223372036854775807 is past any real game (at most 160704000 frames: 31 days "
+         "at 60 frames a second)"},
+        {header + "3 release\n9223372036854775807 release\nend 3\n", "line 3: an event past any real game"},
+        {header + "end 160704001\n", "line 2: the end frame 160704001 is past any real game"},
+        {header + "3 key-down " + std::string(100'000, 'K') + " x\nend 3\n",
+         "line 2: not an event: '3 key-down KKK"},
     };
     for (const auto& [text, start] : cases) {
         std::string error;
-        EXPECT_FALSE(Recording::Read(text, error)) << text;
-        EXPECT_EQ(error.rfind(start, 0), 0u) << "'" << error << "' for:\n" << text;
+        EXPECT_FALSE(Recording::Read(text, error)) << text.substr(0, 200);
+        EXPECT_EQ(error.rfind(start, 0), 0u) << "'" << error << "' for:\n" << text.substr(0, 200);
+        EXPECT_LT(error.size(), 300u) << "a long line is quoted short";
     }
+    std::string error;
+    EXPECT_TRUE(Recording::Read(header + "end 160704000\n", error))
+        << error << ": a month of frames is a game";
+}
+
+TEST(RecordingTest, AReplayOfMoreEventsThanAGameHasIsRefusedAtTheFirstPastTheBound) {
+    std::string text = R"({"epochsReplay":1,"version":"1","seed":"5","fps":60,"startingSave":null})"
+                       "\n";
+    for (std::size_t i = 0; i <= Recording::kMostEvents; ++i) text += "7 release\n";
+    text += "end 7\n";
+    std::string error;
+    EXPECT_FALSE(Recording::Read(text, error));
+    EXPECT_EQ(error, "line " + std::to_string(Recording::kMostEvents + 2) + ": more than " +
+                         std::to_string(Recording::kMostEvents) + " events, more than a real game has");
 }
 
 }  // namespace

@@ -12,6 +12,17 @@ namespace epochs {
 
 namespace {
 
+// Two short settings; a larger file is not one a person wrote for them, and is never read whole.
+constexpr std::size_t kMostSettingsBytes = 64 * 1024;
+
+engine::json::Limits SettingsLimits() {
+    engine::json::Limits limits;
+    limits.maxBytes = kMostSettingsBytes;
+    limits.maxDepth = 8;
+    limits.maxElements = 1000;
+    return limits;
+}
+
 struct Setting {
     const char* variable;
     const char* member;
@@ -65,10 +76,10 @@ std::string ServiceSettings::PlaceholderKey() {
 ServiceSettings ServiceSettings::Load(const engine::DataFolder* folder, const Environment& environment,
                                       std::vector<std::string>& problems) {
     std::optional<engine::json::Value> file;
-    if (folder != nullptr && folder->Exists(kFileName)) {
+    if (folder != nullptr && folder->Holds(kFileName)) {
         std::string error;
-        if (const auto text = folder->Read(kFileName, &error)) {
-            file = engine::json::Parse(*text, &error);
+        if (const auto text = folder->Read(kFileName, &error, kMostSettingsBytes)) {
+            file = engine::json::Parse(*text, &error, SettingsLimits());
             if (!file || !file->is_object()) {
                 problems.push_back("services: " + std::string(kFileName) +
                                    " is not a JSON object; it is not used");

@@ -1,11 +1,11 @@
 #include "platform/headless/HeadlessGame.hpp"
 
-#include <fstream>
 #include <ostream>
 #include <set>
 #include <string>
 
 #include "engine/Button.hpp"
+#include "engine/FileAccess.hpp"
 
 #include "game/board/GridSystem.hpp"
 #include "game/model/GameDatas.hpp"
@@ -86,7 +86,8 @@ HeadlessGame::HeadlessGame(const Options& options)
     if (options.record != nullptr) {
         options.record->seed = options.seed;
         options.record->fps = options.fps;
-        options.record->startingSave = dataFolder.Read(SaveSystem::FILE_NAME);
+        options.record->startingSave =
+            dataFolder.Read(SaveSystem::FILE_NAME, nullptr, SaveSystem::MOST_SAVE_BYTES);
     }
     world_ = std::make_unique<engine::World>(services, options.seed);
     audio.attach(world_.get());
@@ -227,9 +228,8 @@ std::string HeadlessGame::Execute(const ScriptCommand& command, std::ostream& ou
             if (command.text.empty()) {
                 out << Dump() << '\n';
             } else {
-                std::ofstream file(command.text, std::ios::binary | std::ios::trunc);
-                file << Dump() << '\n';
-                if (!file) return "cannot write the dump to '" + command.text + "'";
+                std::string error;
+                if (!engine::WriteNamedFile(command.text, Dump() + '\n', &error)) return "the dump: " + error;
             }
             break;
         case Kind::Screenshot:

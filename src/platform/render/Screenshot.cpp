@@ -4,10 +4,59 @@
 #include <SDL_image.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "engine/FileAccess.hpp"
 #include "platform/render/SceneRenderer.hpp"
 
 namespace epochs::render {
+
+namespace {
+
+// An SDL stream that appends what is written to it to a string: the picture is encoded in memory and
+// written to its file in one checked step, so that a file that cannot take it (a full disk, /dev/full)
+// is a failure and not a picture lost in silence.
+std::size_t AppendToText(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+    auto* text = static_cast<std::string*>(stream->hidden.unknown.data1);
+    text->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+Sint64 NoSize(SDL_RWops*) {
+    return -1;
+}
+
+Sint64 NoSeek(SDL_RWops*, Sint64, int) {
+    return -1;
+}
+
+std::size_t NoRead(SDL_RWops*, void*, std::size_t, std::size_t) {
+    return 0;
+}
+
+int CloseText(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+}
+
+std::optional<std::string> EncodePng(SDL_Surface* surface) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) return std::nullopt;
+    std::string png;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &png;
+    // SDL_AllocRW leaves every member unset.
+    stream->size = &NoSize;
+    stream->seek = &NoSeek;
+    stream->read = &NoRead;
+    stream->write = &AppendToText;
+    stream->close = &CloseText;
+    if (IMG_SavePNG_RW(surface, stream, 1) != 0) return std::nullopt;
+    return png;
+}
+
+}  // namespace
 
 std::string SaveScreenshot(const engine::World& world, const std::filesystem::path& file, engine::Log* log,
                            int width, int height) {
@@ -22,9 +71,10 @@ std::string SaveScreenshot(const engine::World& world, const std::filesystem::pa
         scene.Draw(world);
         SDL_RenderPresent(renderer.get());
     }
-    if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
-        return "cannot write the screenshot to '" + file.string() + "': " + IMG_GetError();
-    }
+    const std::optional<std::string> png = EncodePng(surface.get());
+    if (!png) return "cannot make the screenshot '" + file.string() + "': " + IMG_GetError();
+    std::string error;
+    if (!engine::WriteNamedFile(file, *png, &error)) return "the screenshot: " + error;
     return {};
 }
 

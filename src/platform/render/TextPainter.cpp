@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
 
+#include "engine/FileAccess.hpp"
 #include "engine/Services.hpp"
 #include "platform/render/TextLines.hpp"
 
@@ -18,10 +19,13 @@ constexpr std::size_t kBlocksAfterSweep = 256;
 // Fonts are needed only to lay out new text; one not used for this many frames is closed.
 constexpr std::int64_t kKeepFontFrames = 120;
 
+// The fonts are a few hundred kilobytes; anything past this is not a font to load whole.
+constexpr std::size_t kMostFontBytes = 32 * 1024 * 1024;
+
 std::vector<char> ReadWhole(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {};
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::optional<std::string> text = engine::ReadRegularFile(path, kMostFontBytes);
+    if (!text) return {};
+    return {text->begin(), text->end()};
 }
 
 // Said once a run, however many painters are made (a screenshot makes one each time).

@@ -16,42 +16,55 @@ FileLog::FileLog(const std::filesystem::path& folder, std::ostream* echo, std::o
       bound_(bound) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    const std::uintmax_t existing = std::filesystem::file_size(file_, ec);
-    size_ = ec ? 0 : existing;
+    if (!Open()) return;
+    size_ = out_.sizeAtOpen();
     // A file already at its bound from the last run starts this run in a fresh generation.
-    if (size_ >= bound_) Rotate();
-    Open();
+    if (size_ >= bound_ && Rotate()) Open();
 }
 
 bool FileLog::Open() {
-    out_.open(file_, std::ios::binary | std::ios::app);
-    if (out_) return true;
-    if (!failed_) {
-        problems_ << "epochs: cannot write the log to '" << file_.string() << "': " << std::strerror(errno)
-                  << "; the game goes on without it\n";
-    }
-    failed_ = true;
+    std::string error;
+    if (out_.Open(file_, "write the log to", &error)) return true;
+    Stop(error);
     return false;
 }
 
-void FileLog::Rotate() {
-    out_.close();
+void FileLog::Stop(const std::string& why) {
+    out_.Close();
+    if (!failed_) problems_ << "epochs: " << why << "; the game goes on without a log file\n";
+    failed_ = true;
+}
+
+bool FileLog::Rotate() {
+    out_.Close();
     std::error_code ec;
     std::filesystem::rename(file_, previous_, ec);
-    if (ec) std::filesystem::remove(file_, ec);
+    // Whatever holds the previous generation's name (a folder, say) is not ours to remove, and the full
+    // log is the one record of this game's trouble: it stays, and no more lines are written.
+    if (ec) {
+        Stop("cannot keep the full log " + file_.string() + " as " + previous_.string() + ": " +
+             ec.message());
+        return false;
+    }
     size_ = 0;
+    return true;
 }
 
 void FileLog::Write(std::string_view line) {
     if (echo_ != nullptr) *echo_ << line << '\n';
-    if (!out_.is_open()) return;
+    if (!out_.isOpen()) return;
     if (size_ + line.size() + 1 > bound_ && size_ > 0) {
-        Rotate();
-        if (!Open()) return;
+        if (!Rotate() || !Open()) return;
     }
-    out_ << line << '\n';
-    out_.flush();
-    size_ += line.size() + 1;
+    std::string text;
+    text.reserve(line.size() + 1);
+    text.append(line);
+    text.push_back('\n');
+    if (!out_.Append(text)) {
+        Stop("cannot write the log to " + file_.string() + ": " + std::strerror(errno));
+        return;
+    }
+    size_ += text.size();
 }
 
 }  // namespace epochs::sdl

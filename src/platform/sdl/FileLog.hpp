@@ -2,16 +2,18 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iosfwd>
+#include <string>
 
+#include "engine/FileAccess.hpp"
 #include "engine/Services.hpp"
 
 namespace epochs::sdl {
 
 // The window's diagnostic log: a file in the data folder, and standard error too when asked. The file
 // never grows past its bound: once it does, it becomes the one previous generation ("epochs.log.1")
-// and a fresh file begins, so the folder holds at most twice the bound.
+// and a fresh file begins, so the folder holds at most twice the bound. Only a regular file is
+// written: a FIFO or a device under the name is said once, never waited on.
 class FileLog : public engine::Log {
   public:
     static constexpr const char* kFileName = "epochs.log";
@@ -27,7 +29,10 @@ class FileLog : public engine::Log {
 
   private:
     bool Open();
-    void Rotate();
+    // False when the full file could not become the previous generation; the log has stopped then.
+    bool Rotate();
+    // Said once; no more lines reach the file.
+    void Stop(const std::string& why);
 
     std::filesystem::path file_;
     std::filesystem::path previous_;
@@ -35,7 +40,7 @@ class FileLog : public engine::Log {
     std::ostream& problems_;
     std::uintmax_t bound_;
     std::uintmax_t size_ = 0;
-    std::ofstream out_;
+    engine::AppendingFile out_;
     bool failed_ = false;
 };
 

@@ -5,24 +5,22 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
+#include "engine/FileAccess.hpp"
 #include "engine/Json.hpp"
 
 namespace epochs::sdl {
 
 namespace {
 
-// Anything larger is not a file this class wrote.
+// Anything larger is not a file this class wrote, nor a device's attribute in /sys.
 constexpr std::size_t kMostBytes = 4096;
 
 std::string FirstLine(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::string line;
-    std::getline(in, line);
-    return line;
+    const std::string text = engine::ReadRegularFile(file, kMostBytes).value_or("");
+    return text.substr(0, text.find('\n'));
 }
 
 }  // namespace
@@ -39,8 +37,9 @@ std::optional<bool> RendererMemory::OnlyCpuOpenGl(std::int64_t now) const {
         !onlyCpu->is_boolean() || found == nullptr || !found->is_number_integer()) {
         return std::nullopt;
     }
-    const std::int64_t age = now - found->get<std::int64_t>();
-    if (age < 0 || age > kForgetAfterSeconds) return std::nullopt;
+    // Both ends are checked before the difference is taken: a hostile time must not overflow it.
+    const std::int64_t foundAt = found->get<std::int64_t>();
+    if (foundAt > now || foundAt < now - kForgetAfterSeconds) return std::nullopt;
     return onlyCpu->get<bool>();
 }
 

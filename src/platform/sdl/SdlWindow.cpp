@@ -145,7 +145,8 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
         if (options.record != nullptr) {
             options.record->seed = options.seed;
             options.record->fps = static_cast<int>(1.0 / FramePacer::kFrameTime + 0.5);
-            options.record->startingSave = dataFolder.Read(SaveSystem::FILE_NAME);
+            options.record->startingSave =
+                dataFolder.Read(SaveSystem::FILE_NAME, nullptr, SaveSystem::MOST_SAVE_BYTES);
         }
         auto world = std::make_unique<engine::World>(services, options.seed);
         RegisterGame(*world);

@@ -10,19 +10,21 @@ ServiceCallLog::ServiceCallLog(const std::filesystem::path& dataDir, engine::Log
 
 void ServiceCallLog::Write(std::string_view line) {
     if (failed_) return;
+    std::string error;
     // Opened on the first line, so that a run that sends nothing leaves no file behind.
-    if (!file_.is_open()) {
+    if (!file_.isOpen()) {
         std::error_code ec;
         std::filesystem::create_directories(path_.parent_path(), ec);
-        file_.open(path_, std::ios::app);
+        file_.Open(path_, "write", &error);
     }
-    file_ << line << '\n';
-    file_.flush();
-    if (!file_) {
-        failed_ = true;
-        if (fallback_ != nullptr)
-            fallback_->Write("services: cannot write " + path_.string() +
-                             "; the service calls go unrecorded");
+    std::string text(line);
+    text.push_back('\n');
+    if (file_.isOpen() && file_.Append(text)) return;
+    failed_ = true;
+    file_.Close();
+    if (fallback_ != nullptr) {
+        fallback_->Write("services: " + (error.empty() ? "cannot write " + path_.string() : error) +
+                         "; the service calls go unrecorded");
     }
 }
 

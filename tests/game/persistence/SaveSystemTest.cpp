@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
@@ -241,6 +242,15 @@ TEST_F(SaveSystemTest, ASaveTheGameMayNotReadIsLeftAloneAndNeverOverwritten) {
          [](const fs::path& save) {
              return fs::is_symlink(save) && fs::read_symlink(save) == save.filename();
          }},
+        // A FIFO would hold the start up for ever, waiting for a writer.
+        {"a FIFO", [](const fs::path& save) { ::mkfifo(save.c_str(), 0644); },
+         [](const fs::path& save) { return fs::is_fifo(fs::symlink_status(save)); }},
+        {"a link to a FIFO",
+         [](const fs::path& save) {
+             ::mkfifo((save.string() + ".pipe").c_str(), 0644);
+             fs::create_symlink(save.filename().string() + ".pipe", save);
+         },
+         [](const fs::path& save) { return fs::is_symlink(save) && fs::is_fifo(fs::status(save)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -227,6 +230,32 @@ TEST(ServiceSettingsTest, TheSecretsComeFromTheEnvironmentThenTheFileThenPlaceho
     }
     EXPECT_TRUE(ServiceSettings::IsToken(ServiceSettings::PlaceholderToken()));
     EXPECT_TRUE(ServiceSettings::IsKey(ServiceSettings::PlaceholderKey()));
+}
+
+TEST(ServiceSettingsTest, AFileThatIsNoSettingsIsNeverReadWholeNorWaitedOn) {
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> plants = {
+        {"two gigabytes",
+         [](const std::filesystem::path& file) {
+             WriteText(file, "");
+             std::filesystem::resize_file(file, 2ull << 30);
+         }},
+        {"a FIFO", [](const std::filesystem::path& file) { ::mkfifo(file.c_str(), 0644); }},
+    };
+    for (const auto& [name, plant] : plants) {
+        SCOPED_TRACE(name);
+        TempFolder folder;
+        const engine::DataFolder data(folder.path());
+        plant(folder.path() / ServiceSettings::kFileName);
+        std::vector<std::string> problems;
+        const ServiceSettings settings = ServiceSettings::Load(
+            &data, [](const char*) -> const char* { return nullptr; }, problems);
+        EXPECT_EQ(settings.sdkKey, ServiceSettings::PlaceholderKey());
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find(std::string("cannot read ") +
+                                   (folder.path() / ServiceSettings::kFileName).string()),
+                  std::string::npos)
+            << problems[0];
+    }
 }
 
 TEST_F(ServicesTest, NoKeyTextReachesTheLogTheDumpOrAnyFile) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +75,39 @@ TEST(FileLogTest, AnUnwritableFolderIsSaidOnceAndTheGameGoesOn) {
     EXPECT_NE(said.find("epochs: cannot write the log to"), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
     EXPECT_EQ(echo.str(), "one\ntwo\n");
+}
+
+TEST(FileLogTest, AFifoUnderItsNameIsSaidOnceAndNeverWaitedOn) {
+    epochs::testing::TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder.path() / FileLog::kFileName).c_str(), 0644), 0);
+    std::ostringstream problems;
+    FileLog log(folder.path(), nullptr, problems);
+    log.Write("one");
+    log.Write("two");
+    const std::string said = problems.str();
+    EXPECT_NE(said.find("it is a FIFO, not a regular file"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
+}
+
+TEST(FileLogTest, APreviousGenerationThatIsAFolderLeavesTheFullLogWhole) {
+    for (const bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart ? "full from the last run" : "filled in this run");
+        epochs::testing::TempFolder folder;
+        std::filesystem::create_directory(folder.path() / FileLog::kPreviousName);
+        std::ofstream(folder.path() / FileLog::kPreviousName / "notes") << "the player's";
+        const std::string full = atStart ? std::string(100, 'x') : std::string(59, 'x') + "\n";
+        if (atStart) std::ofstream(folder.path() / FileLog::kFileName) << full;
+        std::ostringstream problems;
+        {
+            FileLog log(folder.path(), nullptr, problems, 100);
+            if (!atStart) log.Write(std::string(59, 'x'));
+            log.Write(std::string(59, 'y'));
+            log.Write("later");
+        }
+        EXPECT_EQ(Read(folder.path() / FileLog::kFileName), full) << "the full log is kept, not deleted";
+        EXPECT_EQ(Read(folder.path() / FileLog::kPreviousName / "notes"), "the player's");
+        EXPECT_NE(problems.str().find("cannot keep the full log"), std::string::npos) << problems.str();
+    }
 }
 
 }  // namespace

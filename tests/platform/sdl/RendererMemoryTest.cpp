@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 
@@ -39,6 +41,10 @@ TEST(RendererMemory, KnowsNothingFromAFileItCannotTrust) {
          kNow + RendererMemory::kForgetAfterSeconds + 1},
         {"from the future", R"({"machine":")" + machine + R"(","onlyCpuOpenGl":true,"foundAt":1800000000})",
          kNow - 10},
+        {"the earliest time there is",
+         R"({"machine":")" + machine + R"(","onlyCpuOpenGl":true,"foundAt":-9223372036854775808})", kNow},
+        {"the latest time there is",
+         R"({"machine":")" + machine + R"(","onlyCpuOpenGl":true,"foundAt":9223372036854775807})", kNow},
         {"not JSON", "\x01\x02garbage{", kNow},
         {"a number for the answer",
          R"({"machine":")" + machine + R"(","onlyCpuOpenGl":1,"foundAt":1800000000})", kNow},
@@ -64,6 +70,13 @@ TEST(RendererMemory, AFolderThatCannotBeWrittenOnlyMeansAskingAgain) {
     const RendererMemory memory(data, "card0:0x8086:0x46a6:i915;");
     memory.Remember(true, kNow);
     EXPECT_EQ(memory.OnlyCpuOpenGl(kNow), std::nullopt);
+}
+
+TEST(RendererMemory, AFifoUnderItsNameIsNotWaitedOn) {
+    epochs::testing::TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder.path() / RendererMemory::kFileName).c_str(), 0644), 0);
+    const engine::DataFolder data(folder.path());
+    EXPECT_EQ(RendererMemory(data, "card0:0x8086:0x46a6:i915;").OnlyCpuOpenGl(kNow), std::nullopt);
 }
 
 TEST(RendererMemory, TheMachineKeyNamesTheDisplay) {
