@@ -2,14 +2,15 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "app/RecordFile.hpp"
 #include "app/TemporaryFolder.hpp"
 #include "engine/DataFolder.hpp"
+#include "engine/FileAccess.hpp"
 #include "engine/Json.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "platform/headless/Script.hpp"
@@ -43,20 +44,17 @@ bool ReadScript(const std::string& source, std::istream& in, std::string& text, 
         return false;
     }
     // A folder opens as an empty stream and a device may never end: only a regular file is a script.
-    std::error_code ec;
-    const auto status = std::filesystem::status(source, ec);
-    if (ec || !std::filesystem::is_regular_file(status)) {
-        err << "epochs: cannot read the script '" << source
-            << "': " << (ec ? ec.message() : std::string("it is not a regular file")) << '\n';
-        return false;
+    std::string error;
+    engine::ReadFailure failure = engine::ReadFailure::None;
+    if (auto read = engine::ReadRegularFile(source, kMostScriptBytes, &error, &failure)) {
+        text = std::move(*read);
+        return true;
     }
-    std::ifstream file(source, std::ios::binary);
-    if (!file) {
-        err << "epochs: cannot read the script '" << source << "'\n";
-        return false;
+    if (failure == engine::ReadFailure::TooLarge) {
+        err << "epochs: the script '" << source << "'" << tooLong;
+    } else {
+        err << "epochs: the script: " << error << '\n';
     }
-    if (ReadBounded(file, text)) return true;
-    err << "epochs: the script '" << source << "'" << tooLong;
     return false;
 }
 
@@ -75,7 +73,7 @@ bool ReadLine(std::istream& in, std::string& line) {
 }
 
 // One JSON line that a program reading the answers can tell from a dump.
-std::string ErrorLine(int line, const std::string& error) {
+std::string ErrorLine(std::int64_t line, const std::string& error) {
     engine::json::Writer w;
     w.BeginObject();
     w.Key("error");
@@ -86,10 +84,12 @@ std::string ErrorLine(int line, const std::string& error) {
     return w.str();
 }
 
-// Lines run as they arrive; a bad one is answered and skipped, and the run goes on to the end of input.
-void RunInteractive(headless::HeadlessGame& game, std::istream& in, std::ostream& out) {
+}  // namespace
+
+void RunInteractive(headless::HeadlessGame& game, std::istream& in, std::ostream& out,
+                    std::int64_t firstLine) {
     std::string text;
-    for (int number = 1; ReadLine(in, text); ++number) {
+    for (std::int64_t number = firstLine; ReadLine(in, text); ++number) {
         std::vector<headless::ScriptCommand> commands;
         std::string error = headless::ParseScriptLine(text, number, commands);
         if (error.empty() && !commands.empty()) error = game.Execute(commands.front(), out);
@@ -97,8 +97,6 @@ void RunInteractive(headless::HeadlessGame& game, std::istream& in, std::ostream
         out.flush();
     }
 }
-
-}  // namespace
 
 int RunHeadless(const Command& command, std::istream& in, std::ostream& out, std::ostream& err) {
     headless::ParsedScript script;
@@ -112,26 +110,30 @@ int RunHeadless(const Command& command, std::istream& in, std::ostream& out, std
         }
     }
 
-    TemporaryFolder temporary;
+    // A run on a folder of its own needs no temporary one; either is held for as long as the run lasts,
+    // since two games on one folder would write over each other's saves.
+    std::string folderError;
+    const std::optional<engine::FolderLock> lock =
+        command.dataDir ? engine::FolderLock::Acquire(*command.dataDir, &folderError) : std::nullopt;
+    if (command.dataDir && !lock) {
+        err << "epochs: " << folderError << "; not starting a second game on it\n";
+        return 2;
+    }
+    const std::optional<TemporaryFolder> temporary =
+        command.dataDir ? std::nullopt : TemporaryFolder::Make(folderError);
+    if (!command.dataDir && !temporary) {
+        err << "epochs: " << folderError
+            << "; set TMPDIR to a folder, or give the run one with --data-dir DIR\n";
+        return 1;
+    }
     engine::Recording recording;
     recording.version = EPOCHS_VERSION;
     headless::HeadlessGame::Options options;
     options.seed = command.seed;
     options.fps = command.fps;
     options.echoLog = command.verbose;
-    options.dataDir = command.dataDir ? *command.dataDir : temporary.path();
+    options.dataDir = command.dataDir ? *command.dataDir : temporary->path();
     if (!command.record.empty()) options.record = &recording;
-    if (options.dataDir.empty()) {
-        err << "epochs: cannot make a temporary data folder\n";
-        return 1;
-    }
-    // Two games on one folder would write over each other's saves.
-    std::string lockError;
-    const auto lock = engine::FolderLock::Acquire(options.dataDir, &lockError);
-    if (!lock) {
-        err << "epochs: " << lockError << "; not starting a second game on it\n";
-        return 2;
-    }
     headless::HeadlessGame game(options);
 
     int status = 0;
@@ -151,10 +153,9 @@ int RunHeadless(const Command& command, std::istream& in, std::ostream& out, std
             << game.world().time() << " s of game time (give --script FILE, or - for standard input)\n";
     }
     if (status == 0 && !command.dump.empty()) {
-        std::ofstream file(command.dump, std::ios::binary | std::ios::trunc);
-        file << game.Dump() << '\n';
-        if (!file) {
-            err << "epochs: cannot write the dump to '" << command.dump << "'\n";
+        std::string error;
+        if (!engine::WriteNamedFile(command.dump, game.Dump() + '\n', &error)) {
+            err << "epochs: the dump: " << error << '\n';
             status = 1;
         }
     }

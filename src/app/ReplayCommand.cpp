@@ -3,11 +3,11 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 
 #include "app/RecordFile.hpp"
 #include "app/TemporaryFolder.hpp"
+#include "engine/FileAccess.hpp"
 #include "game/persistence/SaveSystem.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "platform/headless/Replay.hpp"
@@ -65,13 +65,14 @@ int RunReplayCommand(const std::vector<std::string>& args, std::ostream& err) {
         err << "epochs: the replay was recorded by version " << recording->version << ", this is "
             << EPOCHS_VERSION << "; it may take another course\n";
     }
-    TemporaryFolder folder;
-    if (folder.path().empty()) {
-        err << "epochs: cannot make a temporary data folder\n";
+    std::string folderError;
+    const std::optional<TemporaryFolder> folder = TemporaryFolder::Make(folderError);
+    if (!folder) {
+        err << "epochs: " << folderError << "; set TMPDIR to a folder\n";
         return 1;
     }
     if (recording->startingSave) {
-        engine::DataFolder data(folder.path());
+        engine::DataFolder data(folder->path());
         std::string error;
         if (!data.Write(SaveSystem::FILE_NAME, *recording->startingSave, &error)) {
             err << "epochs: " << error << '\n';
@@ -91,7 +92,7 @@ int RunReplayCommand(const std::vector<std::string>& args, std::ostream& err) {
     headless::HeadlessGame::Options gameOptions;
     gameOptions.seed = recording->seed;
     gameOptions.fps = recording->fps;
-    gameOptions.dataDir = folder.path();
+    gameOptions.dataDir = folder->path();
     headless::HeadlessGame game(gameOptions);
     std::string shotError;
     const auto shoot = [&](headless::HeadlessGame& played) {
@@ -113,10 +114,9 @@ int RunReplayCommand(const std::vector<std::string>& args, std::ostream& err) {
         return 1;
     }
     if (!options.dump.empty()) {
-        std::ofstream file(options.dump, std::ios::binary | std::ios::trunc);
-        file << game.Dump() << '\n';
-        if (!file) {
-            err << "epochs: cannot write the dump to '" << options.dump << "'\n";
+        std::string dumpError;
+        if (!engine::WriteNamedFile(options.dump, game.Dump() + '\n', &dumpError)) {
+            err << "epochs: the dump: " << dumpError << '\n';
             return 1;
         }
     }

@@ -164,8 +164,8 @@ TEST(CliTest, AScriptIsARegularFileOrStandardInputOfBoundedSize) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"a folder", folder.path().string(), "", "it is not a regular file"},
-        {"a device that never ends", "/dev/zero", "", "it is not a regular file"},
+        {"a folder", folder.path().string(), "", "it is a folder, not a regular file"},
+        {"a device that never ends", "/dev/zero", "", "it is a character device, not a regular file"},
         {"a missing file", (folder.path() / "none.txt").string(), "", "No such file"},
         {"standard input past the limit", "-", std::string(17 * 1024 * 1024, '\n'),
          "longer than 16777216 bytes"},

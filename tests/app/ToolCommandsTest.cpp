@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
 #include "app/Cli.hpp"
+#include "app/HeadlessRun.hpp"
 #include "engine/Json.hpp"
 #include "support/BoardScenario.hpp"
 
@@ -136,6 +139,91 @@ TEST(ToolCommandsTest, AHeadlessRunRecordsAReplayThatReachesTheSameDump) {
     const Outcome back = Epochs({"replay", replay.string(), "--dump", replayed.string()});
     ASSERT_EQ(back.status, 0) << back.err;
     EXPECT_EQ(Slurp(replayed), Slurp(dumped));
+}
+
+TEST(ToolCommandsTest, AReplayFileIsARegularFileOfBoundedSizeAndNeverWaitedOn) {
+    TempFolder folder;
+    ::mkfifo((folder.path() / "fifo.replay").c_str(), 0644);
+    const auto huge = folder.path() / "huge.replay";
+    std::ofstream(huge) << "";
+    std::filesystem::resize_file(huge, 2ull << 30);
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"a FIFO", (folder.path() / "fifo.replay").string(), "it is a FIFO, not a regular file"},
+        {"a device that never ends", "/dev/zero", "it is a character device, not a regular file"},
+        {"two gigabytes", huge.string(), "it holds 2147483648 bytes, more than the 67108864 it may"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = Epochs({"replay", c.file});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("cannot read " + c.file + ": " + c.said), std::string::npos) << run.err;
+    }
+}
+
+TEST(ToolCommandsTest, AnOutputThatCannotBeWrittenFailsTheRun) {
+    TempFolder folder;
+    std::ofstream(folder.path() / "saveData.json") << R"({"tutorialComplete":true})";
+    const auto full = folder.path() / "full";
+    std::filesystem::create_symlink("/dev/full", full);
+    ::mkfifo((folder.path() / "fifo").c_str(), 0644);
+    const std::string data = (folder.path() / "data").string();
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string script;
+        int status;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"a screenshot on a full device",
+         {"--script", "-"},
+         "screenshot " + full.string() + ".png\n",
+         2,
+         "script line 1: the screenshot: cannot write " + full.string() + ".png: No space left on device"},
+        {"a dump on a full device",
+         {"--script", "-", "--dump", full.string()},
+         "frames 1\n",
+         1,
+         "the dump: cannot write " + full.string() + ": No space left on device"},
+        {"a dump into a FIFO nothing reads",
+         {"--script", "-", "--dump", (folder.path() / "fifo").string()},
+         "frames 1\n",
+         1,
+         "nothing reads from it"},
+        {"a replay on a full device",
+         {"--script", "-", "--record", full.string()},
+         "frames 1\n",
+         1,
+         "the replay: cannot write " + full.string() + ": No space left on device"},
+    };
+    std::filesystem::create_symlink("/dev/full", full.string() + ".png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"run", "--headless", "--data-dir", data};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome run = Epochs(args, c.script);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    }
+}
+
+TEST(ToolCommandsTest, TheInteractiveLineCountGoesOnPastTheEndOfInt) {
+    TempFolder folder;
+    headless::HeadlessGame::Options options;
+    options.dataDir = folder.path();
+    headless::HeadlessGame game(options);
+    std::istringstream in("fly\nfly\n");
+    std::ostringstream out;
+    RunInteractive(game, in, out, 2147483647);
+    const std::vector<std::string> lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 2u) << out.str();
+    EXPECT_EQ(engine::json::Parse(lines[0])->at("line"), 2147483647);
+    EXPECT_EQ(engine::json::Parse(lines[1])->at("line"), 2147483648);
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ std::string TakeArg(Arg arg, std::string_view word, ScriptCommand& command) {
 
 }  // namespace
 
-std::string ParseScriptLine(std::string_view line, int number, std::vector<ScriptCommand>& out) {
+std::string ParseScriptLine(std::string_view line, std::int64_t number, std::vector<ScriptCommand>& out) {
     if (line.size() > kLongestScriptLine)
         return "longer than " + std::to_string(kLongestScriptLine) + " characters";
     if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
@@ -189,13 +189,18 @@ std::string ParseScriptLine(std::string_view line, int number, std::vector<Scrip
 
 ParsedScript ParseScript(std::string_view text) {
     ParsedScript script;
-    int number = 0;
+    std::int64_t number = 0;
     while (!text.empty()) {
         ++number;
         const std::size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (auto error = ParseScriptLine(line, number, script.commands); !error.empty()) {
+        std::string error = ParseScriptLine(line, number, script.commands);
+        if (error.empty() && script.commands.size() > kMostScriptCommands) {
+            error =
+                "more than " + std::to_string(kMostScriptCommands) + " commands, more than a script may have";
+        }
+        if (!error.empty()) {
             script.error = "line " + std::to_string(number) + ": " + error;
             script.commands.clear();
             return script;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,7 @@ struct ScriptCommand {
         PressHand,     // text: skill name
     };
     Kind kind;
-    int line = 0;
+    std::int64_t line = 0;
     std::vector<double> numbers;
     std::string text;
 };
@@ -43,14 +44,17 @@ struct ParsedScript {
     bool ok() const { return error.empty(); }
 };
 
-// One command a line; '#' starts a comment; blank lines are skipped.
+// One command a line; '#' starts a comment; blank lines are skipped. A script of more than
+// kMostScriptCommands commands is refused at the first one past it.
 ParsedScript ParseScript(std::string_view text);
 
 // No line of a real script comes near this; a longer one is refused.
 inline constexpr std::size_t kLongestScriptLine = 4096;
+// Generated scripts run to some hundred thousand lines; past this a script is no test of the game.
+inline constexpr std::size_t kMostScriptCommands = 1'000'000;
 
 // One line as the interactive driver reads it: appends the command (none for a blank or comment
 // line) and returns an error text, empty when the line is good.
-std::string ParseScriptLine(std::string_view line, int number, std::vector<ScriptCommand>& out);
+std::string ParseScriptLine(std::string_view line, std::int64_t number, std::vector<ScriptCommand>& out);
 
 }  // namespace epochs::headless

@@ -91,5 +91,17 @@ TEST(ScriptTest, BadLinesNameTheirLineNumber) {
     }
 }
 
+TEST(ScriptTest, AScriptOfMoreCommandsThanAnyTestHasIsRefusedAtTheFirstPastTheBound) {
+    std::string text;
+    for (std::size_t i = 0; i < kMostScriptCommands; ++i) text += "release\n# and a comment\n";
+    const ParsedScript most = ParseScript(text);
+    ASSERT_TRUE(most.ok()) << most.error;
+    EXPECT_EQ(most.commands.size(), kMostScriptCommands);
+    const ParsedScript more = ParseScript(text + "\nrelease\n");
+    EXPECT_EQ(more.error, "line " + std::to_string(2 * kMostScriptCommands + 2) + ": more than " +
+                              std::to_string(kMostScriptCommands) + " commands, more than a script may have");
+    EXPECT_TRUE(more.commands.empty());
+}
+
 }  // namespace
 }  // namespace epochs::headless
