@@ -21,9 +21,10 @@ namespace {
 
 using engine::Vec3;
 
-// Above resting cards, below merging and lifted cards and every panel. Each region has its own order
-// within that span, so where two regions meet the later one's shade draws the seam between them.
-constexpr int kCloudSorting = 2;
+// Above the board's frame and under every card: the puffs that billow past a cloud's cells pass under
+// the cards beside it and never hide their level badges. Each region has its own order within that
+// span, so where two regions meet the later one's shade draws the seam between them.
+constexpr int kCloudSorting = -20;
 constexpr int kCloudSortingSpan = 7;
 constexpr engine::Color kCloudBody{232, 237, 247, 255};
 constexpr engine::Color kCloudShade{160, 172, 198, 255};
@@ -129,7 +130,8 @@ engine::GameObject& BuildCloud(engine::World& world, engine::GameObject& parent,
 
     // The whole cloud is the control once it may open; the pill says so.
     auto& control = world.CreateObject("Cloud" + id, &root);
-    control.setLocalPosition({0.0f, -0.4f, 0.0f});
+    // Within the cloud's own cell, where no card lies over it.
+    control.setLocalPosition({0.0f, -0.25f, 0.0f});
     auto& pill = control.AddComponent<engine::Sprite>();
     pill.size = {0.78f, 0.3f, 0.0f};
     pill.color = ui::kButton;

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Drawing.hpp"
+#include "engine/Json.hpp"
 #include "game/economy/SourceManager.hpp"
 #include "game/presentation/CardLook.hpp"
 #include "game/skills/SkillOpener.hpp"
@@ -161,6 +164,68 @@ TEST_F(GameLook, EveryCounterKeepsItsWidestFigureInsideItsBox) {
         }
     }
     for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_GT(changedIn[i], 20) << texts[i];
+}
+
+}  // namespace
+}  // namespace epochs
+
+namespace epochs {
+namespace {
+
+using render::testing::PictureProbe;
+
+// A game whose first two rows are still under clouds, the one over row 1's left half ready to open, with
+// the same card under the clouds' edge and far from them: the clouds' puffs and the control that opens
+// them may reach past their cells, but the card beside them looks as the one far away does, level badge
+// and all.
+TEST(CloudLook, ACardBesideACloudShowsAllOfItselfItsLevelBadgeIncluded) {
+    testing::TempFolder folder;
+    std::string cards;
+    for (const auto& [x, y] : {std::pair{0, 2}, std::pair{1, 2}, std::pair{4, 2}, std::pair{1, 5}}) {
+        const engine::Vec3 at = GridSystem::GridPosCalculator(x, y);
+        cards += std::string(cards.empty() ? "" : ",") + R"({"gridX":)" + std::to_string(x) + R"(,"gridY":)" +
+                 std::to_string(y) + R"(,"gridPos":{"x":)" + std::to_string(at.x) + R"(,"y":)" +
+                 std::to_string(at.y) + R"(,"z":0},"cardType":1,"cardLevel":2})";
+    }
+    std::ofstream(folder.path() / "saveData.json")
+        << R"({"tutorialComplete":true,"activeUpgradeLevel":13,"resourceCounter":60,"activeGridObjects":[)"
+        << cards << "]}";
+    headless::HeadlessGame::Options options;
+    options.seed = 7;
+    options.dataDir = folder.path();
+    headless::HeadlessGame game(options);
+    game.Wait(4.0);
+    const auto dump = *engine::json::Parse(game.Dump());
+    ASSERT_EQ(dump.at("clouds").size(), 3u) << "the top two rows are clouded";
+    EXPECT_TRUE(dump.at("clouds")[0].at("unlockable").get<bool>()) << "and one may open";
+    const std::filesystem::path file = folder.path() / "clouds.png";
+    ASSERT_EQ(render::SaveScreenshot(game.world(), file, nullptr), "");
+    const PictureProbe shot(file);
+    const render::View view = render::View::Fit(shot.width(), shot.height());
+    const render::PixelPoint far = view.ToScreen(GridSystem::GridPosCalculator(1, 5));
+    // The card's face short of its rounded corners, and its level badge, which stands on the top-left one.
+    const auto onCard = [&](int dx, int dy) {
+        const float x = static_cast<float>(dx) / view.scale;
+        const float y = -static_cast<float>(dy) / view.scale;
+        const bool badge = (x + 0.225f) * (x + 0.225f) + (y - 0.225f) * (y - 0.225f) < 0.12f * 0.12f;
+        const bool face =
+            std::abs(x) < 0.33f && std::abs(y) < 0.33f && (std::abs(x) < 0.22f || std::abs(y) < 0.22f);
+        return badge || face;
+    };
+    const int half = static_cast<int>(GridSystem::gridPadd * 0.5f * view.scale);
+    for (const int column : {0, 1, 4}) {
+        const render::PixelPoint near = view.ToScreen(GridSystem::GridPosCalculator(column, 2));
+        int differing = 0;
+        for (int dy = -half; dy < half; ++dy) {
+            for (int dx = -half; dx < half; ++dx) {
+                if (!onCard(dx, dy)) continue;
+                const engine::Color a = shot.At(static_cast<int>(near.x) + dx, static_cast<int>(near.y) + dy);
+                const engine::Color b = shot.At(static_cast<int>(far.x) + dx, static_cast<int>(far.y) + dy);
+                differing += PictureProbe::Near(a, b, 2) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "the card in column " << column;
+    }
 }
 
 }  // namespace
