@@ -193,11 +193,18 @@ void SourceManager::SetData() {
     }
     if (sourceIndustryText) sourceIndustryText->text = std::to_string(sourceIndustry);
     if (sourceHumanText) {
+        // While the panel offers a technology, the counter already reads as it will once one is taken:
+        // the points left over towards the threshold after this one, never points above the threshold
+        // they are about to be spent on.
+        const SkillOpener* panel = SkillOpener::Instance;
+        const bool offering = panel != nullptr && panel->PanelActive;
         std::string& text = sourceHumanText->text;
         text.clear();
-        text += std::to_string(sourceHuman);
+        text += std::to_string(offering ? SaturatingAdd(sourceHuman, -static_cast<long long>(nextSkill))
+                                        : sourceHuman);
         text += '/';
-        text += std::to_string(nextSkill);
+        text += std::to_string(offering ? TechThresholdAt(data, data.activeUpgradeLevel + 1, nextSkill)
+                                        : nextSkill);
     }
 }
 
@@ -217,6 +224,7 @@ engine::Co SourceManager::Waiter() {
     if (SkillOpener::Instance != nullptr) SkillOpener::Instance->UpdateSkills();
     GameStates::gameState = GameStatesEnum::upgrade;
     newTechWait = false;
+    SetData();
 }
 
 void SourceManager::GameLoseFunc() {
@@ -229,6 +237,7 @@ void SourceManager::ReofferInNewEra() {
     SkillOpener* panel = SkillOpener::Instance;
     if (panel == nullptr || !panel->PanelActive) return;
     panel->WithdrawOffer();
+    SetData();
     if (newTechAnimator) newTechAnimator->Play("NewTechClose");
     newTechWait = true;
     StartCoroutine(Waiter());

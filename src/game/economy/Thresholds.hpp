@@ -4,15 +4,20 @@
 
 namespace epochs {
 
-// The human points the next technology step needs: the `upgradeLevels` entry at `activeUpgradeLevel`.
-// A list that ends early keeps asking its last entry and an empty one asks `fallback`, so a damaged
-// record never reads past the list.
-inline int NextTechThreshold(const GameDatasScriptable& data, int fallback) {
+// The human points technology step `step` needs: the `upgradeLevels` entry at that index. A list that
+// ends early keeps asking its last entry and an empty one asks `fallback`, so a damaged record never
+// reads past the list.
+inline int TechThresholdAt(const GameDatasScriptable& data, int step, int fallback) {
     const auto& levels = data.upgradeLevels;
     if (levels.empty()) return fallback;
-    if (data.activeUpgradeLevel <= 0) return levels.front();
-    const auto index = static_cast<std::size_t>(data.activeUpgradeLevel);
+    if (step <= 0) return levels.front();
+    const auto index = static_cast<std::size_t>(step);
     return index < levels.size() ? levels[index] : levels.back();
+}
+
+// The human points the next technology step needs: the entry at `activeUpgradeLevel`.
+inline int NextTechThreshold(const GameDatasScriptable& data, int fallback) {
+    return TechThresholdAt(data, data.activeUpgradeLevel, fallback);
 }
 
 }  // namespace epochs

@@ -162,3 +162,36 @@ TEST_F(TechPanel, AShortOfferStandsInTheMiddleWithNoEmptyPlaces) {
 
 }  // namespace
 }  // namespace epochs::testing
+
+namespace epochs::testing {
+namespace {
+
+// With the panel up, the human counter reads as it will once a technology is taken: the points left
+// over and the threshold after this one; below a threshold it reads points and threshold as always.
+TEST_F(TechPanel, WhileThePanelIsUpTheHumanCounterShowsWhatIsLeftTowardsTheNextThreshold) {
+    data().upgradeLevels[0] = 4;
+    data().upgradeLevels[1] = 9;
+    data().upgradeLevels[2] = 12;
+    SetCounters(30, 0, 3);
+    EXPECT_EQ(Text("human"), "3/4");
+    Gain(CardType::human, 3);  // the "6/4" once seen
+    for (int frame = 0; frame < 600 && !PanelShown("TechPanel"); ++frame) game->Frames(1);
+    ASSERT_TRUE(PanelShown("TechPanel"));
+    EXPECT_EQ(Text("human"), "2/9");
+    Buy("Farming");
+    game->Wait(1.5);
+    EXPECT_FALSE(PanelShown("TechPanel"));
+    EXPECT_EQ(Text("human"), "2/9") << "the same figures once it is taken";
+
+    // Points past the next threshold too: the figures say that the next technology is earned already.
+    Gain(CardType::human, 18);
+    for (int frame = 0; frame < 900 && !PanelShown("TechPanel"); ++frame) game->Frames(1);
+    ASSERT_TRUE(PanelShown("TechPanel"));
+    EXPECT_EQ(Text("human"), "11/12");
+    Buy("Tools");
+    game->Wait(0.5);
+    EXPECT_EQ(Text("human"), "11/12");
+}
+
+}  // namespace
+}  // namespace epochs::testing
