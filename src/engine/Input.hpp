@@ -68,6 +68,8 @@ class Input {
     bool pointerReleasedThisFrame() const { return releasedThisFrame_; }
     bool KeyDown(const std::string& key) const { return keysDown_.contains(key); }
     bool KeyHeld(const std::string& key) const { return keysHeld_.contains(key); }
+    // A press, a release or a key went down since the last frame: the next frame has it to deliver.
+    bool EventsPending() const { return pressedThisFrame_ || releasedThisFrame_ || !keysDown_.empty(); }
     // No pointer or key is down, and none went down or up this frame.
     bool Untouched() const {
         return !held_ && !pressedThisFrame_ && !releasedThisFrame_ && keysHeld_.empty() && keysDown_.empty();

@@ -1,6 +1,7 @@
 #include "game/economy/GameRestartBar.hpp"
 
 #include "engine/World.hpp"
+#include "game/economy/CoveringDisplays.hpp"
 #include "game/economy/GameEndFigures.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
@@ -14,7 +15,7 @@ void GameRestartBar::OnEnable() {
 }
 
 void GameRestartBar::OnDisable() {
-    GameStates::gameState = GameStatesEnum::game;
+    ReturnToGame();
     world().setTimeScale(1.0f);
 }
 

@@ -1,15 +1,18 @@
 #include "game/economy/NewEraShower.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/World.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/board/ResourceSystem.hpp"
+#include "game/economy/CoveringDisplays.hpp"
 #include "game/economy/SourceManager.hpp"
 #include "game/economy/Thresholds.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
 #include "game/presentation/AudioManager.hpp"
+#include "game/skills/SkillOpener.hpp"
 
 namespace epochs {
 
@@ -53,14 +56,21 @@ void NewEraShower::NextEraWaiter() {
     StartCoroutine(Waitt());
 }
 
+int NewEraShower::EraTechnologiesLeft() {
+    return SkillOpener::Instance != nullptr ? SkillOpener::Instance->ActiveEraSkillsCount() : 0;
+}
+
 engine::Co NewEraShower::Waitt() {
-    const GameDatasScriptable& noted = GameDatas::gameDataReso();
-    const int counter = noted.resourceCounter;
-    const int level = noted.activeUpgradeLevel;
-    co_await engine::Until{[counter, level] {
-        const GameDatasScriptable& data = GameDatas::gameDataReso();
-        return data.activeUpgradeLevel != level || data.resourceCounter != counter;
-    }};
+    // The era ends once its last technology is taken, however long the player reads the panel and
+    // whatever lands on the board meanwhile: an era that ended first would take that technology away.
+    const Eras era = GameDatas::gameDataReso().activeEra;
+    co_await engine::Until{
+        [era] { return GameDatas::gameDataReso().activeEra != era || EraTechnologiesLeft() == 0; }};
+    if (GameDatas::gameDataReso().activeEra != era) {
+        // The developer's key moved on to the next era first: nothing is left to arm.
+        GameDatas::gameDataReso().eraComplete = false;
+        co_return;
+    }
     co_await engine::Seconds{kChangeDelay};
     if (NextEraShow()) GameDatas::gameDataReso().eraComplete = false;
 }
@@ -89,7 +99,13 @@ bool NewEraShower::NextEraShow() {
 
 engine::Co NewEraShower::NewEraCloser(engine::Ref<engine::GameObject> banner) {
     co_await engine::Until{[banner] { return !banner || !banner->activeSelf(); }};
-    GameStates::gameState = GameStatesEnum::game;
+    ReturnToGame();
+}
+
+bool NewEraShower::BannerShown() const {
+    return std::any_of(erasList.begin(), erasList.end(), [](const engine::Ref<engine::GameObject>& banner) {
+        return banner && banner->activeSelf();
+    });
 }
 
 void NewEraShower::TextUpdate() {
@@ -102,6 +118,13 @@ engine::Co NewEraShower::Resume() {
     // The era's name shows from the start, also while an interrupted change waits to resume.
     TextUpdate();
     if (!gds->eraComplete) co_return;
+    if (EraTechnologiesLeft() > 0) {
+        // Left with the era's last technology still on offer: the change waits for it to be taken, so
+        // the panel is offered again, and arms the change again, as it would have been had the game
+        // not been left.
+        gds->eraComplete = false;
+        co_return;
+    }
     const int human = gds->sourceHuman;
     const int third = NextTechThreshold(*gds, 0) / 3;
     co_await engine::Until{[human, third] {

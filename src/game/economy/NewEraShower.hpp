@@ -24,11 +24,13 @@ class NewEraShower : public engine::Component {
     GameDatasScriptable* gds = nullptr;
     engine::Ref<engine::Sprite> eraText;
 
-    // The panel offered the era's last technology: the next era begins once the player acts.
+    // The panel offered the era's last technology: the next era begins a second after it is taken.
     void NextEraWaiter();
     // Moves the game to the next era at once; false in the last era, which has no successor.
     bool NextEraShow();
     void TextUpdate();
+    // A new era's banner is up.
+    bool BannerShown() const;
 
     // The name the player reads for an era; empty for a value outside the seven.
     static std::string_view EraName(Eras era);
@@ -40,6 +42,8 @@ class NewEraShower : public engine::Component {
     }
 
   private:
+    // The current era's technologies not bought yet.
+    static int EraTechnologiesLeft();
     engine::Co Waitt();
     engine::Co NewEraCloser(engine::Ref<engine::GameObject> banner);
     engine::Co Resume();

@@ -1,6 +1,8 @@
 #include "game/economy/SourceManager.hpp"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "engine/World.hpp"
@@ -10,7 +12,7 @@
 #include "game/model/GameStates.hpp"
 #include "game/model/MoveUnderWay.hpp"
 #include "game/model/Saturating.hpp"
-#include "game/model/StaticDelay.hpp"
+#include "game/persistence/SaveSettler.hpp"
 #include "game/presentation/AudioManager.hpp"
 #include "game/presentation/DamageEffectManager.hpp"
 #include "game/skills/SkillOpener.hpp"
@@ -21,6 +23,7 @@ namespace {
 constexpr float kStepTime = 0.1f;
 constexpr float kLoseDelay = 0.6f;
 constexpr float kHumanKeyInterval = 0.05f;
+constexpr float kTimeSlack = 1e-4f;
 // Held, the first gives human points; pressed, the second opens the next technology at once.
 const std::string kHumanKey = "KP_PLUS";
 const std::string kTechKey = "F";
@@ -59,7 +62,9 @@ void SourceManager::Update() {
     engine::Input& input = world().input();
     if (input.KeyHeld(kHumanKey)) {
         timer += world().deltaTime();
-        if (timer > kHumanKeyInterval) {
+        // The slack absorbs the rounding of summed frame times: three frames of 1/60 s sum to a hair over
+        // 0.05 s in floats, and the points would come every third frame instead of every fourth.
+        if (timer > kHumanKeyInterval + kTimeSlack) {
             timer = 0.0f;
             SourceUpdate(CardType::human, 1);
         }
@@ -116,10 +121,15 @@ engine::Co SourceManager::SourceTween(CardType cardType, int valueDif, engine::R
     EffectStart(obj, effectTime);
     long long val = std::llabs(static_cast<long long>(valueDif));
     const int sign = valueDif < 0 ? -1 : 1;
+    // What an industry payment has still to take off the counter, so that no skill is let through on
+    // industry already spent.
+    const bool payment = cardType == CardType::industry && sign < 0;
+    if (payment) industryOwed_ += val;
     while (val > 0) {
         const int step = StepOf(val);
         Counter(cardType) = SaturatingAdd(Counter(cardType), sign * step);
         val -= step;
+        if (payment) industryOwed_ -= step;
         SetData();
         co_await engine::Seconds{effectTime};
     }
@@ -146,9 +156,7 @@ void SourceManager::EndOfChangeChecks(int valueDif) {
         StartCoroutine(Waiter());
     }
 
-    if (sourceFood < 0 && !(gameLosePanel && gameLosePanel->activeInHierarchy())) {
-        StartCoroutine(StaticDelay::Delay([this] { GameLoseFunc(); }, kLoseDelay));
-    }
+    if (sourceFood < 0 && !(gameLosePanel && gameLosePanel->activeInHierarchy())) StartCoroutine(LossCheck());
 }
 
 void SourceManager::EffectStart(engine::Ref<engine::GameObject> obj, float effectTime) {
@@ -227,6 +235,15 @@ engine::Co SourceManager::Waiter() {
     SetData();
 }
 
+engine::Co SourceManager::LossCheck() {
+    co_await engine::Seconds{kLoseDelay};
+    // The move that brought food below zero may still pay it back: its own merges, the cards its refill
+    // brings and the counts they start. The game is lost only if food is still short once all of that
+    // has paid.
+    co_await engine::Until{[] { return MovesSettled(); }};
+    GameLoseFunc();
+}
+
 void SourceManager::GameLoseFunc() {
     if (sourceFood >= 0) return;
     if (gameLosePanel) gameLosePanel->SetActive(true);
@@ -241,6 +258,13 @@ void SourceManager::ReofferInNewEra() {
     if (newTechAnimator) newTechAnimator->Play("NewTechClose");
     newTechWait = true;
     StartCoroutine(Waiter());
+}
+
+int SourceManager::SpendableIndustry() {
+    const int industry = GameDatas::gameDataReso().sourceIndustry;
+    if (Instance == nullptr) return industry;
+    return static_cast<int>(
+        std::max<long long>(std::numeric_limits<int>::min(), industry - Instance->industryOwed_));
 }
 
 bool SourceManager::GameLost() {

@@ -46,6 +46,8 @@ class SourceManager : public engine::Component {
     // Opens the technology panel once the board allows it; for binding to a control.
     void NewTechActive();
     void GameLoseFunc();
+    // The industry left once the payments still counting down have been taken: what a skill may spend.
+    static int SpendableIndustry();
     // The lose panel is up: the game is over, and nothing on the board counts any more.
     static bool GameLost();
     // The era changed while the technology panel still offered the last era's technologies: the offer is
@@ -65,8 +67,11 @@ class SourceManager : public engine::Component {
 
   private:
     engine::Co Waiter();
+    engine::Co LossCheck();
     int& Counter(CardType cardType);
     void EndOfChangeChecks(int valueDif);
+
+    long long industryOwed_ = 0;
 };
 
 }  // namespace epochs

@@ -1,7 +1,7 @@
 #include "game/skills/InactivePanel.hpp"
 
 #include "engine/GameObject.hpp"
-#include "game/model/GameDatas.hpp"
+#include "game/economy/SourceManager.hpp"
 #include "game/skills/SkillCard.hpp"
 
 namespace epochs {
@@ -13,7 +13,7 @@ void InactivePanel::Start() {
 }
 
 bool InactivePanel::ShouldDim() const {
-    return GameDatas::gameDataReso().sourceIndustry < skillcard->skillValue;
+    return SourceManager::SpendableIndustry() < skillcard->skillValue;
 }
 
 void InactivePanel::Update() {

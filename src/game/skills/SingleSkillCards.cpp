@@ -6,7 +6,6 @@
 #include "game/board/ResourceSystem.hpp"
 #include "game/economy/CollectEffectManager.hpp"
 #include "game/economy/SourceManager.hpp"
-#include "game/model/GameDatas.hpp"
 #include "game/skills/BuffParticle.hpp"
 #include "game/skills/SkillTargets.hpp"
 
@@ -28,7 +27,7 @@ void SingleSkillCard::CardReset() {
 }
 
 void SingleSkillCard::SkillActive() {
-    const int industry = GameDatas::gameDataReso().sourceIndustry;
+    const int industry = SourceManager::SpendableIndustry();
     const GridObjPtr target = GridSystem::CardInThisPosition(gameObject().position());
     if (target->gridPos == GridSystem::kOffBoard) {
         CardReset();
@@ -76,7 +75,7 @@ void WheelSkill::Apply(const GridObjPtr& target) {
 }
 
 void CraftSkill::Apply(const GridObjPtr& target) {
-    if (!IsResourceCard(*target) || target->cardLevel != kCraftFrom) return;
+    if (target->cardLevel != kCraftFrom || !RaisableTo(*target, kCraftTo)) return;
     ResourceSystem::ThisGridLevelUpAction.Raise(target, kCraftTo);
     Glow(buffParticle.get(), *target);
     Pay();

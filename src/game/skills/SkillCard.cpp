@@ -74,7 +74,7 @@ void SkillCard::CardScaleEffect(engine::GameObject& cardTransform) {
 }
 
 void SkillCard::SkillActive() {
-    const int industry = GameDatas::gameDataReso().sourceIndustry;
+    const int industry = SourceManager::SpendableIndustry();
     const GridObjPtr target = GridSystem::CardInThisPosition(gameObject().position());
     if (target->gridPos == GridSystem::kOffBoard) {
         CardReset();

@@ -108,7 +108,7 @@ void SkillCard::SkillFunc(const GridObjPtr& cardInThisPos) {
         case SkillName::currency:
         case SkillName::mechanization: {
             const int level = LevelUpTarget(skillName);
-            if (!IsResourceCard(target) || target.cardLevel > level - 1) return;
+            if (!RaisableTo(target, level)) return;
             ResourceSystem::ThisGridLevelUpAction.Raise(cardInThisPos, level);
             GlowAndPay(target);
             return;

@@ -4,6 +4,7 @@
 #include "game/board/GridSystem.hpp"
 #include "game/board/Resource.hpp"
 #include "game/model/GameDatas.hpp"
+#include "game/skills/SkillTargets.hpp"
 
 namespace epochs {
 
@@ -71,17 +72,26 @@ void SkillHelper::Show_AllCardsDefaultMovement() {
     ShowCardsWhere([movement](const GridObj& card) { return card.movement == movement; });
 }
 
+namespace {
+// A level-up's hint lights the low cards, but never a resource card that its cap holds where it is.
+bool LevelUpHint(const GridObj& card, int asked) {
+    return card.cardLevel < asked && (!IsResource(card.cardType) || RaisableTo(card, asked));
+}
+}  // namespace
+
 void SkillHelper::Show_SkillCraft() {
-    ShowCardsWhere(
-        [](const GridObj& card) { return card.cardLevel <= 1 && card.cardType != CardType::wonders; });
+    ShowCardsWhere([](const GridObj& card) {
+        return LevelUpHint(card, LevelUpTarget(SkillName::craft)) && card.cardType != CardType::wonders;
+    });
 }
 
 void SkillHelper::Show_SkillCurrency() {
-    ShowCardsWhere([](const GridObj& card) { return card.cardLevel <= 2; });
+    ShowCardsWhere([](const GridObj& card) { return LevelUpHint(card, LevelUpTarget(SkillName::currency)); });
 }
 
 void SkillHelper::Show_SkillMechanization() {
-    ShowCardsWhere([](const GridObj& card) { return card.cardLevel <= 3; });
+    ShowCardsWhere(
+        [](const GridObj& card) { return LevelUpHint(card, LevelUpTarget(SkillName::mechanization)); });
 }
 
 void SkillHelper::Show_SkillRadioResidance() {

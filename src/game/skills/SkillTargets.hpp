@@ -4,7 +4,9 @@
 #include "engine/GameObject.hpp"
 #include "game/board/Resource.hpp"
 #include "game/model/Enums.hpp"
+#include "game/model/GameDatas.hpp"
 #include "game/model/GridObj.hpp"
+#include "game/skills/LevelUpRule.hpp"
 
 namespace epochs {
 
@@ -36,6 +38,24 @@ inline bool HoldsCard(const GridObj& target) {
 // A food, industry or human card: the only kinds the card factory can level up.
 inline bool IsResourceCard(const GridObj& target) {
     return HoldsCard(target) && IsResource(target.cardType);
+}
+
+// The level cap of a resource kind, as the card factory clamps level-ups to it.
+inline int LevelCapOf(CardType kind) {
+    const GameDatasScriptable& data = GameDatas::gameDataReso();
+    switch (kind) {
+        case CardType::food:
+            return data.foodMaxCardLevel;
+        case CardType::industry:
+            return data.industryMaxCardLevel;
+        default:
+            return data.humanMaxCardLevel;
+    }
+}
+
+// A food, industry or human card that a level-up to `asked` would raise.
+inline bool RaisableTo(const GridObj& target, int asked) {
+    return IsResourceCard(target) && LevelUpRaises(target.cardLevel, asked, LevelCapOf(target.cardType));
 }
 
 // The level a level-up skill raises a card to; it acts on cards below that level.

@@ -1,5 +1,6 @@
 #include "game/tutorial/GifTutorialManager.hpp"
 
+#include "game/economy/CoveringDisplays.hpp"
 #include "game/model/GameStates.hpp"
 
 namespace epochs {
@@ -43,7 +44,11 @@ void GifTutorialManager::SkillActive(SkillName skillName) {
 void GifTutorialManager::SkillPanelClose() {
     if (activePanel) activePanel->SetActive(false);
     if (blackBg) blackBg->SetActive(false);
-    GameStates::gameState = GameStatesEnum::game;
+    ReturnToGame();
+}
+
+bool GifTutorialManager::HintShown() const {
+    return activePanel && activePanel->activeInHierarchy();
 }
 
 std::optional<SkillName> GifTutorialManager::ShownSkill() {

@@ -22,7 +22,9 @@ class GifTutorialManager : public engine::Component {
 
     // Opens the hint of a skill; the seed, which has no hint of its own, opens the spear's.
     void SkillActive(SkillName skillName);
+    // Closes the open hint; the board is the player's again unless a new era's banner still shows.
     void SkillPanelClose();
+    bool HintShown() const;
     // The skill whose hint panel is shown, if any (the spear's panel, which also serves the seed, reads
     // as the spear).
     std::optional<SkillName> ShownSkill();

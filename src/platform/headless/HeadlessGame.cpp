@@ -128,6 +128,9 @@ void HeadlessGame::Wait(double seconds) {
 
 bool HeadlessGame::Settle(double limit) {
     const double start = world_->time();
+    // An idle board still owes the game the press or release just given: a release left undelivered
+    // would leave the card held, and refuse the next press.
+    if (world_->input().EventsPending()) world_->Step(frameTime_);
     while (!Settled(*world_)) {
         if (world_->time() - start + 1e-9 >= limit) {
             log.Write("settle: the game was still busy after " + std::to_string(static_cast<int>(limit)) +

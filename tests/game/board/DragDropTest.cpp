@@ -45,6 +45,18 @@ TEST_F(DragDropTest, MoveIntoEmptyCellIsOneRoundOneRefillAndMovesTheRecord) {
     EXPECT_EQ(data().resourceCounter, counterBefore + 1);
 }
 
+// A script's `settle` right after `release`, on a board with nothing else going on, still delivers the
+// release: the card is dropped, and the next press is taken.
+TEST_F(DragDropTest, SettleRightAfterAReleaseDropsTheCard) {
+    const GridObjPtr card = Place(2, 3, CardType::food);
+    Settle();
+    Run("press-cell 2 3\nframes 1\nmove-cell 2 4\nframes 4\nrelease\nsettle");
+    EXPECT_EQ(roundCount, 1);
+    EXPECT_EQ(card->gridY, 4);
+    Run("press-cell 2 4\nframes 1\nmove-cell 2 5\nframes 4\nrelease\nsettle");
+    EXPECT_EQ(roundCount, 2) << "the next press was taken";
+}
+
 TEST_F(DragDropTest, SwapExchangesCardsAndScansBothWhenTheyArrive) {
     data().foodMaxCardLevel = 3;
     const GridObjPtr food = Place(2, 3, CardType::food);

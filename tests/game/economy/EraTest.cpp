@@ -37,7 +37,54 @@ TEST_F(EraChange, TheLastTechnologyTakenBringsTheNextEraASecondLater) {
     Run("click EraBanner");
     game->Frames(1);
     EXPECT_FALSE(PanelShown("EraBanner"));
+    EXPECT_EQ(GameStates::gameState, GameStatesEnum::upgrade) << "the wheel's hint is still open";
+    CloseHint();
     EXPECT_EQ(GameStates::gameState, GameStatesEnum::game);
+}
+
+// A person reads the panel for seconds while the move that opened it still brings its cards in: the
+// era's last technology waits for them, and the era ends only once it is taken.
+TEST_F(EraChange, TheLastTechnologyWaitsForAPlayerWhoReadsFiveSeconds) {
+    OpenWithOneLeft();
+    for (int card = 0; card < 3; ++card) {
+        GridSystem::EmptyGridControlAction.Raise(1);
+        game->Wait(1.0);
+    }
+    ASSERT_GT(data().resourceCounter, 0) << "cards landed while the panel was up";
+    game->Wait(2.0);
+    EXPECT_EQ(data().activeEra, Eras::ancientEra);
+    EXPECT_EQ(Offer(), (std::vector<std::string>{"Carts"}));
+    EXPECT_TRUE(data().eraComplete);
+    Buy("Carts");
+    EXPECT_TRUE(Holds("Carts"));
+    game->Wait(1.05);
+    EXPECT_EQ(data().activeEra, Eras::classicEra);
+    EXPECT_FALSE(data().eraComplete);
+}
+
+// The hint of the last technology's skill opens half a second before the banner: closed first, it must
+// not hand the board back while the banner still shows.
+TEST_F(EraChange, TheBoardStaysLockedUntilTheBannerIsGone) {
+    SetCounters(20, 0, 0);
+    Place(0, 7, CardType::food);
+    Settle();
+    OpenWithOneLeft();
+    Buy("Carts");
+    game->Wait(1.05);
+    ASSERT_TRUE(PanelShown("EraBanner"));
+    CloseHint();
+    EXPECT_EQ(GameStates::gameState, GameStatesEnum::upgrade);
+    const int rounds = data().roundsPlayed;
+    Run("drag 0 7 1 7");
+    game->Wait(0.5);
+    EXPECT_EQ(data().roundsPlayed, rounds) << "no move under the banner";
+    EXPECT_EQ(data().sourceFood, 20) << "nothing charged under the banner";
+    Run("click EraBanner");
+    game->Frames(1);
+    EXPECT_EQ(GameStates::gameState, GameStatesEnum::game);
+    Run("drag 0 7 1 7");
+    game->Wait(0.5);
+    EXPECT_EQ(data().roundsPlayed, rounds + 1);
 }
 
 TEST_F(EraChange, TheBannerHidesItselfWhenItsAnimationEnds) {
@@ -49,6 +96,7 @@ TEST_F(EraChange, TheBannerHidesItselfWhenItsAnimationEnds) {
     EXPECT_TRUE(PanelShown("EraBanner"));
     game->Wait(0.3);
     EXPECT_FALSE(PanelShown("EraBanner"));
+    CloseHint();
     EXPECT_EQ(GameStates::gameState, GameStatesEnum::game);
 }
 
@@ -57,6 +105,7 @@ TEST_F(EraChange, ThePanelWorksInTheNewEra) {
     Buy("Carts");
     game->Wait(1.1);
     Run("click EraBanner");
+    CloseHint();
     Gain(CardType::human, 0);
     game->Frames(2);
     EXPECT_FALSE(PanelShown("TechPanel")) << "the points went to the last technology";
@@ -64,29 +113,19 @@ TEST_F(EraChange, ThePanelWorksInTheNewEra) {
     EXPECT_EQ(Offer(), (std::vector<std::string>{"Pottery", "Craftsmanship", "Masonry"}));
 }
 
-TEST_F(EraChange, ACardSpawnedWhileArmedAlsoBringsTheNextEra) {
-    OpenWithOneLeft();
-    GridSystem::EmptyGridControlAction.Raise(1);
-    for (int frame = 0; frame < 120 && data().resourceCounter == 0; ++frame) game->Frames(1);
-    ASSERT_GT(data().resourceCounter, 0);
-    game->Wait(0.95);
-    EXPECT_EQ(data().activeEra, Eras::ancientEra);
-    game->Wait(0.1);
-    EXPECT_EQ(data().activeEra, Eras::classicEra);
-}
-
+// The developer's key moves to the next era at once, even under an open panel.
 TEST_F(EraChange, AnEraThatBeginsUnderAnOpenPanelTakesBackThePastErasOffer) {
     OpenWithOneLeft();
     const int human = data().sourceHuman;
-    GridSystem::EmptyGridControlAction.Raise(1);
-    for (int frame = 0; frame < 120 && data().resourceCounter == 0; ++frame) game->Frames(1);
-    game->Wait(1.05);
+    Run("key T");
     ASSERT_EQ(data().activeEra, Eras::classicEra);
+    game->Frames(1);
     EXPECT_TRUE(Offer().empty());
     EXPECT_EQ(world().Find("Carts"), nullptr) << "no shown button buys the ancient era's technology";
     std::ostringstream out;
     EXPECT_NE(game->Execute(headless::ParseScript("click Carts").commands.front(), out), "");
     EXPECT_EQ(data().sourceHuman, human) << "nothing was paid";
+    EXPECT_FALSE(data().eraComplete) << "the change armed in the past era is over";
     Run("click EraBanner");
     game->Frames(2);
     EXPECT_EQ(Offer(), (std::vector<std::string>{"Pottery", "Craftsmanship", "Masonry"}))
@@ -166,9 +205,10 @@ TEST_F(EraChange, TheModernEraHasNoSuccessor) {
     data().activeEra = Eras::modernEra;
     data().foodExpensePerRound = 4;
     NewEraShower::Instance->TextUpdate();
+    for (const auto& button : SkillOpener::Instance->EraTechs(Eras::modernEra))
+        data().activeSkills.push_back(button->name());
     const std::size_t cardUps = Played("CardUp");
     NewEraShower::Instance->NextEraWaiter();
-    GridSystem::EmptyGridControlAction.Raise(1);
     game->Wait(2.0);
     EXPECT_EQ(Played("CardUp"), cardUps + 1);
     EXPECT_EQ(data().activeEra, Eras::modernEra);
@@ -212,11 +252,12 @@ TEST_F(EraChange, TheLevelPopsWhenATechnologyIsTaken) {
 // A game left while an era change was armed starts again with the change waiting for the player.
 class ReopenedArmed : public ::testing::Test {
   protected:
-    void Start(int human) {
+    void Start(int human, bool lastTaken = true) {
         GameDatasScriptable saved = LoadAuthoredRecord("GameDatasReso");
         saved.tutorialComplete = true;
         saved.eraComplete = true;
-        saved.activeSkills = {"seed", "Hunting", "Farming", "Tools", "Kinship", "Carts"};
+        saved.activeSkills = {"seed", "Hunting", "Farming", "Tools", "Kinship"};
+        if (lastTaken) saved.activeSkills.push_back("Carts");
         saved.activeUpgradeLevel = 5;
         saved.upgradeLevels[5] = 26;  // a third of it is 8, whatever the designer's list says
         saved.resourceCounter = 30;
@@ -226,7 +267,7 @@ class ReopenedArmed : public ::testing::Test {
         game =
             std::make_unique<headless::HeadlessGame>(headless::HeadlessGame::Options{7, folder.path(), 60});
         game->Wait(2.1);
-        ASSERT_TRUE(GameDatas::gameDataReso().eraComplete);
+        ASSERT_EQ(GameDatas::gameDataReso().eraComplete, lastTaken);
     }
     Eras Era() { return GameDatas::gameDataReso().activeEra; }
     void Run(const std::string& line) {
@@ -269,6 +310,22 @@ TEST_F(ReopenedArmed, PointsAlreadyAtAThirdBringItThreeSecondsAfterTheStart) {
     SourceManager::SourceUpdateAction.Raise(CardType::human, 26 - 8);
     game->Wait(2.0);
     EXPECT_TRUE(TechPanelShown()) << "the technology panel works again";
+}
+
+// Left while the panel offered the era's last technology, the game offers it again: the era waits.
+TEST_F(ReopenedArmed, TheLastTechnologyLeftOnOfferIsOfferedAgain) {
+    Start(30, false);
+    SourceManager::SourceUpdateAction.Raise(CardType::food, 1);
+    game->Wait(1.0);
+    ASSERT_TRUE(TechPanelShown());
+    EXPECT_EQ(Era(), Eras::ancientEra);
+    EXPECT_TRUE(GameDatas::gameDataReso().eraComplete) << "offering it arms the change again";
+    game->Wait(5.0);
+    Run("click Carts");
+    game->Wait(1.05);
+    EXPECT_EQ(Era(), Eras::classicEra);
+    const auto& held = GameDatas::gameDataReso().activeSkills;
+    EXPECT_NE(std::find(held.begin(), held.end(), "Carts"), held.end());
 }
 
 }  // namespace

@@ -233,14 +233,44 @@ TEST_F(EndOfChange, FoodRecoveredWithinSixTenthsOfASecondKeepsTheGame) {
     EXPECT_EQ(data().sourceFood, 1);
 }
 
+// At food 0 the move's own merge pays back more than the round costs, about a second after the move:
+// the count of the round ends below zero first, but the game is lost only if food is still short once the
+// move has paid all it brings.
+TEST_F(EndOfChange, AMoveWhoseMergeSavesThePlayerIsNoLoss) {
+    struct Case {
+        bool merges;
+        bool lost;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(c.merges ? "a merging move" : "a plain move");
+        ClearBoard();
+        Place(0, 7, CardType::food);
+        Place(1, 7, CardType::food);
+        Place(2, 6, c.merges ? CardType::food : CardType::industry);
+        Settle();
+        SetCounters(0, 0, 0);
+        Run("drag 2 6 2 7");
+        game->Wait(0.8);
+        EXPECT_LT(data().sourceFood, 0) << "the round's cost counted first";
+        EXPECT_FALSE(PanelShown("LosePanel"));
+        game->Wait(3.0);
+        EXPECT_EQ(PanelShown("LosePanel"), c.lost);
+        EXPECT_EQ(data().sourceFood < 0, c.lost);
+        if (!c.lost) {
+            EXPECT_EQ(data().sourceFood, -1 + 3 + data().extraFoodPassive);
+        }
+    }
+}
+
 using DeveloperKeys = EconomyScenario;
 
-TEST_F(DeveloperKeys, KeypadPlusAddsAHumanPointEveryTwentiethOfASecond) {
+// The timer must pass 0.05 s: at 60 frames a second that is every fourth frame, never the third.
+TEST_F(DeveloperKeys, KeypadPlusAddsAHumanPointEveryFourthFrameAtSixty) {
     data().upgradeLevels[0] = 1000;
     SetCounters(20, 0, 0);
     Run("hold KP_PLUS 1");
     game->Wait(0.2);
-    EXPECT_EQ(data().sourceHuman, 20);
+    EXPECT_EQ(data().sourceHuman, 15);
 }
 
 TEST_F(DeveloperKeys, FOpensThePanelWhateverThePoints) {

@@ -7,6 +7,7 @@
 #include "engine/Channel.hpp"
 #include "game/economy/SourceManager.hpp"
 #include "game/skills/SkillScenario.hpp"
+#include "game/skills/SkillTargets.hpp"
 
 namespace epochs::testing {
 namespace {
@@ -123,6 +124,66 @@ TEST_F(SkillEffects, FertilizerAndMechanizationStopAtTheFoodCap) {
     EXPECT_EQ(CardAt(1, 1)->cardLevel, 2);
     ASSERT_NE(CardAt(4, 4), nullptr);
     EXPECT_EQ(CardAt(4, 4)->cardLevel, 2);
+}
+
+// A card already at what its cap allows is no target: the skill is not accepted, not paid for, and its
+// hint leaves the card dark, while a card the skill can still raise lights and pays.
+TEST_F(SkillEffects, ALevelUpOnACardAtItsCapIsNoTarget) {
+    struct Case {
+        SkillName skill;
+        int cap;
+        int level;
+        bool acts;
+    };
+    const std::vector<Case> cases = {
+        {SkillName::currency, 2, 2, false}, {SkillName::currency, 2, 1, true},
+        {SkillName::currency, 3, 2, true},  {SkillName::mechanization, 3, 3, false},
+        {SkillName::craft, 1, 1, false},    {SkillName::mechanization, 4, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(ToString(c.skill)) + " cap " + std::to_string(c.cap) + " level " +
+                     std::to_string(c.level));
+        ClearBoard();
+        Settle();
+        data().foodMaxCardLevel = data().industryMaxCardLevel = data().humanMaxCardLevel = c.cap;
+        SetCounters(20, 100, 0);
+        Hold(c.skill);
+        Place(2, 3, CardType::industry, c.level);
+        Settle();
+        const int cost = Card(c.skill).skillValue;
+        const std::string name(ToString(c.skill));
+        Run("press-hand " + name + "\nframes 1");
+        EXPECT_EQ(!Hints().empty(), c.acts) << "the hint lights only a card the skill would raise";
+        Run("release\nframes 1");
+        Run("drag-hand " + name + " 2 3");
+        Count();
+        EXPECT_EQ(data().sourceIndustry, 100 - (c.acts ? cost : 0));
+        ASSERT_NE(CardAt(2, 3), nullptr);
+        EXPECT_EQ(CardAt(2, 3)->cardLevel, c.acts ? std::min(c.cap, LevelUpTarget(c.skill)) : c.level);
+    }
+}
+
+// The case: 10 industry and two crafts at 6 released one right after the other. The first is
+// still counting down when the second is released: that one is refused, and industry never goes below
+// nothing.
+TEST_F(SkillEffects, ASkillWaitsForTheIndustryThatPaymentsStillCountingLeave) {
+    data().foodMaxCardLevel = data().humanMaxCardLevel = 2;
+    SetCounters(20, 10, 0);
+    Hold(SkillName::craft);
+    Place(0, 0, CardType::food, 1);
+    Place(5, 7, CardType::human, 1);
+    Settle();
+    const int cost = Card(SkillName::craft).skillValue;
+    ASSERT_EQ(cost, 6);
+    Run("drag-hand craft 0 0");
+    ASSERT_GT(data().sourceIndustry, 10 - cost) << "the first payment is still counting";
+    EXPECT_TRUE(Dump().at("skills").at(1).at("dimmed").get<bool>()) << "what is left does not cover it";
+    Run("drag-hand craft 5 7");
+    Count();
+    EXPECT_EQ(data().sourceIndustry, 10 - cost);
+    EXPECT_EQ(CardAt(0, 0)->cardLevel, 2);
+    EXPECT_EQ(CardAt(5, 7)->cardLevel, 1) << "refused: the counter shows its shortage instead";
+    EXPECT_TRUE(sources().industryImageAnimator->IsPlaying("insufficientSource"));
 }
 
 TEST_F(SkillEffects, GunpowderOnOneBeastTakesEveryBeastAndPaysOnce) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/skills/LevelUpRule.hpp"
+
 namespace epochs::bot {
 
 namespace {
@@ -43,8 +45,9 @@ SkillOutcome LevelUp(const BoardView& board, int x, int y, int level) {
     SkillOutcome outcome;
     const BoardView::Cell& cell = board.at(x, y);
     if (!cell.card || !IsResource(cell.kind) || cell.level >= level) return outcome;
-    const int raised = std::max(1, std::min(level, board.caps[static_cast<std::size_t>(cell.kind)]));
-    if (raised <= cell.level) return outcome;  // a card at its cap: paid for nothing
+    const int cap = board.caps[static_cast<std::size_t>(cell.kind)];
+    if (!LevelUpRaises(cell.level, level, cap)) return outcome;  // the game takes no card at its cap
+    const int raised = RaisedLevel(level, cap);
     outcome.valid = true;
     outcome.after = board;
     outcome.after.at(x, y).level = raised;
