@@ -52,15 +52,46 @@ void Dragger::SortFix() {
     if (auto* order = rootOrder()) order->sortingOrder = kRestingOrder;
 }
 
-void Dragger::OnPointerDown() {
+bool Dragger::MayLift() const {
     const GameStatesEnum state = GameStates::gameState;
-    if (state != GameStatesEnum::game && state != GameStatesEnum::Tutorial) return;
-    if (!gridObject || !gridObject->obj || GridSystem::MatchActive || gridObject->movement == 0) return;
-    mouseDownPos = world().input().pointerPosition();
+    if (state != GameStatesEnum::game && state != GameStatesEnum::Tutorial) return false;
+    return gridObject && gridObject->obj && gridObject->movement != 0;
+}
+
+void Dragger::OnPointerDown() {
+    if (!MayLift()) return;
+    const engine::Vec3 pointer = world().input().pointerPosition();
+    if (GridSystem::MatchActive) {
+        pressWaiting_ = true;
+        waitingPress_ = pointer;
+        StartCoroutine(LiftWhenFree());
+        return;
+    }
+    Lift(pointer);
+}
+
+void Dragger::Lift(engine::Vec3 pressedAt) {
+    mouseDownPos = pressedAt;
     if (auto* order = rootOrder()) order->sortingOrder = kLiftedOrder;
     root().setLocalScale(root().localScale() * kLiftScale);
     CancelInvoke(&Dragger::SortFix);
     GridAreaSystem::AreaShowerAction.Raise(gridObject->gridX, gridObject->gridY, gridObject->movement);
+}
+
+engine::Co Dragger::LiftWhenFree() {
+    co_await engine::Until{[this] { return !pressWaiting_ || !GridSystem::MatchActive; }};
+    if (!pressWaiting_) co_return;
+    pressWaiting_ = false;
+    // Counted from where the finger went down, so a finger that has moved on drags the card at once.
+    if (MayLift()) Lift(waitingPress_);
+}
+
+engine::Co Dragger::Nudge() {
+    engine::GameObject& card = root();
+    // A card still sliding or popping in shows its nudge once it is still, never mixed into that motion.
+    co_await engine::Until{[this] { return world().tweens().ActiveCount(root()) == 0; }};
+    if (Lifted() || !gridObject || !gridObject->obj) co_return;
+    world().tweens().PunchScale(card, card.localScale() * kNudgeGrowth, kNudgeTime, 2, 0.5f);
 }
 
 void Dragger::OnPointerDrag() {
@@ -80,6 +111,11 @@ void Dragger::OnPointerDrag() {
 }
 
 void Dragger::OnPointerUp() {
+    if (pressWaiting_) {
+        pressWaiting_ = false;
+        StartCoroutine(Nudge());
+        return;
+    }
     if (!Lifted()) return;
     GridSystem::SnapControlAction.Raise(gridObject, root().position());
     Invoke(&Dragger::SortFix, kSortFixDelay);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/Coroutine.hpp"
 #include "engine/Math.hpp"
 #include "game/model/GridObj.hpp"
 
@@ -11,7 +12,9 @@ class SortingGroup;
 namespace epochs {
 
 // Turns the pointer into a drag of the card it sits on (a child of the card's root): lift on press,
-// follow the pointer, hand the card to the board on release.
+// follow the pointer, hand the card to the board on release. A press while the board is busy is never
+// lost without a sign: the card lifts as soon as the board is free if the finger is still down, and a
+// finger lifted before that gives the card a small nudge.
 class Dragger : public engine::Component {
   public:
     // The sorting orders of a card root: the lifted order also marks an accepted press.
@@ -20,6 +23,9 @@ class Dragger : public engine::Component {
     static constexpr float kLiftScale = 1.2f;
     static constexpr float kFollowThreshold = 0.15f;
     static constexpr float kFollowRate = 0.9f;
+    // The nudge of a press the busy board could not take: how much the card swells, and for how long.
+    static constexpr float kNudgeGrowth = 0.12f;
+    static constexpr float kNudgeTime = 0.25f;
 
     engine::Vec3 mouseDownPos;  // only x and y are used
     GridObjPtr gridObject;
@@ -39,6 +45,15 @@ class Dragger : public engine::Component {
     engine::GameObject& root() const;
     engine::SortingGroup* rootOrder() const;
     bool Lifted() const;
+    // The press may lift the card now: the state lets the player act and the card can move.
+    bool MayLift() const;
+    void Lift(engine::Vec3 pressedAt);
+    engine::Co LiftWhenFree();
+    engine::Co Nudge();
+
+    // A press the busy board has not taken yet, with where the finger went down.
+    bool pressWaiting_ = false;
+    engine::Vec3 waitingPress_;
 };
 
 }  // namespace epochs

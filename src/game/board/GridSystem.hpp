@@ -93,6 +93,7 @@ class GridSystem : public engine::Component {
 
   private:
     engine::Co MatchCard(std::shared_ptr<MatchScan> scan);
+    bool GroupAtRest(const MatchScan& scan) const;
     engine::Co RefillSequence(int cardCount);
     void SpringBack(const GridObj& gridObject);
 };

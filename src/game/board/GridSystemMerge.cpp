@@ -14,6 +14,7 @@
 namespace epochs {
 
 namespace {
+// The longest a group waits for its cards to come to rest before it gathers.
 constexpr float kGatherDelay = 0.4f;
 constexpr float kAbsorbTime = 0.4f;
 constexpr float kVanishDelay = 0.01f;
@@ -68,6 +69,14 @@ void GridSystem::AddToSameList(const GridObjPtr& n, MatchScan& scan) {
     SideGridControl(*n, scan);
 }
 
+bool GridSystem::GroupAtRest(const MatchScan& scan) const {
+    for (const GridObjPtr& member : scan.sameGrids) {
+        const engine::GameObject* card = member->obj.get();
+        if (card != nullptr && world().tweens().ActiveCount(*card) > 0) return false;
+    }
+    return true;
+}
+
 engine::Co GridSystem::MatchCard(std::shared_ptr<MatchScan> scan) {
     const MoveUnderWay merging;
     co_await engine::Until{[] { return !MatchActive; }};
@@ -79,7 +88,13 @@ engine::Co GridSystem::MatchCard(std::shared_ptr<MatchScan> scan) {
     // The accepted group holds the board until its cards have started to move.
     CancelInvoke(&GridSystem::MatchBoolFixer);
     const engine::Ref<engine::GameObject> mainObject = scan->gridObject->obj;
-    co_await engine::Seconds{kGatherDelay};
+    // The group gathers once its cards have come to rest (the dropped card's slide, a new card's pop-in),
+    // not after a fixed pause: the board is held no longer than the merge's own animations need.
+    const double acceptedAt = world().time();
+    const MatchScan* group = scan.get();
+    co_await engine::Until{[this, group, acceptedAt] {
+        return world().time() - acceptedAt + 1e-6 >= kGatherDelay || GroupAtRest(*group);
+    }};
 
     scan->blub = 0.0f;
     for (const GridObjPtr& p : scan->sameGrids) {

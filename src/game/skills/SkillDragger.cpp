@@ -42,16 +42,38 @@ bool SkillDragger::Held() const {
     return d.x * d.x + d.y * d.y + d.z * d.z < kSameScale;
 }
 
-void SkillDragger::OnPointerDown() {
+bool SkillDragger::StateLetsPlay() const {
     const GameStatesEnum state = GameStates::gameState;
-    if (GridSystem::MatchActive) return;
-    if (state != GameStatesEnum::game && state != GameStatesEnum::Tutorial) return;
-    mouseDownPos = world().input().pointerPosition();
+    return state == GameStatesEnum::game || state == GameStatesEnum::Tutorial;
+}
+
+void SkillDragger::OnPointerDown() {
+    if (!StateLetsPlay()) return;
+    const engine::Vec3 pointer = world().input().pointerPosition();
+    if (GridSystem::MatchActive) {
+        pressWaiting_ = true;
+        waitingPress_ = pointer;
+        StartCoroutine(LiftWhenFree());
+        return;
+    }
+    Lift(pointer);
+}
+
+void SkillDragger::Lift(engine::Vec3 pressedAt) {
+    nudge_.Kill(true);
+    mouseDownPos = pressedAt;
     card().setLocalScale(firstScale * kLiftScale);
     if (sortingGroup) sortingGroup->sortingOrder = sortingVal + 1;
     if (auto* helpers = gameObject().GetComponent<SkillHelperStarter>()) {
         if (const auto* skill = card().GetComponent<SkillCard>()) helpers->ShowHelpers(skill->skillName);
     }
+}
+
+engine::Co SkillDragger::LiftWhenFree() {
+    co_await engine::Until{[this] { return !pressWaiting_ || !GridSystem::MatchActive; }};
+    if (!pressWaiting_) co_return;
+    pressWaiting_ = false;
+    if (StateLetsPlay()) Lift(waitingPress_);
 }
 
 void SkillDragger::OnPointerDrag() {
@@ -69,6 +91,13 @@ void SkillDragger::OnPointerDrag() {
 }
 
 void SkillDragger::OnPointerUp() {
+    if (pressWaiting_) {
+        pressWaiting_ = false;
+        // A card still gliding in the hand would fight the nudge over its scale: it shows none then.
+        if (world().tweens().ActiveCount(card()) == 0)
+            nudge_ = world().tweens().PunchScale(card(), firstScale * kNudgeGrowth, kNudgeTime, 2, 0.5f);
+        return;
+    }
     if (!Held()) return;
     card().setLocalScale(firstScale);
     dragControl = false;

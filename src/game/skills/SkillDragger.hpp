@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "engine/Component.hpp"
+#include "engine/Coroutine.hpp"
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
+#include "engine/Tween.hpp"
 
 namespace engine {
 class SortingGroup;
@@ -13,13 +15,17 @@ class SortingGroup;
 namespace epochs {
 
 // Lets the player carry a skill card (this object's parent) from the hand to the board: the card lifts
-// on an accepted press, follows the pointer, and its release raises the card's release event.
+// on an accepted press, follows the pointer, and its release raises the card's release event. A press
+// while the board is busy waits for it: the card lifts once the board is free if the finger is still
+// down, and a finger lifted before that gives the card a small nudge.
 class SkillDragger : public engine::Component {
   public:
     static constexpr float kLiftScale = 1.2f;
     static constexpr float kFollowThreshold = 0.15f;
     static constexpr float kFollowRate = 0.9f;
     static constexpr float kScaleSettleDelay = 0.5f;
+    static constexpr float kNudgeGrowth = 0.12f;
+    static constexpr float kNudgeTime = 0.25f;
 
     // The card's release event, wired in the scene to its skill.
     std::function<void()> clickEvent;
@@ -41,6 +47,14 @@ class SkillDragger : public engine::Component {
 
   private:
     engine::GameObject& card() const;
+    bool StateLetsPlay() const;
+    void Lift(engine::Vec3 pressedAt);
+    engine::Co LiftWhenFree();
+
+    bool pressWaiting_ = false;
+    engine::Vec3 waitingPress_;
+    // Ended at the next lift, so that it never leaves the card between its two scales.
+    engine::Tween nudge_;
 };
 
 }  // namespace epochs

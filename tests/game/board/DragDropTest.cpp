@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpringBackCase{"LockObject", "drag 2 3 2 4", CardType::food, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DragDropTest, PressIsRefusedWhileBusyInUpgradeOrWithoutMovement) {
+TEST_F(DragDropTest, PressIsRefusedInUpgradeOrWithoutMovement) {
     const GridObjPtr card = Place(2, 3, CardType::food);
     game->Wait(0.6);
     const auto refused = [&](const char* why) {
@@ -129,14 +129,61 @@ TEST_F(DragDropTest, PressIsRefusedWhileBusyInUpgradeOrWithoutMovement) {
         Run("release");
         Run("frames 1");
     };
-    GridSystem::MatchActive = true;
-    refused("busy board");
-    GridSystem::MatchActive = false;
     GameStates::gameState = GameStatesEnum::upgrade;
     refused("upgrade state");
     GameStates::gameState = GameStatesEnum::game;
     card->movement = 0;
     refused("movement 0");
+}
+
+// A person presses the next card while the last move's merge still holds the board. Held, the card lifts
+// the moment the board is free and the drag goes on from there; released before that, the card swells a
+// little and settles back, so the press is never lost without a sign.
+class BusyPress : public DragDropTest {
+  protected:
+    void MergeUnderWay() {
+        Place(0, 7, CardType::food);
+        Place(1, 7, CardType::food);
+        Place(2, 6, CardType::food);
+        card = Place(5, 3, CardType::industry);
+        Settle();
+        Run("drag 2 6 2 7");
+        game->Wait(0.3);
+        ASSERT_TRUE(GridSystem::MatchActive) << "the merge holds the board";
+        rounds = roundCount;
+        Run("press-cell 5 3\nframes 1");
+        EXPECT_EQ(card->obj->localScale(), engine::Vec3::One()) << "not while the board is busy";
+    }
+    GridObjPtr card;
+    int rounds = 0;
+};
+
+TEST_F(BusyPress, AHeldPressLiftsTheCardOnceTheBoardIsFree) {
+    MergeUnderWay();
+    Run("move-cell 5 4");
+    while (GridSystem::MatchActive) game->Frames(1);
+    game->Frames(1);
+    EXPECT_FLOAT_EQ(card->obj->localScale().x, 1.2f);
+    EXPECT_TRUE(Dump().at("overlay").at("shown").get<bool>());
+    Run("frames 4\nrelease\nframes 1");
+    EXPECT_EQ(roundCount, rounds + 1);
+    EXPECT_EQ(card->gridY, 4) << "the drag the finger made while it waited";
+}
+
+TEST_F(BusyPress, APressReleasedWhileBusyNudgesTheCard) {
+    MergeUnderWay();
+    Run("release\nframes 1");
+    float largest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        game->Frames(1);
+        largest = std::max(largest, card->obj->localScale().x);
+    }
+    EXPECT_GT(largest, 1.05f) << "a visible nudge";
+    EXPECT_LT(largest, 1.2f) << "smaller than a lift";
+    EXPECT_FLOAT_EQ(card->obj->localScale().x, 1.0f) << "and back to rest";
+    game->Wait(2.0);
+    EXPECT_EQ(roundCount, rounds) << "no move came of it";
+    EXPECT_FALSE(Dump().at("overlay").at("shown").get<bool>());
 }
 
 TEST_F(DragDropTest, PressLiftsTheCardAndLightsItsRange) {

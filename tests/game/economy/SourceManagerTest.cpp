@@ -250,7 +250,7 @@ TEST_F(EndOfChange, AMoveWhoseMergeSavesThePlayerIsNoLoss) {
         Settle();
         SetCounters(0, 0, 0);
         Run("drag 2 6 2 7");
-        game->Wait(0.8);
+        game->Wait(0.4);
         EXPECT_LT(data().sourceFood, 0) << "the round's cost counted first";
         EXPECT_FALSE(PanelShown("LosePanel"));
         game->Wait(3.0);

@@ -6,6 +6,7 @@
 
 #include "engine/Drawing.hpp"
 #include "game/board/GridAreaSystem.hpp"
+#include "game/skills/SkillDragger.hpp"
 #include "game/skills/SkillScenario.hpp"
 
 namespace epochs::testing {
@@ -52,21 +53,38 @@ TEST_F(SkillDragging, TheCardFollowsOnlyOnceThePointerHasLeftTheDeadZone) {
     EXPECT_EQ(card.position(), home);
 }
 
-TEST_F(SkillDragging, PressesAreIgnoredWhileTheBoardIsBusyOrAPanelIsOpen) {
+TEST_F(SkillDragging, PressesAreIgnoredWhileAPanelIsOpen) {
     engine::GameObject& card = SeedCard();
     const engine::Vec3 scale = card.localScale();
-    for (const bool busy : {true, false}) {
-        SCOPED_TRACE(busy ? "busy board" : "panel open");
-        GridSystem::MatchActive = busy;
-        GameStates::gameState = busy ? GameStatesEnum::game : GameStatesEnum::upgrade;
-        Run("press-hand seed\nframes 1");
-        EXPECT_EQ(card.localScale(), scale);
-        EXPECT_TRUE(Hints().empty());
-        Run("move-cell 2 2\nframes 5\nrelease\nframes 1");
-        EXPECT_EQ(CardAt(2, 2), nullptr) << "the release of an ignored press does nothing";
-    }
-    GridSystem::MatchActive = false;
+    GameStates::gameState = GameStatesEnum::upgrade;
+    Run("press-hand seed\nframes 1");
+    EXPECT_EQ(card.localScale(), scale);
+    EXPECT_TRUE(Hints().empty());
+    Run("move-cell 2 2\nframes 5\nrelease\nframes 1");
+    EXPECT_EQ(CardAt(2, 2), nullptr) << "the release of an ignored press does nothing";
     GameStates::gameState = GameStatesEnum::game;
+}
+
+// A press while the board is busy waits for it: held, the card lifts once the board is free; released
+// before that, it only nudges.
+TEST_F(SkillDragging, APressWhileTheBoardIsBusyWaitsForIt) {
+    engine::GameObject& card = SeedCard();
+    const engine::Vec3 scale = card.localScale();
+    SetCounters(20, 10, 0);
+    GridSystem::MatchActive = true;
+    Run("press-hand seed\nframes 1");
+    EXPECT_EQ(card.localScale(), scale);
+    Run("move-cell 2 2\nframes 5\nrelease\nframes 1");
+    EXPECT_EQ(CardAt(2, 2), nullptr) << "released before the board was free";
+    Run("frames 30");
+    EXPECT_EQ(card.localScale(), scale) << "the nudge is over";
+    Run("press-hand seed\nframes 1");
+    EXPECT_EQ(card.localScale(), scale);
+    GridSystem::MatchActive = false;
+    Run("frames 1");
+    EXPECT_EQ(card.localScale(), scale * SkillDragger::kLiftScale);
+    Run("move-cell 2 2\nframes 5\nrelease\nframes 1");
+    EXPECT_NE(CardAt(2, 2), nullptr) << "held, the press became a use once the board was free";
 }
 
 TEST_F(SkillDragging, HeldCardsLightTheCellsOfTheirRuleAndReleaseThemAll) {
