@@ -49,6 +49,9 @@ struct Services {
     AudioSource* audio = nullptr;
     Haptics* haptics = nullptr;
     Screen* screen = nullptr;
+    // The game's file writes may finish on a thread of their own after the frame that asked for them;
+    // off, every write is done when its call returns (the fixed-clock runs, whose log is compared).
+    bool writesInBackground = false;
 };
 
 }  // namespace engine

@@ -68,6 +68,91 @@ std::string Slurp(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// A game fed line by line on a pipe, whose answers come back on another: it waits for the next line
+// as a player's game waits for the next touch, so it can be killed at a moment the test chooses.
+struct PipedGame {
+    pid_t pid = -1;
+    FILE* in = nullptr;
+    FILE* out = nullptr;
+};
+
+PipedGame SpawnPiped(const std::vector<std::string>& args) {
+    int toChild[2];
+    int fromChild[2];
+    if (::pipe(toChild) != 0) return {};
+    if (::pipe(fromChild) != 0) return {};
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, toChild[1]);
+    posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+    PipedGame game;
+    if (posix_spawn(&game.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) game.pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    game.in = ::fdopen(toChild[1], "w");
+    game.out = ::fdopen(fromChild[0], "r");
+    return game;
+}
+
+// The first line of the answer to what was sent: a dump, once every line before it has run.
+std::string Answer(PipedGame& game, const std::string& lines) {
+    std::fputs(lines.c_str(), game.in);
+    std::fflush(game.in);
+    std::string answer;
+    for (int c = std::fgetc(game.out); c != EOF && c != '\n'; c = std::fgetc(game.out))
+        answer.push_back(static_cast<char>(c));
+    return answer;
+}
+
+bool CardAt(const std::string& dump, int x, int y) {
+    return dump.find("{\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + ",") !=
+           std::string::npos;
+}
+
+TEST(KillTest, AMoveIsKeptWhenTheGameIsKilledRightAfterIt) {
+    testing::TempFolder folder;
+    const fs::path data = folder.path() / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "saveData.json")
+        << R"({"tutorialComplete":true,"resourceCounter":40,"sourceFood":20,"activeGridObjects":[)"
+           R"({"gridX":0,"gridY":0,"cardType":0,"cardLevel":1},{"gridX":5,"gridY":7,"cardType":1,"cardLevel":1}]})";
+    PipedGame game = SpawnPiped(
+        {EPOCHS_BINARY, "run", "--headless", "--interactive", "--seed", "5", "--data-dir", data.string()});
+    ASSERT_GT(game.pid, 0);
+    const std::string before = Answer(game, "wait 2.2\ndump\n");
+    ASSERT_TRUE(CardAt(before, 5, 7)) << before;
+    const std::string after = Answer(game, "drag 5 7 5 6\nsettle\ndump\n");
+    ASSERT_TRUE(CardAt(after, 5, 6)) << after;
+    // No focus loss and no quit: the game is killed while it waits for the next touch.
+    ASSERT_EQ(::kill(game.pid, SIGKILL), 0);
+    int status = 0;
+    ::waitpid(game.pid, &status, 0);
+    std::fclose(game.in);
+    std::fclose(game.out);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    GameDatasScriptable record = LoadAuthoredRecord("GameDatasReso");
+    ASSERT_EQ(LoadSaveText(Slurp(data / "saveData.json"), record).result, SaveTextReport::Result::Loaded);
+    EXPECT_EQ(record.resourceCounter, 41) << "the move's round is on disk";
+
+    PipedGame next = SpawnPiped(
+        {EPOCHS_BINARY, "run", "--headless", "--interactive", "--seed", "6", "--data-dir", data.string()});
+    ASSERT_GT(next.pid, 0);
+    const std::string resumed = Answer(next, "wait 2.2\ndump\n");
+    std::fclose(next.in);
+    std::fclose(next.out);
+    ::waitpid(next.pid, &status, 0);
+    EXPECT_TRUE(CardAt(resumed, 5, 6)) << resumed;
+    EXPECT_FALSE(CardAt(resumed, 5, 7)) << resumed;
+}
+
 TEST(KillTest, ASaveSurvivesBeingKilledAtAnyMomentOfMergesSavesAndRestarts) {
     testing::TempFolder folder;
     const fs::path data = folder.path() / "data";

@@ -20,9 +20,13 @@ engine::Co GridSaveSystem::SaveGameNumerator() {
 }
 
 void GridSaveSystem::TakeSnapshot() {
+    if (GridSystem::Instance == nullptr) return;
+    SnapshotInto(GameDatas::gameDataReso().activeGridObjects);
+}
+
+void GridSaveSystem::SnapshotInto(std::vector<GridObj>& snapshot) {
     const GridSystem* board = GridSystem::Instance;
     if (board == nullptr) return;
-    auto& snapshot = GameDatas::gameDataReso().activeGridObjects;
     snapshot.clear();
     for (int x = 0; x < GridSystem::kColumns; ++x) {
         for (int y = 0; y < GridSystem::kRows; ++y) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Component.hpp"
 #include "engine/Coroutine.hpp"
+#include "game/model/GridObj.hpp"
 
 namespace epochs {
 
@@ -15,6 +18,8 @@ class GridSaveSystem : public engine::Component {
     engine::Co SaveGameNumerator();
     // The snapshot itself: every card on the board, column by column and row by row.
     static void TakeSnapshot();
+    // The same snapshot into another list, leaving the record's as it is.
+    static void SnapshotInto(std::vector<GridObj>& snapshot);
 
     void OnEnable() override;
     // Scene assembly creates this component after the restore and the starting layout, so that it

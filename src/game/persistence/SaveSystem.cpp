@@ -53,6 +53,8 @@ void SaveSystem::CreateSaveFile() {
 void SaveSystem::LoadGame() {
     engine::DataFolder* folder = Folder();
     if (folder == nullptr) return;
+    // A write still on its way would land over what is read now.
+    if (writer_) writer_->Flush();
     std::string error;
     engine::DataFolder::ReadFailure failure = engine::DataFolder::ReadFailure::None;
     const auto text = folder->Read(FILE_NAME, &error, MOST_SAVE_BYTES, &failure);
@@ -134,10 +136,23 @@ bool SaveSystem::LoadPrevious() {
 
 void SaveSystem::SaveGame() {
     if (Folder() == nullptr) return;
-    Write();
+    // Until the saved game has been read, the record is the shipped one, not the player's: written now
+    // (a focus lost before the first frame, a second window), it would replace the save and, at the next
+    // write, the previous save too.
+    if (!loaded_) {
+        Log("SaveSystem: the saved game has not been read yet; nothing is written");
+        return;
+    }
+    Write(*saveData, true);
+}
+
+void SaveSystem::SaveInBackground(const GameDatasScriptable& record) {
+    if (Folder() == nullptr || !loaded_) return;
+    Write(record, false);
 }
 
 void SaveSystem::DeleteSave() {
+    if (writer_) writer_->Flush();
     engine::DataFolder* folder = Folder();
     std::string error;
     if (folder != nullptr && !folder->Delete(FILE_NAME, &error)) Log("SaveSystem: " + error);
@@ -167,21 +182,25 @@ void SaveSystem::Start() {
     }
     CreateSaveFile();
     LoadGame();
+    loaded_ = true;
     world().DontDestroyOnLoad(gameObject());
 }
 
 bool SaveSystem::UpdateIsIdle() const {
     const engine::Input& input = world().input();
-    return !input.KeyDown("L") && !input.KeyDown("S");
+    return !input.KeyDown("L") && !input.KeyDown("S") && !writerSpoke_;
 }
 
 void SaveSystem::Update() {
+    TakeWriterLines();
     const engine::Input& input = world().input();
     if (input.KeyDown("L")) LoadGame();
     if (input.KeyDown("S")) SaveGame();
 }
 
 void SaveSystem::OnDestroy() {
+    if (writer_) writer_->Flush();
+    TakeWriterLines();
     if (instance == this) instance = nullptr;
 }
 
@@ -190,17 +209,46 @@ engine::DataFolder* SaveSystem::Folder() {
 }
 
 void SaveSystem::Write() {
+    Write(*saveData, true);
+}
+
+void SaveSystem::Write(const GameDatasScriptable& record, bool wait) {
     if (!writable_) return;
+    ++writes_;
+    if (!writer_) writer_ = std::make_unique<SaveWriter>(world().services().writesInBackground);
+    writer_->Post([this, text = WriteGameData(record)] { WriteText(text); });
+    if (!wait) return;
+    writer_->Flush();
+    TakeWriterLines();
+}
+
+void SaveSystem::WriteText(const std::string& text) {
     engine::DataFolder& folder = *Folder();
     std::string error;
+    std::vector<std::string> lines;
     // The good save about to be replaced stays on as the previous one, for the day this one is damaged.
     if (fileIsGood_ && !folder.KeepAs(FILE_NAME, PREVIOUS_NAME, &error))
-        Log("SaveSystem: cannot keep the previous save (" + error + ")");
-    if (!folder.Write(FILE_NAME, WriteGameData(*saveData), &error)) {
-        Log("SaveSystem: cannot save the game (" + error + "); the game goes on in memory");
-        return;
+        lines.push_back("SaveSystem: cannot keep the previous save (" + error + ")");
+    if (folder.Write(FILE_NAME, text, &error)) {
+        fileIsGood_ = true;
+    } else {
+        lines.push_back("SaveSystem: cannot save the game (" + error + "); the game goes on in memory");
     }
-    fileIsGood_ = true;
+    if (lines.empty()) return;
+    const std::lock_guard lock(writerLinesMutex_);
+    for (std::string& line : lines) writerLines_.push_back(std::move(line));
+    writerSpoke_ = true;
+}
+
+void SaveSystem::TakeWriterLines() {
+    if (!writerSpoke_) return;
+    std::vector<std::string> lines;
+    {
+        const std::lock_guard lock(writerLinesMutex_);
+        lines.swap(writerLines_);
+        writerSpoke_ = false;
+    }
+    for (const std::string& line : lines) Log(line);
 }
 
 std::string SaveSystem::KeepAside() {

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Channel.hpp"
 #include "engine/Component.hpp"
 #include "game/model/GameDatasScriptable.hpp"
+#include "game/persistence/SaveWriter.hpp"
 
 namespace engine {
 class DataFolder;
@@ -40,7 +45,13 @@ class SaveSystem : public engine::Component {
     void CreateSaveFile();
     void LoadGame();
     void SaveGame();
+    // Writes another record in the game's place (the game as it stands, with its board folded in),
+    // without waiting for the disk where the platform writes in the background: what a save after each
+    // move uses. Every other write is on disk when its call returns.
+    void SaveInBackground(const GameDatasScriptable& record);
     void DeleteSave();
+    // How many times the game has been written this run, whoever asked for it.
+    int writes() const { return writes_; }
 
     void Awake() override;
     void OnEnable() override;
@@ -54,6 +65,11 @@ class SaveSystem : public engine::Component {
   private:
     engine::DataFolder* Folder();
     void Write();
+    void Write(const GameDatasScriptable& record, bool wait);
+    // The file work of a write, on the writer's thread: the previous save kept, the new one written.
+    void WriteText(const std::string& text);
+    // Log lines the writer's thread left, written to the log on the game's thread.
+    void TakeWriterLines();
     // The file cannot be used: keeps it aside, falls back on the previous save, and writes at once.
     void RecoverFrom(const std::string& reason);
     bool LoadPrevious();
@@ -67,6 +83,14 @@ class SaveSystem : public engine::Component {
     // True while the file on disk is a good save (read cleanly or written by this run): only such a file
     // becomes the previous save.
     bool fileIsGood_ = false;
+    // Set once the saved game has been read at start: no write comes before it.
+    bool loaded_ = false;
+    int writes_ = 0;
+    std::mutex writerLinesMutex_;
+    std::vector<std::string> writerLines_;
+    std::atomic<bool> writerSpoke_ = false;
+    // Last, so that it is gone (its last job done) before what its jobs use.
+    std::unique_ptr<SaveWriter> writer_;
 };
 
 }  // namespace epochs

@@ -4,6 +4,7 @@
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
 #include "game/persistence/ApplicationQuitOrPause.hpp"
+#include "game/persistence/AutoSave.hpp"
 #include "game/persistence/GridSaveSystem.hpp"
 #include "game/persistence/LoadGrid.hpp"
 #include "game/persistence/LoadScene.hpp"
@@ -14,10 +15,10 @@
 #include "game/scene/BoardObjects.hpp"
 #include "game/scene/CardTemplates.hpp"
 #include "game/scene/EconomyObjects.hpp"
-#include "game/scene/ServiceObjects.hpp"
-#include "game/scene/SettingsObjects.hpp"
 #include "game/scene/EffectObjects.hpp"
 #include "game/scene/LessonObjects.hpp"
+#include "game/scene/ServiceObjects.hpp"
+#include "game/scene/SettingsObjects.hpp"
 #include "game/scene/StartScreen.hpp"
 #include "game/tutorial/FirstTutorial.hpp"
 
@@ -49,6 +50,7 @@ void BuildGameScene(engine::World& world) {
     auto& boardSaver = world.CreateObject("GridSaveSystem");
     boardSaver.AddComponent<LoadGrid>();
     boardSaver.AddComponent<GridSaveSystem>();
+    boardSaver.AddComponent<AutoSave>();
 
     BuildEconomyObjects(world);
     BuildLessonObjects(world, lesson);

@@ -83,6 +83,7 @@ HeadlessGame::HeadlessGame(const Options& options)
     services.audio = &audio;
     services.haptics = &haptics;
     services.screen = &screen;
+    services.writesInBackground = options.writesInBackground;
     if (options.record != nullptr) {
         options.record->seed = options.seed;
         options.record->fps = options.fps;

@@ -26,6 +26,9 @@ class HeadlessGame {
         engine::Recording* record = nullptr;
         // A frame in which nothing is due only moves the clock; off, every frame runs in full.
         bool skipStillFrames = true;
+        // Saves reach the disk on a thread of their own, as in the window: for runs that play many moves
+        // and compare no log (the bot). Off, each save is on disk before the frame goes on.
+        bool writesInBackground = false;
     };
 
     // The longest a `settle` advances the game: a board still busy after it is left as it is.

@@ -142,6 +142,8 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
         services.audio = &audio;
         services.haptics = &haptics;
         services.screen = &screen;
+        // A save after a move must never cost a frame.
+        services.writesInBackground = true;
         if (options.record != nullptr) {
             options.record->seed = options.seed;
             options.record->fps = static_cast<int>(1.0 / FramePacer::kFrameTime + 0.5);

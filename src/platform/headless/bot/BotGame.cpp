@@ -374,6 +374,7 @@ GameRecord PlayGame(std::uint64_t seed, const BotOptions& options, const std::fi
     gameOptions.seed = seed;
     gameOptions.dataDir = dataDir;
     gameOptions.record = record;
+    gameOptions.writesInBackground = true;
     headless::HeadlessGame game(gameOptions);
     Player(game, options, seed, result).Play();
     game.Quit();
