@@ -1,99 +1,80 @@
 "use strict";
-// The page around the game: the pointer, the saved files in the browser's storage, and pausing when
-// the page is hidden.
-
-// The data folder lives in the browser's storage, one entry a file, mirrored after every frame that
-// changed it; writes are synchronous, so a save made as the page hides is kept.
-function makeSavedFiles(FS, folder) {
-  const prefix = "epochs:" + folder + "/";
-  // A file's bytes and its stored text as UTF-8 both ways, whole: the program's own reading of a file
-  // as text would stop at a zero byte, which a damaged save may well hold.
-  const encoder = new TextEncoder();
-  const decoder = new TextDecoder();
-  // The browser may refuse the page any storage (storage blocked, some private windows): the game then
-  // runs on the folder in memory, and says once that nothing outlives the page.
-  let storage = null;
-  try {
-    storage = window.localStorage;
-    void storage.length;
-  } catch (error) {
-    storage = null;
-    console.warn(`epochs: this browser keeps no storage for the page (${error}); the game goes on, unsaved past this visit`);
-  }
-  const seen = new Map();
-  let node = null;
-  let folderTime = null;
-  // Whether anything was written, renamed or removed in the folder since the last look, without
-  // building a listing (this runs every frame).
-  const touched = () => {
-    if (node.timestamp !== folderTime) return true;
-    for (const name in node.contents) {
-      const file = node.contents[name];
-      if (!FS.isDir(file.mode) && seen.get(name) !== file.timestamp) return true;
-    }
-    return false;
-  };
-  return {
-    restore() {
-      FS.mkdirTree(folder);
-      for (let i = 0; storage !== null && i < storage.length; ++i) {
-        const key = storage.key(i);
-        if (key.startsWith(prefix)) {
-          FS.writeFile(folder + "/" + key.slice(prefix.length), encoder.encode(storage.getItem(key)));
-        }
-      }
-      node = FS.lookupPath(folder).node;
-      folderTime = node.timestamp;
-      for (const name in node.contents) seen.set(name, node.contents[name].timestamp);
-    },
-    persist() {
-      if (storage === null || !touched()) return;
-      folderTime = node.timestamp;
-      const present = new Set();
-      for (const name in node.contents) {
-        const file = node.contents[name];
-        if (FS.isDir(file.mode)) continue;
-        present.add(name);
-        if (seen.get(name) === file.timestamp) continue;
-        // A refused write (the storage full) is tried again when the file next changes, not every frame.
-        seen.set(name, file.timestamp);
-        try {
-          storage.setItem(prefix + name, decoder.decode(FS.readFile(folder + "/" + name)));
-        } catch (error) {
-          console.warn(`epochs: could not store ${name} (${error}); the game goes on, and stores it when it next changes`);
-        }
-      }
-      for (const name of [...seen.keys()]) {
-        if (!present.has(name)) {
-          storage.removeItem(prefix + name);
-          seen.delete(name);
-        }
-      }
-    },
-  };
-}
+// The page around the game: starting it once this tab may write the saved game, the pointer and keys,
+// the saved files in the browser's storage, and pausing when the page is hidden.
 
 // The files are served under names that carry their content's hash: `wasmFile` is the program's.
 function startEpochs(createEpochs, wasmFile) {
   runEpochs(createEpochs, wasmFile).catch((error) => epochsFailed(error));
 }
 
+// Shows one of the page's own screens over the game ("cover", "problem", "elsewhere"), or none.
+function epochsScreen(shown) {
+  for (const name of ["cover", "problem", "elsewhere"]) document.getElementById(name).hidden = name !== shown;
+}
+
 // Once the game draws, the page's own loading screen goes, and the files are kept for playing offline.
 function epochsShown() {
-  document.getElementById("cover").hidden = true;
+  epochsScreen(null);
+  if (navigator.storage?.persist) navigator.storage.persist().catch(() => {});
   if ("serviceWorker" in navigator) {
     navigator.serviceWorker.register("sw.js").catch((error) => console.warn(`epochs: no offline play (${error})`));
   }
 }
 
+// Asked for on the other-tab screen: the page loads again and takes the game over at once. The tab's
+// own storage may be refused too, and then the page asks nothing of it.
+const takeOverFlag = "epochs:take-over";
+function tabFlag(set) {
+  try {
+    if (set) sessionStorage.setItem(takeOverFlag, "1");
+    const had = sessionStorage.getItem(takeOverFlag) !== null;
+    if (!set) sessionStorage.removeItem(takeOverFlag);
+    return had;
+  } catch {
+    return false;
+  }
+}
+
 async function runEpochs(createEpochs, wasmFile) {
   const canvas = epochsPage.canvas;
-  // The program compiles while the fonts arrive; text is measured only once both are in.
+  // Set once another tab has taken the game: this one draws, steps and stores nothing more.
+  let stopped = false;
+  // Until the game runs there is nothing to save.
+  let stop = () => {
+    stopped = true;
+    return Promise.resolve();
+  };
+  const playHere = document.getElementById("play-here");
+  const writer = oneWriter({
+    waiting: () => epochsScreen("elsewhere"),
+    asked: async () => {
+      await stop(true);
+      epochsScreen("elsewhere");
+    },
+    lost: () => {
+      stop(false);
+      epochsScreen("elsewhere");
+    },
+  });
+  playHere.addEventListener("click", () => {
+    if (stopped) {
+      tabFlag(true);
+      location.reload();
+    } else {
+      playHere.disabled = true;
+      writer.takeOver();
+    }
+  });
+  if (tabFlag(false)) writer.takeOver();
+  // The program compiles while the fonts arrive and the saved files are read; text is measured only
+  // once the fonts are in.
   const fonts = Promise.all([document.fonts.load("20px EpochsSans"), document.fonts.load("bold 20px EpochsSans")]);
   const program = createEpochs({ locateFile: (name) => (name.endsWith(".wasm") ? wasmFile : name) });
-  const [module] = await Promise.all([program, fonts.catch(() => {})]);
-  const files = makeSavedFiles(module.FS, "/data");
-  files.restore();
+  const saved = writer.held.then(loadSavedFiles);
+  const [module, stored] = await Promise.all([program, saved, fonts.catch(() => {})]);
+  if (stopped) return;
+  epochsScreen("cover");
+  const files = mirrorSavedFiles(module.FS, "/data", stored);
   // A page address may fix the game's seed (?seed=N), as the command line's --seed does.
   const asked = Number.parseInt(new URLSearchParams(location.search).get("seed") ?? "", 10);
   module._epochs_start(Number.isSafeInteger(asked) && asked >= 0 ? asked : Math.floor(Math.random() * 4294967296));
@@ -123,6 +104,7 @@ async function runEpochs(createEpochs, wasmFile) {
   };
   canvas.addEventListener("pointerdown", (event) => {
     epochsPage.unlockAudio();
+    if (stopped) return;
     if (pointer !== null || (event.pointerType === "mouse" && event.button !== 0)) return;
     pointer = event.pointerId;
     canvas.setPointerCapture(event.pointerId);
@@ -130,10 +112,10 @@ async function runEpochs(createEpochs, wasmFile) {
     event.preventDefault();
   });
   canvas.addEventListener("pointermove", (event) => {
-    if (event.pointerId === pointer) send(1, event);
+    if (event.pointerId === pointer && !stopped) send(1, event);
   });
   const lift = (event) => {
-    if (event.pointerId !== pointer) return;
+    if (event.pointerId !== pointer || stopped) return;
     send(2, event);
     pointer = null;
   };
@@ -149,7 +131,7 @@ async function runEpochs(createEpochs, wasmFile) {
   for (const [type, down] of [["keydown", 1], ["keyup", 0]]) {
     window.addEventListener(type, (event) => {
       const name = keyName(event);
-      if (name === null || (down && event.repeat)) return;
+      if (name === null || (down && event.repeat) || stopped) return;
       module.ccall("epochs_key", null, ["string", "number"], [name, down]);
     });
   }
@@ -157,6 +139,7 @@ async function runEpochs(createEpochs, wasmFile) {
   // Hiding the page is the app losing focus: the game pauses and saves, and the save is stored at once.
   let hidden = document.visibilityState === "hidden";
   const focus = (focused) => {
+    if (stopped) return;
     module._epochs_focus(focused ? 1 : 0);
     files.persist();
   };
@@ -166,8 +149,18 @@ async function runEpochs(createEpochs, wasmFile) {
   });
   window.addEventListener("pagehide", () => focus(false));
 
+  // Another tab plays now: with `save`, the game saves first, as when the page hides, and this resolves
+  // once the save is kept.
+  stop = (save) => {
+    if (save) focus(false);
+    stopped = true;
+    canvas.style.visibility = "hidden";
+    return files.flush();
+  };
+
   let last = performance.now();
   const frame = (now) => {
+    if (stopped) return;
     const seconds = Math.min(0.1, Math.max(0, (now - last) / 1000));
     last = now;
     if (!hidden) {

@@ -92,8 +92,8 @@ const epochsPage = (() => {
     canvas,
     // For the page's own measurements: when the first frame was drawn (ms after navigation began), how
     // many frames have run, how many times something was drawn (a whole frame or one area of one) and
-    // how many of those were whole frames.
-    stats: { firstFrame: null, frames: 0, painted: 0, whole: 0 },
+    // how many of those were whole frames, and how many writes of the saved files the storage has kept.
+    stats: { firstFrame: null, frames: 0, painted: 0, whole: 0, stored: 0 },
     measure(text, em, bold) {
       const key = font(em, bold) + "\u001f" + text;
       let w = widths.get(key);

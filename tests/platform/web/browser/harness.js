@@ -86,7 +86,7 @@ async function phone(page, { width = 390, height = 844, ratio = 3 } = {}) {
   page.errors = [];
   page.logged = [];
   page.on((method, params) => {
-    if (method === "Runtime.exceptionThrown") page.errors.push(params.exceptionDetails.text);
+    if (method === "Runtime.exceptionThrown") page.errors.push(`${params.exceptionDetails.text} ${params.exceptionDetails.exception?.description ?? ""}`);
     if (method === "Runtime.consoleAPICalled") page.logged.push(params.args.map((a) => a.value).join(" "));
   });
   await page.send("Page.enable");

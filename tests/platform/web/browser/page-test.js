@@ -3,8 +3,8 @@ const fs = require("fs");
 // Loads the page in headless Chromium at a phone's size, plays a merge with a touch drag, checks the
 // screenshot's pixels, reloads, and checks the board came back from the browser's storage.
 // Usage: node page-test.js SITE   (the built site, build/web/site; served here by scripts/serve-site.py)
-const { serve, evaluate, wait, load, screenshot, openPhone, cellCentre: cellAt, touchDrag, cardFace, isFood, run } =
-  require("./harness");
+const { serve, evaluate, wait, until, load, screenshot, openPhone, cellCentre: cellAt, touchDrag, cardFace, isFood,
+  storedFiles, run } = require("./harness");
 
 // A food merge waiting on the board: three level-1 food cards, the third one row below.
 const position = JSON.stringify({
@@ -19,9 +19,10 @@ const position = JSON.stringify({
   ],
 });
 
-// Damaged saves put into the browser's storage before the page loads: the game mends each as it mends
-// a damaged file. The damaged text is kept aside under a name of its own, the log says so, what can
-// be kept is kept, and the game goes on.
+// Damaged saves put into the browser's storage before the page loads (where an older page kept them,
+// which the page takes over): the game mends each as it mends a damaged file. The damaged text is kept
+// aside under a name of its own, the log says so, what can be kept is kept, and the game goes on.
+const prefix = "epochs:/data/";
 const damaged = [
   {
     what: "a save cut short, with the previous save stored beside it",
@@ -94,18 +95,32 @@ run(async ({ check }) => {
   const page = await openPhone();
   const cellCentre = (column, row) => cellAt(page.size, column, row);
   const errors = page.errors;
-  // The position goes into storage before the page's first script runs, once: later loads find what
-  // the game itself stored.
-  await page.send("Page.addScriptToEvaluateOnNewDocument", {
-    source: `if (sessionStorage.getItem("positioned") === null) {
-      localStorage.setItem("epochs:/data/saveData.json", ${JSON.stringify(position)});
-      sessionStorage.setItem("positioned", "1");
-    }`,
-  });
+  // Files put where an older page kept them, before the page's first script runs, on storage
+  // emptied first: the page takes them over. Each put is done once: later loads find what the game
+  // itself stored.
+  let seeding = 0;
+  const seed = async (stored) => {
+    // The page saves as it goes; what it writes then lands before the storage is emptied.
+    await load(page, "about:blank");
+    await wait(300);
+    await page.send("Storage.clearDataForOrigin", { origin: server.origin, storageTypes: "indexeddb,local_storage" });
+    const flag = `seeded ${++seeding}`;
+    return (await page.send("Page.addScriptToEvaluateOnNewDocument", {
+      source: `if (location.protocol === "http:" && sessionStorage.getItem(${JSON.stringify(flag)}) === null) {
+        for (const [name, text] of Object.entries(${JSON.stringify(stored)})) localStorage.setItem(${JSON.stringify(prefix)} + name, text);
+        sessionStorage.setItem(${JSON.stringify(flag)}, "1");
+      }`,
+    })).identifier;
+  };
+  const storedNow = async () => evaluate(page, storedFiles);
+  const olderKept = `Object.keys(localStorage).filter((key) => key.startsWith(${JSON.stringify(prefix)}))`;
+  await seed({ "saveData.json": position });
   await load(page, url);
   await wait(3500);
   console.log(`page: first frame drawn ${await evaluate(page, "epochsPage.stats.firstFrame")} ms after navigation began`);
   check(isFood(await cardFace(page, 0, 0)) && isFood(await cardFace(page, 2, 1)), "the position's food cards are drawn");
+  check((await storedNow())["saveData.json"] === position && (await evaluate(page, olderKept)).length === 0,
+    "the save an older page kept is taken into IndexedDB and let go of where it was");
 
   const before = await screenshot(page);
   const framesBefore = await evaluate(page, "epochsPage.stats.frames");
@@ -133,32 +148,24 @@ run(async ({ check }) => {
   await load(page, url);
   await wait(3500);
   check(isFood(await cardFace(page, 2, 0)) && !isFood(await cardFace(page, 0, 0)), "the board came back after the reload");
-  const stored = await evaluate(page, `localStorage.getItem("epochs:/data/saveData.json")`);
-  check(stored !== null && food(stored) !== 20, `the counters changed and were kept (food ${stored && food(stored)}, was 20)`);
+  const stored = (await storedNow())["saveData.json"];
+  check(stored !== undefined && food(stored) !== 20 && (await evaluate(page, olderKept)).length === 0,
+    `the counters changed and were kept, and nothing was taken over again (food ${stored && food(stored)}, was 20)`);
 
-  const prefix = "epochs:/data/";
   const logged = page.logged;
   for (const c of damaged) {
-    // The stored entries are replaced once, before the page's first script runs.
-    const flag = "damaged " + damaged.indexOf(c);
-    const { identifier } = await page.send("Page.addScriptToEvaluateOnNewDocument", {
-      source: `if (sessionStorage.getItem(${JSON.stringify(flag)}) === null) {
-        localStorage.clear();
-        for (const [name, text] of Object.entries(${JSON.stringify(c.stored)})) localStorage.setItem(${JSON.stringify(prefix)} + name, text);
-        sessionStorage.setItem(${JSON.stringify(flag)}, "1");
-      }`,
-    });
+    const identifier = await seed(c.stored);
     logged.length = 0;
     await load(page, url);
     await wait(3500);
     await page.send("Page.removeScriptToEvaluateOnNewDocument", { identifier });
-    const storage = JSON.parse(await evaluate(page, "JSON.stringify({ ...localStorage })"));
-    const asideKey = Object.keys(storage).find((key) => key.startsWith(prefix + "saveData.json.bad"));
+    const storage = await storedNow();
+    const asideKey = Object.keys(storage).find((key) => key.startsWith("saveData.json.bad"));
     check(asideKey !== undefined && storage[asideKey] === c.stored["saveData.json"], `${c.what}: the damaged text is kept aside`);
     check(logged.some((line) => c.log.test(line)), `${c.what}: the log says what was mended`);
     let save = null;
     try {
-      save = JSON.parse(storage[prefix + "saveData.json"]);
+      save = JSON.parse(storage["saveData.json"]);
     } catch {
       save = null;
     }
@@ -175,37 +182,51 @@ run(async ({ check }) => {
     }
   }
 
-  // Storage the browser refuses: none at all, or full. The game is played all the same, and says so
-  // once rather than every frame.
+  // Storage the browser refuses: IndexedDB alone, all of it, or full. The game is played all the same,
+  // and says so once rather than every frame.
+  const noDatabase = `Object.defineProperty(window, "indexedDB", {
+    get() { throw new DOMException("The page may not use IndexedDB", "SecurityError"); },
+  });`;
   const refusals = [
     {
+      what: "a page the browser keeps no IndexedDB for",
+      source: noDatabase,
+      log: /IndexedDB is refused.*keeps its files in localStorage/,
+      kept: async () => food((await evaluate(page, `localStorage.getItem(${JSON.stringify(prefix + "saveData.json")})`)) ?? "{}") !== 20,
+    },
+    {
       what: "a page the browser keeps no storage for",
-      source: `Object.defineProperty(window, "localStorage", {
+      source: `${noDatabase} Object.defineProperty(window, "localStorage", {
         get() { throw new DOMException("The page may not use storage", "SecurityError"); },
       });`,
       log: /keeps no storage for the page/,
     },
     {
       what: "a page whose storage is full",
-      source: `localStorage.clear();
-        localStorage.setItem(${JSON.stringify(prefix + "saveData.json")}, ${JSON.stringify(position)});
-        Storage.prototype.setItem = () => { throw new DOMException("The storage is full", "QuotaExceededError"); };`,
+      source: `IDBObjectStore.prototype.put = () => { throw new DOMException("The storage is full", "QuotaExceededError"); };`,
       log: /could not store saveData\.json/,
     },
   ];
   for (const c of refusals) {
+    // The position is put in storage before the storage refuses; a full one has taken it over first.
+    const seeding = await seed({ "saveData.json": position });
+    if (c.what.includes("full")) {
+      await load(page, url);
+      await wait(1000);
+    }
     const { identifier } = await page.send("Page.addScriptToEvaluateOnNewDocument", { source: c.source });
     logged.length = 0;
     await load(page, url);
     await wait(3500);
-    await page.send("Page.removeScriptToEvaluateOnNewDocument", { identifier });
-    if (c.what.includes("full")) {
+    for (const script of [seeding, identifier]) await page.send("Page.removeScriptToEvaluateOnNewDocument", { identifier: script });
+    if (!c.what.includes("no storage")) {
       await touchDrag(page, cellCentre(2, 1), cellCentre(2, 0));
       await wait(2500);
       check(!isFood(await cardFace(page, 0, 0)) && isFood(await cardFace(page, 2, 0)), `${c.what}: the game goes on (a merge)`);
-      // Leaving the page saves the game, which the full storage refuses.
+      // Leaving the page saves the game, which a full storage refuses.
       await evaluate(page, `window.dispatchEvent(new PageTransitionEvent("pagehide"))`);
       await wait(1000);
+      if (c.kept) check(await c.kept(), `${c.what}: the game is kept where the browser lets it be`);
     } else {
       const frames = await evaluate(page, "epochsPage.stats.frames");
       await wait(500);
