@@ -47,6 +47,10 @@ void SaveSystem::CreateSaveFile() {
     engine::DataFolder* folder = Folder();
     // Anything at all under the name (a folder, a link) is the player's and is not replaced here.
     if (folder == nullptr || folder->Holds(FILE_NAME)) return;
+    // A previous save without the save beside it (removed by hand, a folder copied in part) is the
+    // player's last good game: the game goes on from it, where a fresh record written now would push it
+    // out at the next write.
+    if (folder->Exists(PREVIOUS_NAME)) LoadPrevious();
     Write();
 }
 
