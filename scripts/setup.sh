@@ -1,15 +1,30 @@
 #!/usr/bin/env bash
-# Makes sure every Debian package the build needs is present, installing what is missing when run as root.
+# Makes sure the Debian packages a task needs are present, installing what is missing when run as root.
+# `setup.sh play`: what building and playing the game need. `setup.sh` (or `setup.sh test`): that and
+# everything the tests use: the test libraries, the fuzzer, the web build, the page's browser and the
+# checks of the installed game and its package.
 set -euo pipefail
 
-packages=(
+play_packages=(
   g++ cmake ninja-build pkg-config
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+)
+test_packages=(
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   emscripten nodejs node-ws chromium python3 fonttools brotli
+  desktop-file-utils appstream man-db lintian dpkg-dev file xvfb xauth xdotool
 )
+
+case "${1:-test}" in
+  play) packages=("${play_packages[@]}") ;;
+  test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: scripts/setup.sh [play|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+#include "platform/render/Icons.hpp"
+
+namespace epochs::desktop {
+
+// The picture as an SVG document `side` units square: the same parts, back to front, as vector shapes,
+// so that it stays sharp at any size.
+std::string IconSvg(const render::Icon& icon, int side);
+
+}  // namespace epochs::desktop
