@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, fuzzes the save loader briefly, then builds and runs every test: once optimised,
-# once under the sanitizers. Each stage prints one line unless it fails; the last line sums the run.
+# once under the sanitizers; checks the installed game and its Debian package; checks the web build.
+# Each stage prints one line unless it fails; the last line sums the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -59,6 +60,30 @@ for preset in release asan; do
     status=1
   fi
 done
+
+echo "== the installed game: desktop entry, metadata, icons, manual page, menu entry, Debian package"
+if [ ! -x build/release/epochs ]; then
+  echo "install: no release build to install"
+  failed=$((failed + 1))
+  status=1
+else
+  install_status=0
+  scripts/check-install.sh >"$logs/install-check.log" 2>&1 || install_status=$?
+  line="$(tail -n 1 "$logs/install-check.log")"
+  if [[ "$line" =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
+    passed=$((passed + BASH_REMATCH[1]))
+    failed=$((failed + BASH_REMATCH[2]))
+    if [ "$install_status" -eq 0 ]; then
+      echo "install: $line"
+    else
+      grep -v -x -F "$line" "$logs/install-check.log"
+    fi
+  else
+    tail -n 40 "$logs/install-check.log"
+    failed=$((failed + 1))
+  fi
+  [ "$install_status" -eq 0 ] || status=1
+fi
 
 echo "== web build, its tests under node, and its games against the native ones"
 if ! scripts/build.sh web >"$logs/web-build.log" 2>&1; then
