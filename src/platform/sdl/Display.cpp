@@ -6,18 +6,18 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "platform/desktop/AppIcon.hpp"
 #include "platform/sdl/RendererMemory.hpp"
 
 namespace epochs::sdl {
 
 namespace {
 
-// A phone's portrait shape at a size that fits most desktop screens.
-constexpr int kStartWidth = 450;
-constexpr int kStartHeight = 800;
-constexpr int kLeastWidth = 180;
-constexpr int kLeastHeight = 320;
+// Enough for a sharp picture in a window's frame and a task switcher; the desktop's menu takes the
+// installed icons.
+constexpr int kWindowIconSide = 64;
 
 // OpenGL without a graphics card is Mesa's rasteriser on the CPU, which spends far more of it (on
 // many threads) than SDL's own software renderer needs for a 2D board.
@@ -81,27 +81,50 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, const engine::DataFolder& folde
     return CreateSoftwareRenderer(window);
 }
 
+// The game's own icon, painted by its picture code: the same as the desktop's menu shows.
+void SetIcon(SDL_Window* window) {
+    std::vector<std::uint32_t> pixels = desktop::AppIconPixels(kWindowIconSide);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWindowIconSide, kWindowIconSide,
+                                                           32, kWindowIconSide * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+// The screen's usable size in points, 0 by 0 when SDL cannot tell.
+SDL_Rect UsableBounds() {
+    SDL_Rect bounds{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return {0, 0, 0, 0};
+    return bounds;
+}
+
 }  // namespace
 
-std::unique_ptr<Display> Display::Open(const engine::DataFolder& folder, std::string& error) {
-    SDL_Window* window =
-        SDL_CreateWindow("Epochs", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth, kStartHeight,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+std::unique_ptr<Display> Display::Open(const engine::DataFolder& cache, const WindowPlacement& placement,
+                                       std::string& error) {
+    const SDL_Rect screen = UsableBounds();
+    const WindowPlacement opened = placement.FittedTo(screen.w, screen.h);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (opened.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow("Epochs", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          opened.width, opened.height, flags);
     if (window == nullptr) {
         error = SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
-    SDL_Renderer* renderer = CreateRenderer(window, folder);
+    SDL_SetWindowMinimumSize(window, WindowPlacement::kLeastWidth, WindowPlacement::kLeastHeight);
+    SetIcon(window);
+    SDL_Renderer* renderer = CreateRenderer(window, cache);
     if (renderer == nullptr) {
         error = SDL_GetError();
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    return std::unique_ptr<Display>(new Display(window, renderer));
+    return std::unique_ptr<Display>(new Display(window, renderer, opened));
 }
 
-Display::Display(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+Display::Display(SDL_Window* window, SDL_Renderer* renderer, const WindowPlacement& opened)
+    : window_(window), renderer_(renderer), windowed_(opened) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -109,6 +132,37 @@ Display::Display(SDL_Window* window, SDL_Renderer* renderer) : window_(window), 
 Display::~Display() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
+}
+
+std::string Display::rendererName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || info.name == nullptr) return "unknown";
+    return info.name;
+}
+
+bool Display::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void Display::ToggleFullscreen() {
+    const bool leaving = fullscreen();
+    // The window's own size is kept aside while the screen is filled, for the way back and the next launch.
+    if (!leaving) Resized();
+    SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Display::Resized() {
+    if (!fullscreen() && !maximized()) SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+WindowPlacement Display::Placement() const {
+    WindowPlacement placement = windowed_;
+    placement.fullscreen = fullscreen();
+    return placement;
+}
+
+bool Display::maximized() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
 }
 
 bool Display::hidden() const {

@@ -34,6 +34,13 @@ bool IsDeveloperKey(SDL_Keycode key) {
 
 }  // namespace
 
+bool TogglesFullscreen(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    if (key == SDLK_F11) return true;
+    return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
+}
+
 bool EventFeed::Handle(const SDL_Event& event, engine::World& world, const OutputGeometry& output) {
     engine::Input& input = world.input();
     switch (event.type) {
@@ -42,6 +49,8 @@ bool EventFeed::Handle(const SDL_Event& event, engine::World& world, const Outpu
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.SetFocus(false);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.SetFocus(true);
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE && !finger_)
+                input.SetPointerDevice(engine::PointerDevice::None);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             world.SetFocus(false);

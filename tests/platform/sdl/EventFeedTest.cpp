@@ -141,5 +141,49 @@ TEST_F(EventFeedTest, APlayersWindowTakesNoShortcutKeys) {
     EXPECT_TRUE(world.input().KeyDown("ESCAPE")) << "backing out is the player's";
 }
 
+TEST_F(EventFeedTest, TheMouseLeavingTheWindowTakesThePointerAwayUntilItComesBack) {
+    Feed(Mouse(SDL_MOUSEMOTION, 270, 480));
+    EXPECT_EQ(world.input().pointerDevice(), engine::PointerDevice::Mouse);
+    Feed(Window(SDL_WINDOWEVENT_LEAVE));
+    EXPECT_EQ(world.input().pointerDevice(), engine::PointerDevice::None);
+    Feed(Window(SDL_WINDOWEVENT_ENTER));
+    EXPECT_EQ(world.input().pointerDevice(), engine::PointerDevice::None) << "not before it moves";
+    Feed(Mouse(SDL_MOUSEMOTION, 280, 480));
+    EXPECT_EQ(world.input().pointerDevice(), engine::PointerDevice::Mouse);
+    // A finger on the screen is no mouse that left.
+    Feed(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
+    Feed(Window(SDL_WINDOWEVENT_LEAVE));
+    EXPECT_EQ(world.input().pointerDevice(), engine::PointerDevice::Touch);
+}
+
+TEST(FullscreenKeysTest, F11AndAltEnterToggleAndNothingElseDoes) {
+    struct Case {
+        Uint32 type;
+        SDL_Keycode key;
+        Uint16 mod;
+        Uint8 repeat;
+        bool toggles;
+    };
+    const Case cases[] = {
+        {SDL_KEYDOWN, SDLK_F11, KMOD_NONE, 0, true},
+        {SDL_KEYDOWN, SDLK_F11, KMOD_NONE, 1, false},  // held: one switch, not a flicker
+        {SDL_KEYUP, SDLK_F11, KMOD_NONE, 0, false},
+        {SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT, 0, true},
+        {SDL_KEYDOWN, SDLK_RETURN, KMOD_RALT, 0, true},
+        {SDL_KEYDOWN, SDLK_KP_ENTER, KMOD_LALT, 0, true},
+        {SDL_KEYDOWN, SDLK_RETURN, KMOD_NONE, 0, false},
+        {SDL_KEYDOWN, SDLK_RETURN, KMOD_LCTRL, 0, false},
+        {SDL_KEYDOWN, SDLK_F10, KMOD_NONE, 0, false},
+    };
+    for (const Case& c : cases) {
+        SDL_Event e{};
+        e.type = c.type;
+        e.key.keysym.sym = c.key;
+        e.key.keysym.mod = c.mod;
+        e.key.repeat = c.repeat;
+        EXPECT_EQ(TogglesFullscreen(e), c.toggles) << SDL_GetKeyName(c.key) << " mod " << c.mod;
+    }
+}
+
 }  // namespace
 }  // namespace epochs::sdl
