@@ -113,9 +113,11 @@ int RunHeadless(const Command& command, std::istream& in, std::ostream& out, std
     // A run on a folder of its own needs no temporary one; either is held for as long as the run lasts,
     // since two games on one folder would write over each other's saves.
     std::string folderError;
+    bool heldElsewhere = false;
     const std::optional<engine::FolderLock> lock =
-        command.dataDir ? engine::FolderLock::Acquire(*command.dataDir, &folderError) : std::nullopt;
-    if (command.dataDir && !lock) {
+        command.dataDir ? engine::FolderLock::Acquire(*command.dataDir, &folderError, &heldElsewhere)
+                        : std::nullopt;
+    if (command.dataDir && !lock && heldElsewhere) {
         err << "epochs: " << folderError << "; not starting a second game on it\n";
         return 2;
     }
@@ -134,6 +136,12 @@ int RunHeadless(const Command& command, std::istream& in, std::ostream& out, std
     options.echoLog = command.verbose;
     options.dataDir = command.dataDir ? *command.dataDir : temporary->path();
     if (!command.record.empty()) options.record = &recording;
+    // A folder of its own that cannot be made or written is played in memory, as the window does.
+    if (command.dataDir) {
+        std::string dataProblem = engine::DataFolder(*command.dataDir).WriteProblem();
+        if (dataProblem.empty() && !lock) dataProblem = folderError;
+        if (!dataProblem.empty()) err << "epochs: " << dataProblem << "; the game goes on without saving\n";
+    }
     headless::HeadlessGame game(options);
 
     int status = 0;

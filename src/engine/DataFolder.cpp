@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace engine {
@@ -254,7 +255,21 @@ int DataFolder::RemoveLeftovers(std::string_view fileName) const {
     return removed;
 }
 
-std::optional<FolderLock> FolderLock::Acquire(const std::filesystem::path& folder, std::string* error) {
+std::string DataFolder::WriteProblem() const {
+    std::error_code ec;
+    std::filesystem::create_directories(root_, ec);
+    if (ec) return "cannot make the folder " + root_.string() + ": " + ec.message();
+    std::string probe = (root_ / ".epochs-write-test-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return "cannot write in the folder " + root_.string() + ": " + std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
+std::optional<FolderLock> FolderLock::Acquire(const std::filesystem::path& folder, std::string* error,
+                                              bool* heldElsewhere) {
+    if (heldElsewhere != nullptr) *heldElsewhere = false;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const auto path = folder / kFileName;
@@ -262,6 +277,7 @@ std::optional<FolderLock> FolderLock::Acquire(const std::filesystem::path& folde
     if (!file) return std::nullopt;
     if (::flock(file.fd(), LOCK_EX | LOCK_NB) != 0) {
         const int code = errno;
+        if (heldElsewhere != nullptr) *heldElsewhere = code == EWOULDBLOCK;
         if (error != nullptr) {
             *error = code == EWOULDBLOCK
                          ? "the data folder " + folder.string() + " is in use by another running game"

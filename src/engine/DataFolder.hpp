@@ -55,6 +55,10 @@ class DataFolder {
     int RemoveLeftovers(std::string_view fileName) const;
     // Whether `name` is one of the temporary names the writes of `fileName` and its copies make.
     static bool IsLeftoverName(std::string_view name, std::string_view fileName);
+    // Why the folder cannot hold the game's files, or empty when it can. It is made when missing, and a
+    // file is made in it and removed again: the one test that answers for permissions, read-only file
+    // systems and full disks alike.
+    std::string WriteProblem() const;
 
   private:
     std::filesystem::path root_;
@@ -66,8 +70,10 @@ class FolderLock {
   public:
     static constexpr std::string_view kFileName = "epochs.lock";
 
-    // Empty when another process holds the folder or the lock cannot be taken, with the reason.
-    static std::optional<FolderLock> Acquire(const std::filesystem::path& folder, std::string* error);
+    // Empty when another process holds the folder or the lock cannot be taken, with the reason;
+    // `heldElsewhere` tells the first from the second (a folder that cannot be made or written).
+    static std::optional<FolderLock> Acquire(const std::filesystem::path& folder, std::string* error,
+                                             bool* heldElsewhere = nullptr);
 
     FolderLock(FolderLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
     FolderLock& operator=(FolderLock&&) = delete;

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include <unistd.h>
+
 namespace engine {
 namespace {
 
@@ -168,14 +170,38 @@ TEST_F(DataFolderTest, OneLockPerFolderUntilItsHolderLetsGo) {
     {
         auto held = FolderLock::Acquire(root_ / "game", &error);
         ASSERT_TRUE(held) << error;
-        EXPECT_FALSE(FolderLock::Acquire(root_ / "game", &error));
+        bool elsewhere = false;
+        EXPECT_FALSE(FolderLock::Acquire(root_ / "game", &error, &elsewhere));
         EXPECT_NE(error.find("in use by another running game"), std::string::npos) << error;
-        EXPECT_TRUE(FolderLock::Acquire(root_ / "other", &error)) << error;
+        EXPECT_TRUE(elsewhere);
+        EXPECT_TRUE(FolderLock::Acquire(root_ / "other", &error, &elsewhere)) << error;
+        EXPECT_FALSE(elsewhere);
     }
     EXPECT_TRUE(FolderLock::Acquire(root_ / "game", &error)) << error;
     Plant(root_ / "plain", "not a folder");
-    EXPECT_FALSE(FolderLock::Acquire(root_ / "plain", &error));
+    bool elsewhere = true;
+    EXPECT_FALSE(FolderLock::Acquire(root_ / "plain", &error, &elsewhere));
     EXPECT_NE(error.find("cannot lock"), std::string::npos) << error;
+    EXPECT_FALSE(elsewhere) << "a folder that cannot be used is not another game running";
+}
+
+TEST_F(DataFolderTest, AFolderThatCannotBeWrittenSaysWhyAndOneThatCanLeavesNoTrace) {
+    EXPECT_EQ(DataFolder(root_ / "new" / "game").WriteProblem(), "");
+    EXPECT_TRUE(fs::is_directory(root_ / "new" / "game")) << "a missing folder is made";
+    EXPECT_TRUE(fs::is_empty(root_ / "new" / "game"));
+    Plant(root_ / "plain", "not a folder");
+    const std::string underAFile = DataFolder(root_ / "plain" / "game").WriteProblem();
+    EXPECT_NE(underAFile.find("cannot make the folder " + (root_ / "plain" / "game").string()),
+              std::string::npos)
+        << underAFile;
+    fs::create_directory(root_ / "locked");
+    fs::permissions(root_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    // Root writes anywhere; the read-only folder counts only for everyone else.
+    if (::geteuid() != 0) {
+        const std::string readOnly = DataFolder(root_ / "locked").WriteProblem();
+        EXPECT_NE(readOnly.find("cannot write in the folder"), std::string::npos) << readOnly;
+    }
+    fs::permissions(root_ / "locked", fs::perms::owner_all);
 }
 
 TEST_F(DataFolderTest, ReadingAMissingFileFailsAndNamesIt) {

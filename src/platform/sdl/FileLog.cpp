@@ -1,19 +1,22 @@
 #include "platform/sdl/FileLog.hpp"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <ostream>
 #include <system_error>
 
 namespace epochs::sdl {
 
 FileLog::FileLog(const std::filesystem::path& folder, std::ostream* echo, std::ostream& problems,
-                 std::uintmax_t bound)
+                 std::uintmax_t bound, Clock clock)
     : file_(folder / kFileName),
       previous_(folder / kPreviousName),
       echo_(echo),
       problems_(problems),
-      bound_(bound) {
+      bound_(bound),
+      clock_(clock) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (!Open()) return;
@@ -50,21 +53,35 @@ bool FileLog::Rotate() {
     return true;
 }
 
-void FileLog::Write(std::string_view line) {
+std::string FileLog::Stamp(std::chrono::system_clock::time_point time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char day[32];
+    char offset[8];
+    std::strftime(day, sizeof day, "%Y-%m-%dT%H:%M:%S", &local);
+    std::strftime(offset, sizeof offset, "%z", &local);
+    // strftime's "+0100" is RFC 3339's "+01:00".
+    char stamp[48];
+    std::snprintf(stamp, sizeof stamp, "%s.%03d%.3s:%.2s", day,
+                  static_cast<int>(millis < 0 ? millis + 1000 : millis), offset, offset + 3);
+    return stamp;
+}
+
+void FileLog::Write(std::string_view text) {
+    const std::string line = Stamp(clock_()) + ' ' + std::string(text);
     if (echo_ != nullptr) *echo_ << line << '\n';
     if (!out_.isOpen()) return;
     if (size_ + line.size() + 1 > bound_ && size_ > 0) {
         if (!Rotate() || !Open()) return;
     }
-    std::string text;
-    text.reserve(line.size() + 1);
-    text.append(line);
-    text.push_back('\n');
-    if (!out_.Append(text)) {
+    if (!out_.Append(line + '\n')) {
         Stop("cannot write the log to " + file_.string() + ": " + std::strerror(errno));
         return;
     }
-    size_ += text.size();
+    size_ += line.size() + 1;
 }
 
 }  // namespace epochs::sdl

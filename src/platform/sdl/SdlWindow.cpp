@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -19,9 +20,11 @@
 #include "platform/sdl/EventFeed.hpp"
 #include "platform/sdl/FileLog.hpp"
 #include "platform/sdl/FramePacer.hpp"
+#include "platform/sdl/Notice.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlHaptics.hpp"
 #include "platform/sdl/ServiceCallLog.hpp"
+#include "platform/sdl/WindowPlacement.hpp"
 
 namespace epochs::sdl {
 
@@ -94,6 +97,34 @@ void SleepUntilDue(engine::World& world, const SdlAudio& audio, double pause) {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(sleep * 1000.0)));
 }
 
+// What the desktop knows the game by: its window class (X11) and app id (Wayland) match the desktop
+// entry's name, so docks group the window under the menu's icon. A player's own setting comes first.
+// A puzzle waits for its player: the screensaver may start as usual.
+void Introduce() {
+    ::setenv("SDL_VIDEO_X11_WMCLASS", EPOCHS_APP_ID, 0);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", EPOCHS_APP_ID, 0);
+    SDL_SetHintWithPriority(SDL_HINT_APP_NAME, "Epochs", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1", SDL_HINT_DEFAULT);
+}
+
+// A folder as a player reads it: the home folder as "~".
+std::string Shortened(const std::filesystem::path& folder) {
+    const std::string path = folder.string();
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0') return path;
+    const std::string prefix = std::filesystem::path(home).string();
+    if (path.size() > prefix.size() && path.starts_with(prefix) && path[prefix.size()] == '/')
+        return "~" + path.substr(prefix.size());
+    return path;
+}
+
+// The first line of a run's log (its time comes first, as on every line).
+std::string StartLine(const WindowOptions& options, const Display& display) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return "Epochs " + options.version + " started; video driver " + (driver != nullptr ? driver : "none") +
+           ", renderer " + display.rendererName() + (display.fullscreen() ? ", filling the screen" : "");
+}
+
 double Seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -102,6 +133,7 @@ double Seconds() {
 }  // namespace
 
 int RunWindow(const WindowOptions& options, std::ostream& err) {
+    Introduce();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         ExplainNoWindow(err, SDL_GetError());
         return 1;
@@ -113,15 +145,23 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
     }
     std::string error;
     // Two games on one folder would write over each other's saves: the second one says so and goes.
-    const auto lock = engine::FolderLock::Acquire(options.dataDir, &error);
-    if (!lock) {
+    bool heldElsewhere = false;
+    const auto lock = engine::FolderLock::Acquire(options.dataDir, &error, &heldElsewhere);
+    if (!lock && heldElsewhere) {
         const std::string message = "Epochs is already running on this saved game (" + error + ").";
         err << "epochs: " << message << '\n';
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Epochs", message.c_str(), nullptr);
         SDL_Quit();
         return 1;
     }
-    std::unique_ptr<Display> display = Display::Open(engine::DataFolder(options.dataDir), error);
+    // A folder that cannot be made or written (a read-only home, a full disk) is no reason not to play:
+    // the game goes on in memory, and the player is told it is not being saved.
+    std::string dataProblem = engine::DataFolder(options.dataDir).WriteProblem();
+    if (dataProblem.empty() && !lock) dataProblem = error;
+    const engine::DataFolder config(options.configDir);
+    std::string placementProblem;
+    const WindowPlacement placement = WindowPlacement::Load(config, &placementProblem);
+    std::unique_ptr<Display> display = Display::Open(engine::DataFolder(options.cacheDir), placement, error);
     if (!display) {
         ExplainNoWindow(err, error);
         SDL_Quit();
@@ -129,8 +169,14 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
     }
     {
         engine::DataFolder dataFolder(options.dataDir);
-        FileLog log(options.dataDir, options.verbose ? &err : nullptr, err);
-        ServiceCallLog serviceCalls(options.dataDir, &log);
+        FileLog log(options.stateDir, options.verbose ? &err : nullptr, err);
+        log.Write(StartLine(options, *display));
+        if (!placementProblem.empty()) log.Write("window: " + placementProblem);
+        if (!dataProblem.empty()) {
+            err << "epochs: " << dataProblem << "; the game goes on without saving\n";
+            log.Write("data: " + dataProblem + "; the game goes on without saving");
+        }
+        ServiceCallLog serviceCalls(options.stateDir, &log);
         AnalyticsSink::EchoTo(&serviceCalls);
         SdlAudio audio(&log, &Seconds, false);
         SdlHaptics haptics;
@@ -153,6 +199,8 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
         auto world = std::make_unique<engine::World>(services, options.seed);
         RegisterGame(*world);
         LaunchGame(*world);
+        if (!dataProblem.empty())
+            ShowNotice(*world, "Not saving this game: cannot write in " + Shortened(options.dataDir));
         std::optional<engine::Recorder> recorder;
         if (options.record != nullptr) recorder.emplace(*world, *options.record);
 
@@ -165,9 +213,16 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
             const OutputGeometry output = display->Geometry(scene.worldView().centre);
             SDL_Event event;
             while (running && SDL_PollEvent(&event) != 0) {
+                if (TogglesFullscreen(event)) {
+                    display->ToggleFullscreen();
+                    scene.Invalidate();
+                    continue;
+                }
                 running = events.Handle(event, *world, output);
                 if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
                     scene.Invalidate();
+                if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    display->Resized();
             }
             const double now = Seconds();
             Advance(*world, now - last, pacer.frameTime(), recorder ? &*recorder : nullptr);
@@ -192,6 +247,7 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
         }
         // Closing the window is the app losing focus for the last time: the game saves.
         world->SetFocus(false);
+        if (!display->Placement().Save(config, &error)) log.Write("window: " + error);
         if (recorder) recorder->Finish();
         recorder.reset();
         world.reset();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <string>
 
 #include "engine/Recording.hpp"
 
@@ -10,7 +11,11 @@ namespace epochs::sdl {
 
 struct WindowOptions {
     std::uint64_t seed = 0;
-    std::filesystem::path dataDir;
+    std::filesystem::path dataDir;    // the save
+    std::filesystem::path stateDir;   // the logs
+    std::filesystem::path cacheDir;   // what was found out about the machine's OpenGL
+    std::filesystem::path configDir;  // the window's size and whether it fills the screen
+    std::string version;              // named in the log's first line
     // When given, the run is written down into it: the starting save, the seed, every input and step.
     engine::Recording* record = nullptr;
     bool verbose = false;  // the diagnostic log goes to standard error as well as to its file

@@ -3,8 +3,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -21,30 +25,66 @@ std::string Read(const std::filesystem::path& file) {
     return text.str();
 }
 
+// 2027-01-01T09:30:00.250Z
+std::chrono::system_clock::time_point FixedTime() {
+    return std::chrono::system_clock::time_point(std::chrono::milliseconds(1798795800250));
+}
+
 TEST(FileLogTest, WritesToItsFileAndEchoesOnlyWhenAsked) {
     epochs::testing::TempFolder folder;
     std::ostringstream echo;
     std::ostringstream problems;
     {
-        FileLog quiet(folder.path() / "data", nullptr, problems);
+        FileLog quiet(folder.path() / "data", nullptr, problems, FileLog::kDefaultBound, &FixedTime);
         quiet.Write("GameState game False");
     }
     {
-        FileLog verbose(folder.path() / "data", &echo, problems);
+        FileLog verbose(folder.path() / "data", &echo, problems, FileLog::kDefaultBound, &FixedTime);
         verbose.Write("GameState upgrade True");
     }
+    const std::string stamp = FileLog::Stamp(FixedTime());
     EXPECT_EQ(Read(folder.path() / "data" / FileLog::kFileName),
-              "GameState game False\nGameState upgrade True\n")
+              stamp + " GameState game False\n" + stamp + " GameState upgrade True\n")
         << "a new run goes on in the same file";
-    EXPECT_EQ(echo.str(), "GameState upgrade True\n");
+    EXPECT_EQ(echo.str(), stamp + " GameState upgrade True\n");
     EXPECT_EQ(problems.str(), "");
+}
+
+TEST(FileLogTest, EveryLineBeginsWithItsLocalTimeToTheMillisecond) {
+    struct Case {
+        const char* zone;
+        const char* stamp;
+    };
+    const Case cases[] = {
+        {"UTC0", "2027-01-01T09:30:00.250+00:00"},
+        {"CET-1", "2027-01-01T10:30:00.250+01:00"},
+        {"IST-5:30", "2027-01-01T15:00:00.250+05:30"},
+        {"EST5", "2027-01-01T04:30:00.250-05:00"},
+    };
+    for (const Case& c : cases) {
+        ::setenv("TZ", c.zone, 1);
+        ::tzset();
+        EXPECT_EQ(FileLog::Stamp(FixedTime()), c.stamp) << c.zone;
+    }
+    ::unsetenv("TZ");
+    ::tzset();
+    epochs::testing::TempFolder folder;
+    std::ostringstream problems;
+    {
+        FileLog log(folder.path(), nullptr, problems);
+        log.Write("first");
+    }
+    const std::string text = Read(folder.path() / FileLog::kFileName);
+    EXPECT_TRUE(
+        std::regex_match(text, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d first\n)")))
+        << text;
 }
 
 TEST(FileLogTest, StaysWithinItsBoundKeepingOnePreviousGeneration) {
     epochs::testing::TempFolder folder;
     std::ostringstream problems;
-    constexpr std::uintmax_t kBound = 100;
-    const std::string line(29, 'x');  // 30 bytes with its line end
+    constexpr std::uintmax_t kBound = 200;
+    const std::string line(29, 'x');  // 60 bytes with its time and line end
     {
         FileLog log(folder.path(), nullptr, problems, kBound);
         for (int i = 0; i < 20; ++i) log.Write(line);
@@ -68,13 +108,14 @@ TEST(FileLogTest, AnUnwritableFolderIsSaidOnceAndTheGameGoesOn) {
     std::ofstream(blocked) << "not a folder";
     std::ostringstream echo;
     std::ostringstream problems;
-    FileLog log(blocked, &echo, problems);
+    FileLog log(blocked, &echo, problems, FileLog::kDefaultBound, &FixedTime);
     log.Write("one");
     log.Write("two");
     const std::string said = problems.str();
     EXPECT_NE(said.find("epochs: cannot write the log to"), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
-    EXPECT_EQ(echo.str(), "one\ntwo\n");
+    const std::string stamp = FileLog::Stamp(FixedTime());
+    EXPECT_EQ(echo.str(), stamp + " one\n" + stamp + " two\n");
 }
 
 TEST(FileLogTest, AFifoUnderItsNameIsSaidOnceAndNeverWaitedOn) {
