@@ -1,9 +1,11 @@
 #include "app/BotCommand.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <ostream>
 
+#include "app/Options.hpp"
 #include "app/RecordFile.hpp"
 #include "app/TemporaryFolder.hpp"
 #include "engine/FileAccess.hpp"
@@ -28,10 +30,17 @@ bool ParseNumber(const std::string& text, T& value) {
     return ec == std::errc{} && end == text.data() + text.size();
 }
 
+constexpr std::string_view kValued[] = {"--seed",   "--games",  "--max-rounds",
+                                        "--policy", "--report", "--record"};
+
 std::string Parse(const std::vector<std::string>& args, BotRun& run) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
-        if (i + 1 >= args.size()) return "unknown option '" + option + "'";
+        if (std::find(std::begin(kValued), std::end(kValued), option) == std::end(kValued)) {
+            return option.starts_with("-") ? "unknown option '" + option + "'"
+                                           : "unexpected word '" + option + "'";
+        }
+        if (i + 1 >= args.size()) return "option " + option + " needs a value";
         const std::string& value = args[++i];
         if (option == "--seed") {
             if (!ParseNumber(value, run.seed)) return "--seed takes a whole number, got '" + value + "'";
@@ -52,10 +61,8 @@ std::string Parse(const std::vector<std::string>& args, BotRun& run) {
             run.policyName = value;
         } else if (option == "--report") {
             run.report = value;
-        } else if (option == "--record") {
-            run.record = value;
         } else {
-            return "unknown option '" + option + "'";
+            run.record = value;
         }
     }
     return {};
@@ -83,12 +90,32 @@ bool WriteText(const std::string& file, const std::string& text, std::ostream& e
 
 }  // namespace
 
+std::string BotUsage() {
+    return "Usage: epochs bot [OPTIONS]\n"
+           "Let a bot play whole games from the starting layout and report how they went.\n"
+           "\n"
+           "      --seed=N              the first game's seed; each next game takes the next (1)\n"
+           "      --games=K             how many games, 1 to 100000 (1)\n"
+           "      --policy=NAME         greedy, which plays like a sensible player, or random (greedy)\n"
+           "      --max-rounds=R        end a game after R rounds (5000)\n"
+           "      --report=FILE         write the JSON report to FILE, and beside it the summary (.txt)\n"
+           "                            and a chart of the first game (.svg)\n"
+           "      --record=FILE         write each game's replay (FILE-SEED.ext when several are played)\n"
+           "  -h, --help                show this help\n"
+           "\n"
+           "Progress goes to standard error, the summary to standard output.\n";
+}
+
 int RunBotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const SplitWords split = SplitOptionValues(args, kValued);
+    if (split.error.empty() && AsksForHelp(split.words, kValued)) {
+        out << BotUsage();
+        return 0;
+    }
     BotRun run;
-    if (auto error = Parse(args, run); !error.empty()) {
-        err << "epochs: " << error
-            << "\nUsage: epochs bot [--seed N] [--games K] [--policy greedy|random] [--max-rounds R]"
-               " [--report FILE] [--record FILE]\n";
+    const std::string error = split.error.empty() ? Parse(split.words, run) : split.error;
+    if (!error.empty()) {
+        err << Mistake(error, "epochs bot");
         return 2;
     }
     std::vector<bot::GameRecord> games;

@@ -1,5 +1,6 @@
 #include "app/Cli.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <istream>
@@ -8,6 +9,7 @@
 
 #include "app/BotCommand.hpp"
 #include "app/HeadlessRun.hpp"
+#include "app/Options.hpp"
 #include "app/RecordFile.hpp"
 #include "app/ReplayCommand.hpp"
 #include "platform/sdl/SdlWindow.hpp"
@@ -25,41 +27,64 @@ bool ParseNumber(const std::string& text, T& value) {
 }  // namespace
 
 std::string Usage() {
-    return "Usage:\n"
-           "  epochs                 play the game in a window\n"
-           "  epochs [run] [--seed N] [--data-dir DIR] [--verbose] [--developer]\n"
-           "                         the same, with a chosen seed or data folder; --verbose also\n"
-           "                         writes the diagnostic log to standard error; --developer takes\n"
-           "                         the developer's shortcut keys\n"
-           "  epochs run --headless [--seed N] [--data-dir DIR] [--fps N] [--script FILE|-] [--dump FILE]\n"
-           "                         [--verbose]\n"
-           "                         play without a window on a fixed clock, fed by a script\n"
-           "  epochs run --headless --interactive [...]\n"
-           "                         the same, running each script line from standard input as it arrives\n"
-           "  epochs run ... --record FILE\n"
-           "                         also write the run's replay (its start and every input) to FILE\n"
-           "  epochs bot [--seed N] [--games K] [--policy greedy|random] [--max-rounds R] [--report FILE]\n"
-           "             [--record FILE]\n"
-           "                         let a bot play whole games and report how they went\n"
-           "  epochs replay FILE [--dump FILE] [--screenshot-every N DIR]\n"
-           "                         play a recorded run back on the fixed clock\n"
-           "  epochs --help          this text\n"
-           "  epochs --version       the version\n"
+    return "Usage: epochs [COMMAND] [OPTIONS]\n"
+           "Epochs: lead a civilisation through seven eras by merging cards.\n"
            "\n"
-           "The data folder is --data-dir, else $EPOCHS_DATA_DIR, else $XDG_DATA_HOME/epochs,\n"
-           "else ~/.local/share/epochs. A headless run without --data-dir uses a fresh temporary folder.\n"
-           "The window keeps its diagnostic log in epochs.log there; a headless run puts it in the dump.\n";
+           "Commands:\n"
+           "  run       play the game in a window (the default), or --headless on a fixed clock\n"
+           "  bot       let a bot play whole games and report how they went\n"
+           "  replay    play a recorded run back on the fixed clock\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help     show this help; 'epochs COMMAND --help' shows a command's own\n"
+           "  -V, --version  show the version\n"
+           "\n"
+           "Without a command epochs opens the game window; the window's options ('epochs run --help')\n"
+           "may be given without the word run. Options take their value as --name=VALUE or --name VALUE.\n";
 }
+
+std::string RunUsage() {
+    return "Usage: epochs [run] [OPTIONS]\n"
+           "       epochs run --headless [OPTIONS]\n"
+           "Play the game in a window, or without one on a fixed clock fed by a script.\n"
+           "\n"
+           "      --seed=N         the seed of the game's random source (a whole number)\n"
+           "      --data-dir=DIR   keep the saved game in DIR\n"
+           "      --record=FILE    also write the run's replay (its start and every input) to FILE\n"
+           "      --verbose        also write the diagnostic log to standard error\n"
+           "  -h, --help           show this help\n"
+           "\n"
+           "In the window (F11 or Alt+Enter fills the screen and back):\n"
+           "      --developer      take the developer's shortcut keys\n"
+           "\n"
+           "Without a window:\n"
+           "      --headless       play on a fixed clock, fed by a script\n"
+           "      --fps=N          frames per second of the clock, 1 to 1000 (60)\n"
+           "      --script=FILE    the script to play, - for standard input\n"
+           "      --dump=FILE      write the state when the script ends to FILE\n"
+           "      --interactive    run each script line from standard input as it arrives\n"
+           "\n"
+           "The saved game is in --data-dir, else $EPOCHS_DATA_DIR, else $XDG_DATA_HOME/epochs\n"
+           "(~/.local/share/epochs). The window's log is in $XDG_STATE_HOME/epochs (~/.local/state/epochs),\n"
+           "or beside a save that --data-dir or $EPOCHS_DATA_DIR placed. A headless run without --data-dir\n"
+           "plays in a fresh temporary folder and keeps its log in the dump.\n";
+}
+
+namespace {
+
+constexpr std::string_view kRunValues[] = {"--seed", "--data-dir", "--fps", "--script", "--dump", "--record"};
+
+}  // namespace
 
 ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
     ParsedCommand parsed;
     Command& command = parsed.command;
     if (args.empty()) return parsed;
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         command.mode = Command::Mode::Help;
         return parsed;
     }
-    if (args.size() == 1 && args[0] == "--version") {
+    if (args[0] == "--version" || args[0] == "-V") {
         command.mode = Command::Mode::Version;
         return parsed;
     }
@@ -70,13 +95,26 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
     }
     // The word `run` may be left out before options: `epochs --data-dir DIR` opens the window too.
     const bool runWord = args[0] == "run";
-    if (!runWord && !args[0].starts_with("--")) {
+    if (!runWord && !args[0].starts_with("-")) {
         parsed.error = "unknown command '" + args[0] + "'";
+        parsed.helpCommand = "epochs";
         return parsed;
     }
+    parsed.helpCommand = "epochs run";
+    const SplitWords split =
+        SplitOptionValues(std::vector<std::string>(args.begin() + (runWord ? 1 : 0), args.end()), kRunValues);
+    if (!split.error.empty()) {
+        parsed.error = split.error;
+        return parsed;
+    }
+    if (AsksForHelp(split.words, kRunValues)) {
+        command.mode = Command::Mode::RunHelp;
+        return parsed;
+    }
+    const std::vector<std::string>& words = split.words;
     bool headlessOnly = false;
-    for (std::size_t i = runWord ? 1 : 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& option = words[i];
         if (option == "--headless") {
             command.mode = Command::Mode::Headless;
             continue;
@@ -94,17 +132,18 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
             command.developer = true;
             continue;
         }
-        const bool takesValue = option == "--seed" || option == "--data-dir" || option == "--fps" ||
-                                option == "--script" || option == "--dump" || option == "--record";
+        const bool takesValue =
+            std::find(std::begin(kRunValues), std::end(kRunValues), option) != std::end(kRunValues);
         if (!takesValue) {
-            parsed.error = "unknown option '" + option + "'";
+            parsed.error = option.starts_with("-") ? "unknown option '" + option + "'"
+                                                   : "unexpected word '" + option + "'";
             return parsed;
         }
-        if (i + 1 >= args.size()) {
+        if (i + 1 >= words.size()) {
             parsed.error = "option " + option + " needs a value";
             return parsed;
         }
-        const std::string& value = args[++i];
+        const std::string& value = words[++i];
         if (option == "--seed") {
             if (!ParseNumber(value, command.seed)) {
                 parsed.error =
@@ -157,16 +196,40 @@ std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>&
     return std::filesystem::current_path() / "epochs-data";
 }
 
+Folders ResolveFolders(const std::optional<std::filesystem::path>& given) {
+    Folders folders;
+    folders.data = ResolveDataDir(given);
+    const char* home = std::getenv("HOME");
+    // A base folder named by a relative path is to be ignored; without a home, the data folder serves.
+    const auto base = [&](const char* variable, const char* underHome) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && std::filesystem::path(value).is_absolute())
+            return std::filesystem::path(value) / "epochs";
+        if (home != nullptr && *home != '\0') return std::filesystem::path(home) / underHome / "epochs";
+        return folders.data;
+    };
+    // A save placed by hand keeps its log beside it, so that two games on two folders never share one.
+    const char* placed = std::getenv("EPOCHS_DATA_DIR");
+    const bool byHand = given.has_value() || (placed != nullptr && *placed != '\0');
+    folders.state = byHand ? folders.data : base("XDG_STATE_HOME", ".local/state");
+    folders.cache = base("XDG_CACHE_HOME", ".cache");
+    folders.config = base("XDG_CONFIG_HOME", ".config");
+    return folders;
+}
+
 int RunEpochs(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     const ParsedCommand parsed = ParseCommandLine(args);
     if (!parsed.error.empty()) {
-        err << "epochs: " << parsed.error << "\n\n" << Usage();
+        err << Mistake(parsed.error, parsed.helpCommand);
         return 2;
     }
     const Command& command = parsed.command;
     switch (command.mode) {
         case Command::Mode::Help:
             out << Usage();
+            return 0;
+        case Command::Mode::RunHelp:
+            out << RunUsage();
             return 0;
         case Command::Mode::Version:
             out << "epochs " << EPOCHS_VERSION << '\n';
@@ -176,12 +239,17 @@ int RunEpochs(const std::vector<std::string>& args, std::istream& in, std::ostre
         case Command::Mode::Bot:
             return RunBotCommand(command.toolArgs, out, err);
         case Command::Mode::Replay:
-            return RunReplayCommand(command.toolArgs, err);
+            return RunReplayCommand(command.toolArgs, out, err);
         case Command::Mode::Window: {
             sdl::WindowOptions options;
             options.seed =
                 command.seedGiven ? command.seed : static_cast<std::uint64_t>(std::random_device{}());
-            options.dataDir = ResolveDataDir(command.dataDir);
+            const Folders folders = ResolveFolders(command.dataDir);
+            options.dataDir = folders.data;
+            options.stateDir = folders.state;
+            options.cacheDir = folders.cache;
+            options.configDir = folders.config;
+            options.version = EPOCHS_VERSION;
             options.verbose = command.verbose;
             options.developerKeys = command.developer;
             engine::Recording recording;

@@ -11,7 +11,7 @@ namespace epochs::app {
 
 // What the command line asked for.
 struct Command {
-    enum class Mode { Window, Headless, Help, Version, Bot, Replay };
+    enum class Mode { Window, Headless, Help, RunHelp, Version, Bot, Replay };
     Mode mode = Mode::Window;
     std::uint64_t seed = 0;
     bool seedGiven = false;
@@ -29,7 +29,8 @@ struct Command {
 
 struct ParsedCommand {
     Command command;
-    std::string error;  // empty when the command line is good
+    std::string error;        // empty when the command line is good
+    std::string helpCommand;  // the command whose --help tells more about the error
 };
 
 ParsedCommand ParseCommandLine(const std::vector<std::string>& args);
@@ -38,7 +39,18 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args);
 // else ~/.local/share/epochs.
 std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>& given);
 
+// Where the window keeps what it writes, each in its XDG base folder.
+struct Folders {
+    std::filesystem::path data;    // the save, its companions and the lock
+    std::filesystem::path state;   // the logs: $XDG_STATE_HOME/epochs, or beside a save placed by hand
+    std::filesystem::path cache;   // what was found out about the machine: $XDG_CACHE_HOME/epochs
+    std::filesystem::path config;  // the window's size: $XDG_CONFIG_HOME/epochs
+};
+Folders ResolveFolders(const std::optional<std::filesystem::path>& given);
+
+// The help of `epochs` as a whole and of its `run` command.
 std::string Usage();
+std::string RunUsage();
 
 // The whole `epochs` command; returns the process's exit status.
 int RunEpochs(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/Options.hpp"
 #include "app/RecordFile.hpp"
 #include "app/TemporaryFolder.hpp"
 #include "engine/FileAccess.hpp"
@@ -23,6 +24,8 @@ struct ReplayOptions {
     long long screenshotEvery = 0;
     std::string screenshotDir;
 };
+
+constexpr std::string_view kValued[] = {"--dump", "--screenshot-every"};
 
 std::string Parse(const std::vector<std::string>& args, ReplayOptions& options) {
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -52,11 +55,25 @@ std::string Parse(const std::vector<std::string>& args, ReplayOptions& options) 
 
 }  // namespace
 
-int RunReplayCommand(const std::vector<std::string>& args, std::ostream& err) {
+std::string ReplayUsage() {
+    return "Usage: epochs replay FILE [OPTIONS]\n"
+           "Play a run recorded with --record back on the fixed clock; it reaches the same state.\n"
+           "\n"
+           "      --dump=FILE                 write the state at the end to FILE\n"
+           "      --screenshot-every=N DIR    write a PNG picture of every Nth frame into DIR\n"
+           "  -h, --help                      show this help\n";
+}
+
+int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const SplitWords split = SplitOptionValues(args, kValued);
+    if (split.error.empty() && AsksForHelp(split.words, kValued)) {
+        out << ReplayUsage();
+        return 0;
+    }
     ReplayOptions options;
-    if (auto error = Parse(args, options); !error.empty()) {
-        err << "epochs: " << error
-            << "\nUsage: epochs replay FILE [--dump FILE] [--screenshot-every N DIR]\n";
+    const std::string mistake = split.error.empty() ? Parse(split.words, options) : split.error;
+    if (!mistake.empty()) {
+        err << Mistake(mistake, "epochs replay");
         return 2;
     }
     const auto recording = ReadRecording(options.file, err);

@@ -7,6 +7,6 @@
 namespace epochs::app {
 
 // `epochs replay FILE [--dump FILE] [--screenshot-every N DIR]`, given the words after `replay`.
-int RunReplayCommand(const std::vector<std::string>& args, std::ostream& err);
+int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace epochs::app

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include <sys/wait.h>
@@ -81,6 +82,130 @@ TEST(CliTest, DataFolderComesFromTheFlagThenTheEnvironment) {
     ::unsetenv("XDG_DATA_HOME");
     ::setenv("HOME", "/home/player", 1);
     EXPECT_EQ(ResolveDataDir(std::nullopt), "/home/player/.local/share/epochs");
+}
+
+TEST(CliTest, EachFolderFollowsItsBaseAndAHandPlacedSaveKeepsItsLogBesideIt) {
+    for (const char* name :
+         {"EPOCHS_DATA_DIR", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
+        ::unsetenv(name);
+    ::setenv("HOME", "/home/player", 1);
+    const Folders usual = ResolveFolders(std::nullopt);
+    EXPECT_EQ(usual.data, "/home/player/.local/share/epochs");
+    EXPECT_EQ(usual.state, "/home/player/.local/state/epochs");
+    EXPECT_EQ(usual.cache, "/home/player/.cache/epochs");
+    EXPECT_EQ(usual.config, "/home/player/.config/epochs");
+
+    ::setenv("XDG_STATE_HOME", "/xdg/state", 1);
+    ::setenv("XDG_CACHE_HOME", "/xdg/cache", 1);
+    ::setenv("XDG_CONFIG_HOME", "relative/config", 1);  // not absolute: to be ignored
+    const Folders based = ResolveFolders(std::nullopt);
+    EXPECT_EQ(based.state, "/xdg/state/epochs");
+    EXPECT_EQ(based.cache, "/xdg/cache/epochs");
+    EXPECT_EQ(based.config, "/home/player/.config/epochs");
+
+    const Folders given = ResolveFolders(std::filesystem::path("/tmp/another-game"));
+    EXPECT_EQ(given.data, "/tmp/another-game");
+    EXPECT_EQ(given.state, "/tmp/another-game") << "two games on two folders never share a log";
+    EXPECT_EQ(given.cache, "/xdg/cache/epochs");
+    ::setenv("EPOCHS_DATA_DIR", "/from/env", 1);
+    EXPECT_EQ(ResolveFolders(std::nullopt).state, "/from/env");
+    for (const char* name : {"EPOCHS_DATA_DIR", "XDG_STATE_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
+        ::unsetenv(name);
+}
+
+TEST(CliTest, AnOptionsValueMayFollowAnEqualsSign) {
+    const auto spaced =
+        ParseCommandLine({"run", "--headless", "--seed", "7", "--fps", "30", "--script", "-"});
+    const auto joined = ParseCommandLine({"run", "--headless", "--seed=7", "--fps=30", "--script=-"});
+    ASSERT_EQ(joined.error, "");
+    EXPECT_EQ(joined.command.seed, spaced.command.seed);
+    EXPECT_EQ(joined.command.fps, 30);
+    EXPECT_EQ(joined.command.script, "-");
+    EXPECT_EQ(ParseCommandLine({"--data-dir=/tmp/a=b"}).command.dataDir, std::filesystem::path("/tmp/a=b"));
+    EXPECT_EQ(ParseCommandLine({"run", "--headless", "--dump", "--x=y"}).command.dump, "--x=y")
+        << "the word after an option is its value, whatever it looks like";
+    EXPECT_EQ(ParseCommandLine({"--seed="}).error,
+              "--seed takes a whole number from 0 to 18446744073709551615, got ''");
+    EXPECT_EQ(ParseCommandLine({"--verbose=yes"}).error, "option --verbose takes no value");
+}
+
+struct Ran {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Ran Epochs(const std::vector<std::string>& args) {
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunEpochs(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(CliTest, EveryCommandHasItsHelpAndTheVersionHasItsShortOption) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--help"}, "Usage: epochs [COMMAND]"},
+        {{"-h"}, "Usage: epochs [COMMAND]"},
+        {{"run", "--help"}, "Usage: epochs [run]"},
+        {{"run", "--headless", "--seed=3", "-h"}, "Usage: epochs [run]"},
+        {{"--data-dir", "/tmp/x", "--help"}, "Usage: epochs [run]"},
+        {{"bot", "--help"}, "Usage: epochs bot"},
+        {{"bot", "--games=3", "-h"}, "Usage: epochs bot"},
+        {{"replay", "-h"}, "Usage: epochs replay"},
+        {{"replay", "game.replay", "--help"}, "Usage: epochs replay"},
+    };
+    for (const auto& [args, start] : cases) {
+        const Ran ran = Epochs(args);
+        EXPECT_EQ(ran.status, 0) << args.back();
+        EXPECT_EQ(ran.out.rfind(start, 0), 0u) << ran.out;
+        EXPECT_EQ(ran.err, "");
+    }
+    for (const char* version : {"-V", "--version"}) {
+        const std::string said = Epochs({version}).out;
+        EXPECT_TRUE(std::regex_match(said, std::regex(R"(epochs \d+\.\d+\.\d+\n)"))) << said;
+    }
+    EXPECT_EQ(Epochs({"run", "--dump", "-h"}).status, 2) << "a value that looks like -h is still the value";
+}
+
+TEST(CliTest, AMistakeSaysTheOneThingWrongAndPointsToTheHelp) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"run", "--speed"},
+         "epochs: unknown option '--speed'\nTry 'epochs run --help' for more information.\n"},
+        {{"fly"}, "epochs: unknown command 'fly'\nTry 'epochs --help' for more information.\n"},
+        {{"bot", "--seed=x"},
+         "epochs: --seed takes a whole number, got 'x'\nTry 'epochs bot --help' for more information.\n"},
+        {{"bot", "--seed"},
+         "epochs: option --seed needs a value\nTry 'epochs bot --help' for more information.\n"},
+        {{"replay", "--dump"},
+         "epochs: --dump needs a file\nTry 'epochs replay --help' for more information.\n"},
+        {{"replay", "--fast=1"},
+         "epochs: option --fast takes no value\nTry 'epochs replay --help' for more information.\n"},
+    };
+    for (const auto& [args, said] : cases) {
+        const Ran ran = Epochs(args);
+        EXPECT_EQ(ran.status, 2) << said;
+        EXPECT_EQ(ran.err, said);
+        EXPECT_EQ(ran.out, "");
+    }
+}
+
+TEST(CliTest, AHeadlessRunOnAFolderThatCannotBeWrittenSaysSoOnceAndPlaysOn) {
+    epochs::testing::TempFolder folder;
+    const auto blocked = folder.path() / "file";
+    std::ofstream(blocked) << "not a folder";
+    std::istringstream in("wait 1\ndump\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunEpochs(
+        {"run", "--headless", "--data-dir", (blocked / "game").string(), "--script", "-"}, in, out, err);
+    EXPECT_EQ(status, 0) << err.str();
+    const std::string said = err.str();
+    EXPECT_NE(said.find("cannot make the folder " + (blocked / "game").string()), std::string::npos) << said;
+    EXPECT_NE(said.find("the game goes on without saving"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(said.find("another running game"), std::string::npos) << said;
+    EXPECT_TRUE(engine::json::Parse(out.str())) << "the game played: " << out.str();
 }
 
 TEST(CliTest, HeadlessWaitAndDumpShowsTheRecordAndTheStateLines) {
