@@ -9,7 +9,6 @@ set(EPOCHS_INSTALL_BINDIR games CACHE STRING "Where the program is installed, un
 
 set(EPOCHS_PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${EPOCHS_PACKAGING_DIR})
-configure_file(packaging/epochs.desktop.in ${EPOCHS_PACKAGING_DIR}/${EPOCHS_APP_ID}.desktop @ONLY)
 configure_file(packaging/epochs.metainfo.xml.in ${EPOCHS_PACKAGING_DIR}/${EPOCHS_APP_ID}.metainfo.xml @ONLY)
 configure_file(packaging/epochs.6 ${EPOCHS_PACKAGING_DIR}/epochs.6 @ONLY)
 configure_file(packaging/changelog ${EPOCHS_PACKAGING_DIR}/changelog @ONLY)
@@ -39,7 +38,14 @@ add_custom_target(epochs_desktop_files ALL
   DEPENDS ${EPOCHS_ICON_STAMP} ${EPOCHS_PACKAGING_DIR}/epochs.6.gz ${EPOCHS_PACKAGING_DIR}/changelog.gz)
 
 install(TARGETS epochs RUNTIME DESTINATION ${EPOCHS_INSTALL_BINDIR})
-install(FILES ${EPOCHS_PACKAGING_DIR}/${EPOCHS_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu runs the program by its full path, made when installing (cpack installs under another prefix
+# than the build's): a desktop session's PATH need not hold the games folder.
+install(CODE "set(EPOCHS_APP_ID \"${EPOCHS_APP_ID}\")
+  set(EPOCHS_EXEC \"\${CMAKE_INSTALL_PREFIX}/${EPOCHS_INSTALL_BINDIR}/epochs\")
+  configure_file(\"${CMAKE_SOURCE_DIR}/packaging/epochs.desktop.in\"
+                 \"${EPOCHS_PACKAGING_DIR}/installed/${EPOCHS_APP_ID}.desktop\" @ONLY)")
+install(FILES ${EPOCHS_PACKAGING_DIR}/installed/${EPOCHS_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${EPOCHS_PACKAGING_DIR}/${EPOCHS_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${EPOCHS_ICON_THEME} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
