@@ -171,6 +171,8 @@ def launch(command, env, folder):
 
 def launch_game(epochs, env):
     folder = prepared_folder()
+    # The window's remembered size would move the card the bench holds: each launch has its own.
+    env = dict(env, XDG_CONFIG_HOME=folder)
     game, shown = launch([epochs, "--data-dir", folder, "--verbose"], env, folder)
     return game, folder, shown
 
