@@ -81,16 +81,6 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, const engine::DataFolder& folde
     return CreateSoftwareRenderer(window);
 }
 
-// The game's own icon, painted by its picture code: the same as the desktop's menu shows.
-void SetIcon(SDL_Window* window) {
-    std::vector<std::uint32_t> pixels = desktop::AppIconPixels(kWindowIconSide);
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWindowIconSide, kWindowIconSide,
-                                                           32, kWindowIconSide * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (icon == nullptr) return;
-    SDL_SetWindowIcon(window, icon);
-    SDL_FreeSurface(icon);
-}
-
 // The screen's usable size in points, 0 by 0 when SDL cannot tell.
 SDL_Rect UsableBounds() {
     SDL_Rect bounds{0, 0, 0, 0};
@@ -113,7 +103,6 @@ std::unique_ptr<Display> Display::Open(const engine::DataFolder& cache, const Wi
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, WindowPlacement::kLeastWidth, WindowPlacement::kLeastHeight);
-    SetIcon(window);
     SDL_Renderer* renderer = CreateRenderer(window, cache);
     if (renderer == nullptr) {
         error = SDL_GetError();
@@ -132,6 +121,15 @@ Display::Display(SDL_Window* window, SDL_Renderer* renderer, const WindowPlaceme
 Display::~Display() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
+}
+
+void Display::ShowIcon() {
+    std::vector<std::uint32_t> pixels = desktop::AppIconPixels(kWindowIconSide);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWindowIconSide, kWindowIconSide,
+                                                           32, kWindowIconSide * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 std::string Display::rendererName() const {

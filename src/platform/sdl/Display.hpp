@@ -28,6 +28,8 @@ class Display {
     SDL_Renderer* renderer() const { return renderer_; }
     // SDL's software renderer draws into the window's own pixels, which stay between frames.
     bool keepsPicture() const { return software_; }
+    // The game's own icon in the window's frame, painted by the code that draws the desktop's icons.
+    void ShowIcon();
     // SDL's name for the renderer: "software", "opengl", ...
     std::string rendererName() const;
     bool hidden() const;

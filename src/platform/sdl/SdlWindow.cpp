@@ -234,6 +234,8 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
             if (shown && !firstFrameShown) {
                 firstFrameShown = true;
                 log.Write("First frame shown " + std::to_string(SDL_GetTicks()) + " ms after start-up began");
+                // A few milliseconds of painting that the first frame need not wait for.
+                display->ShowIcon();
             }
             // Looked for once the first frame is up, so that the search never delays it.
             audio.Open();
