@@ -71,7 +71,7 @@ headless_game() {
     (cd "$scratch" && env -i HOME="$home" PATH=/usr/bin:/bin "$prefix/games/epochs" run --headless --seed 3 \
         --script moves.txt --dump dump.json) &&
         grep -q '"gameData"' "$scratch/dump.json" &&
-        "$prefix/games/epochs" --version | grep -q '^epochs [0-9]'
+        [[ "$("$prefix/games/epochs" --version)" =~ ^epochs\ [0-9] ]]
 }
 
 # The menu's command, as a desktop runs it: the window comes up with the application's class, shows
@@ -105,7 +105,10 @@ debian_package() {
     (cd "$build" && cpack -G DEB >/dev/null) || return 1
     local deb
     deb="$(ls "$build"/epochs_*.deb)"
-    dpkg-deb --info "$deb" | grep -q 'Depends:.*libsdl2' || { echo "no dependencies found"; return 1; }
+    # Read whole before matching: grep -q stops early, and under pipefail dpkg-deb's broken pipe fails.
+    local control
+    control="$(dpkg-deb --field "$deb" Depends)"
+    [[ "$control" == *libsdl2* ]] || { echo "no dependencies found: $control"; return 1; }
     lintian --fail-on error --allow-root "$deb"
 }
 
