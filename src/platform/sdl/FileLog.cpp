@@ -19,6 +19,11 @@ FileLog::FileLog(const std::filesystem::path& folder, std::ostream* echo, std::o
       clock_(clock) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    // The folder's own fault (a read-only home) says more than the file's "No such file or directory".
+    if (ec) {
+        Stop("cannot make the log's folder " + folder.string() + ": " + ec.message());
+        return;
+    }
     if (!Open()) return;
     size_ = out_.sizeAtOpen();
     // A file already at its bound from the last run starts this run in a fresh generation.

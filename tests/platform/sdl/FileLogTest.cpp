@@ -112,7 +112,7 @@ TEST(FileLogTest, AnUnwritableFolderIsSaidOnceAndTheGameGoesOn) {
     log.Write("one");
     log.Write("two");
     const std::string said = problems.str();
-    EXPECT_NE(said.find("epochs: cannot write the log to"), std::string::npos) << said;
+    EXPECT_EQ(said.find("epochs: cannot make the log's folder " + blocked.string() + ": "), 0u) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
     const std::string stamp = FileLog::Stamp(FixedTime());
     EXPECT_EQ(echo.str(), stamp + " one\n" + stamp + " two\n");
