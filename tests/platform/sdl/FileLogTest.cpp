@@ -136,11 +136,12 @@ TEST(FileLogTest, APreviousGenerationThatIsAFolderLeavesTheFullLogWhole) {
         epochs::testing::TempFolder folder;
         std::filesystem::create_directory(folder.path() / FileLog::kPreviousName);
         std::ofstream(folder.path() / FileLog::kPreviousName / "notes") << "the player's";
-        const std::string full = atStart ? std::string(100, 'x') : std::string(59, 'x') + "\n";
+        const std::string full =
+            atStart ? std::string(100, 'x') : FileLog::Stamp(FixedTime()) + ' ' + std::string(59, 'x') + "\n";
         if (atStart) std::ofstream(folder.path() / FileLog::kFileName) << full;
         std::ostringstream problems;
         {
-            FileLog log(folder.path(), nullptr, problems, 100);
+            FileLog log(folder.path(), nullptr, problems, 100, &FixedTime);
             if (!atStart) log.Write(std::string(59, 'x'));
             log.Write(std::string(59, 'y'));
             log.Write("later");
