@@ -6,7 +6,7 @@
 set -euo pipefail
 
 play_packages=(
-  g++ cmake ninja-build pkg-config
+  g++ make cmake ninja-build pkg-config
   nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
 )
