@@ -4,6 +4,7 @@
 
 #include "game/board/GridSystem.hpp"
 #include "game/board/Resource.hpp"
+#include "game/tutorial/FirstTutorial.hpp"
 
 namespace epochs {
 
@@ -46,6 +47,7 @@ void GridAreaSystem::AreaShower(int gridX, int gridY, int moveBlock) {
     for (int x = 0; x < GridSystem::kColumns; ++x) {
         for (int y = 0; y < GridSystem::kRows; ++y) {
             if (std::abs(x - gridX) + std::abs(y - gridY) > moveBlock) continue;
+            if (!FirstTutorial::AllowsMove(gridX, gridY, x, y)) continue;
             if (const engine::GameObject* entry = BoardEntry(x, y)) {
                 if (entry->GetComponent<LockArea>() != nullptr) continue;
                 if (entry->CompareTag("Beast")) continue;

@@ -136,7 +136,8 @@ void ResourceSystem::ThisGridLevelUp(const GridObjPtr& gridObject, int justThisL
     if (!gridObject || !IsResource(gridObject->cardType)) return;
     const KindRules rules = RulesOf(gridObject->cardType);
     const int target = justThisLevel == 0 ? gridObject->cardLevel + 1 : justThisLevel;
-    const int level = std::max(1, std::min(target, rules.cap));
+    const int cap = justThisLevel == 0 && levelUpPastCaps ? std::max(rules.cap, target) : rules.cap;
+    const int level = std::max(1, std::min(target, cap));
     const engine::TemplateRef chosen = LevelTemplate(gridObject->cardType, level);
     if (!chosen) return;
     gridObject->cardLevel = level;

@@ -21,6 +21,10 @@ class ResourceSystem : public engine::Component {
 
     engine::Ref<engine::GameObject> resourceParent;
     float beastRate = 0.0f;
+    // Set while the first-play lesson shows what a merge does: one level up goes past the level caps,
+    // which a fresh game holds at the lowest level until a technology raises them. The lesson's cards
+    // never outlive it.
+    bool levelUpPastCaps = false;
 
     // A new card for an empty cell, of the kind the spawn rules choose.
     void ThisGridEmpty(const GridObjPtr& gridObject);

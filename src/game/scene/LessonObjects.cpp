@@ -9,6 +9,9 @@
 #include "engine/Drawing.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/scene/UiPieces.hpp"
+#include "game/skills/SkillCard.hpp"
+#include "game/skills/SkillExplanation.hpp"
+#include "game/skills/SkillOpener.hpp"
 #include "game/tutorial/FirstTutorialData.hpp"
 #include "game/tutorial/GifPlayer.hpp"
 #include "game/tutorial/GifTutorialManager.hpp"
@@ -57,11 +60,11 @@ engine::AnimationClip FingerClip(Vec3 travel) {
     return clip;
 }
 
-engine::AnimationClip PulseClip() {
+engine::AnimationClip PulseClip(float grown) {
     engine::AnimationClip clip;
     clip.duration = 0.9f;
     clip.loop = true;
-    clip.scale = {{0.0f, Vec3::One()}, {0.45f, Vec3::One() * 1.12f}, {0.9f, Vec3::One()}};
+    clip.scale = {{0.0f, Vec3::One()}, {0.45f, Vec3::One() * grown}, {0.9f, Vec3::One()}};
     return clip;
 }
 
@@ -72,17 +75,29 @@ engine::Sprite& WorldSprite(engine::GameObject& object, Vec3 size) {
     return sprite;
 }
 
-void AddRing(engine::World& world, engine::GameObject& root, const char* name, Vec3 at) {
+// How a ring marks what it points at: its size, and how far it grows as it pulses.
+struct RingShape {
+    Vec3 size;
+    float grown;
+};
+// A board cell's ring stands a little outside the cell's card.
+constexpr RingShape kCellRing{{0.8f, 0.8f, 0.0f}, 1.12f};
+// A hand card's ring hugs the card: the first card stands close to the frame's left edge, and a ring
+// as wide as a cell's would be cut off there.
+constexpr float kHandRingMargin = 0.04f;
+constexpr float kHandRingGrown = 1.05f;
+
+void AddRing(engine::World& world, engine::GameObject& root, const char* name, Vec3 at, RingShape shape) {
     auto& ring = world.CreateObject(name, &root);
     ring.setPosition(at);
-    auto& look = WorldSprite(ring, {0.8f, 0.8f, 0.0f});
+    auto& look = WorldSprite(ring, shape.size);
     look.shape = engine::Sprite::Shape::RoundedRectangle;
     look.cornerRadius = 0.14f;
     look.color = {255, 214, 102, 40};
     look.outline = kRing;
     look.outlineWidth = 0.05f;
     auto& pulse = ring.AddComponent<engine::Animator>();
-    pulse.states["Pulse"] = PulseClip();
+    pulse.states["Pulse"] = PulseClip(shape.grown);
     pulse.defaultState = "Pulse";
 }
 
@@ -112,22 +127,45 @@ void AddCaption(engine::World& world, engine::GameObject& root, const std::strin
     words.wrapText = true;
 }
 
+const engine::GameObject* HandCard(engine::World& world, SkillName skill) {
+    return world.Find(std::string(ToString(skill)) + "Card");
+}
+
 // Where a hand card rests; the hand has been laid out when a hint is made.
 Vec3 HandCardPosition(engine::World& world, SkillName skill) {
-    const engine::GameObject* card = world.Find(std::string(ToString(skill)) + "Card");
+    const engine::GameObject* card = HandCard(world, skill);
     return card != nullptr ? card->position() : Vec3{-2.31f, -3.62f, 0.0f};
+}
+
+// A ring around the hand card as the hand shows it now.
+RingShape HandRing(engine::World& world, SkillName skill) {
+    const engine::GameObject* card = HandCard(world, skill);
+    const auto* face = card != nullptr ? card->GetComponent<engine::Sprite>() : nullptr;
+    if (face == nullptr) return kCellRing;
+    const Vec3 scale = card->lossyScale();
+    const Vec3 margin{2.0f * kHandRingMargin, 2.0f * kHandRingMargin, 0.0f};
+    return {Vec3{face->size.x * scale.x, face->size.y * scale.y, 0.0f} + margin, kHandRingGrown};
+}
+
+// The instruction as the player reads it: a hint that starts from a hand card says that card's price.
+std::string HintText(engine::World& world, const Data::Hint& hint) {
+    const engine::GameObject* card = hint.fromHand ? HandCard(world, *hint.fromHand) : nullptr;
+    const auto* skill = card != nullptr ? card->GetComponent<SkillCard>() : nullptr;
+    return skill != nullptr ? WithCost(hint.text, skill->skillValue) : hint.text;
 }
 
 void BuildHint(engine::GameObject& root, const Data::Hint& hint) {
     engine::World& world = root.world();
     root.AddComponent<engine::SortingGroup>().sortingOrder = kHintSorting;
-    root.AddComponent<LessonPanel>().text = hint.text;
-    AddCaption(world, root, hint.text);
+    const std::string text = HintText(world, hint);
+    root.AddComponent<LessonPanel>().text = text;
+    AddCaption(world, root, text);
     const Vec3 to = GridSystem::GridPosCalculator(hint.to.x, hint.to.y);
     const Vec3 from = hint.from ? GridSystem::GridPosCalculator(hint.from->x, hint.from->y)
                                 : HandCardPosition(world, hint.fromHand.value_or(SkillName::seed));
-    AddRing(world, root, "From", from);
-    AddRing(world, root, "To", to);
+    AddRing(world, root, "From", from,
+            hint.from ? kCellRing : HandRing(world, hint.fromHand.value_or(SkillName::seed)));
+    AddRing(world, root, "To", to, kCellRing);
     AddFinger(world, root, from, to, false);
 }
 
@@ -157,6 +195,21 @@ void BuildInfoPanel(engine::GameObject& root, const Data::Panel& panel, const st
     tap.AddComponent<TextDelay>();
 }
 
+// Where the finger over the first technology panel points: at the picture of the first offer, the
+// one the player's eye lands on first, so that the finger hides none of the words beside it. Worked out
+// from where the offer stands in the panel at rest, which is still opening when the overlay comes.
+Vec3 FirstOfferPicture(engine::World& world) {
+    // The tip stands on the picture's left half; the finger's hand reaches right and down from it.
+    constexpr Vec3 kOnThePicture{-0.06f, 0.1f, 0.0f};
+    const SkillOpener* panel = SkillOpener::Instance;
+    const std::vector<std::string> offer = panel != nullptr ? panel->Offer() : std::vector<std::string>{};
+    const engine::GameObject* button = offer.empty() ? nullptr : world.Find(offer.front());
+    const engine::GameObject* picture = button != nullptr ? button->FindChild("Icon") : nullptr;
+    if (picture == nullptr) return {-1.86f, 0.82f, 0.0f};
+    return panel->gameObject().position() + panel->SlotOf(0, offer.size()) + picture->localPosition() +
+           kOnThePicture;
+}
+
 void BuildTechnologyOverlay(engine::GameObject& root, const Data::Panel& panel) {
     engine::World& world = root.world();
     constexpr Vec3 kSize{5.1f, 1.1f, 0.0f};
@@ -171,8 +224,7 @@ void BuildTechnologyOverlay(engine::GameObject& root, const Data::Panel& panel) 
     ui::MakeLabel(world, "Text", &root, {0.0f, -0.15f, 0.0f}, {4.8f, 0.6f, 0.0f}, panel.text, 0.19f)
         .GetComponent<engine::Sprite>()
         ->wrapText = true;
-    // At the first offer, the one the player's eye lands on first.
-    const Vec3 offer{1.7f, 0.82f, 0.0f};
+    const Vec3 offer = FirstOfferPicture(world);
     AddFinger(world, root, offer, offer + Vec3{0.0f, 0.12f, 0.0f}, true);
 }
 

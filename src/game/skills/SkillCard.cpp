@@ -12,6 +12,7 @@
 #include "game/model/GameDatas.hpp"
 #include "game/services/OutsideServices.hpp"
 #include "game/skills/BuffParticle.hpp"
+#include "game/tutorial/FirstTutorial.hpp"
 
 namespace epochs {
 
@@ -76,7 +77,9 @@ void SkillCard::CardScaleEffect(engine::GameObject& cardTransform) {
 void SkillCard::SkillActive() {
     const int industry = SourceManager::SpendableIndustry();
     const GridObjPtr target = GridSystem::CardInThisPosition(gameObject().position());
-    if (target->gridPos == GridSystem::kOffBoard) {
+    // The lesson asks for one use of one card on one cell; any other use is no use.
+    if (target->gridPos == GridSystem::kOffBoard ||
+        !FirstTutorial::AllowsSkill(skillName, target->gridX, target->gridY)) {
         CardReset();
         return;
     }

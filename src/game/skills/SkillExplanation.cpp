@@ -15,14 +15,19 @@ constexpr float kZero = 1e-10f;
 constexpr std::string_view kCostMark = "{cost}";
 }  // namespace
 
+std::string WithCost(std::string text, int cost) {
+    const std::string price = std::to_string(cost);
+    for (std::size_t at = text.find(kCostMark); at != std::string::npos; at = text.find(kCostMark, at)) {
+        text.replace(at, kCostMark.size(), price);
+        at += price.size();
+    }
+    return text;
+}
+
 std::string SkillExplanation::Text() const {
-    std::string text = explanation;
     const engine::GameObject* card = gameObject().parent();
     const SkillCard* skill = card != nullptr ? card->GetComponent<SkillCard>() : nullptr;
-    if (skill == nullptr) return text;
-    for (std::size_t at = text.find(kCostMark); at != std::string::npos; at = text.find(kCostMark, at))
-        text.replace(at, kCostMark.size(), std::to_string(skill->skillValue));
-    return text;
+    return skill != nullptr ? WithCost(explanation, skill->skillValue) : explanation;
 }
 
 bool SkillExplanation::Pending() const {

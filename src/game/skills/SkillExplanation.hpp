@@ -7,6 +7,9 @@
 
 namespace epochs {
 
+// `text` with every "{cost}" in it standing for `cost`: the price as the player pays it now.
+std::string WithCost(std::string text, int cost);
+
 // Explains the skill card it sits on: a tap, or holding the pointer still on the card, shows the card's
 // explanation in the popup; moving away turns the press into a drag, which takes the popup away.
 class SkillExplanation : public engine::Component {

@@ -1,5 +1,6 @@
 #include "game/tutorial/FirstTutorial.hpp"
 
+#include <utility>
 #include <vector>
 
 #include "game/board/GridSystem.hpp"
@@ -8,7 +9,6 @@
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
 #include "game/model/StaticDelay.hpp"
-#include "game/tutorial/FirstTutorialData.hpp"
 #include "game/tutorial/LessonPanel.hpp"
 
 namespace epochs {
@@ -30,6 +30,10 @@ constexpr float kSwitchStepDelay = 0.4f;
 constexpr float kSwapDelay = 1.0f;
 constexpr float kSwapClearDelay = 0.45f;
 constexpr float kLayoutDelay = 0.52f;
+// How long a merge's new card stays in view before the lesson moves on, so that the player sees the
+// level go up; and how long the lesson waits for that card at most, should the merge never level it.
+constexpr float kMergedCardShown = 0.8f;
+constexpr double kLevelUpWait = 2.0;
 
 // The name of the screen's canvas, the parent of every information panel.
 constexpr std::string_view kCanvasName = "Canvas";
@@ -52,6 +56,18 @@ auto Tapped(engine::World& world) {
 // The card on the cell is gone: the player's move has merged it away.
 auto MergedAway(const GridObj* watched) {
     return [watched] { return !watched->obj; };
+}
+
+// The card on the cell, the one the player's move completed a group with.
+engine::Ref<engine::GameObject> CardOn(const FirstTutorialData::Cell& cell) {
+    return GridSystem::Instance != nullptr ? GridSystem::Instance->CellObject(cell.x, cell.y) : nullptr;
+}
+
+// The merging card has been replaced by the card of the next level.
+auto LevelledUp(engine::World& world, engine::Ref<engine::GameObject> merging) {
+    engine::World* shown = &world;
+    const double giveUp = world.time() + kLevelUpWait;
+    return [shown, merging, giveUp] { return !merging || shown->time() >= giveUp; };
 }
 
 }  // namespace
@@ -87,6 +103,7 @@ void FirstTutorial::StartLessonDone() {
 // put back to a fresh game's, so whatever step the player quit in, the lesson can be finished.
 void FirstTutorial::StartLesson() {
     GameStates::gameState = GameStatesEnum::Tutorial;
+    LevelUpPastCaps(true);
     After(kFirstStepDelay, &FirstTutorial::TutorialFoodMerge);
     if (engine::GameObject* seed = seedSkill.get()) seed->SetActive(false);
     if (engine::GameObject* canvas = canvasObj.get()) canvas->SetActive(false);
@@ -94,6 +111,10 @@ void FirstTutorial::StartLesson() {
     GameDatasScriptable& data = Data();
     data.Reset();
     data.sourceFood = data.startFood;
+}
+
+void FirstTutorial::LevelUpPastCaps(bool shown) {
+    if (ResourceSystem::Instance != nullptr) ResourceSystem::Instance->levelUpPastCaps = shown;
 }
 
 void FirstTutorial::After(float delay, void (FirstTutorial::*operation)()) {
@@ -153,6 +174,8 @@ engine::Co FirstTutorial::FoodSpawner() {
 
     DestroyLive(foodMergeAnimTemp);
     if (engine::GameObject* canvas = canvasObj.get()) canvas->SetActive(true);
+    co_await engine::Until{LevelledUp(world(), CardOn(data.foodMergeHint.to))};
+    co_await engine::Seconds{kMergedCardShown};
     After(kFoodInfoDelay, &FirstTutorial::TutorialFoodInfo);
     After(kClearDelay, &FirstTutorial::ClearAllGrid);
 }
@@ -176,9 +199,11 @@ engine::Co FirstTutorial::IndustrySpawner() {
     const GridObjPtr industry = mainFoodObj;
     co_await engine::Until{MergedAway(industry.get())};
 
+    DestroyLive(indusMergeAnimTemp);
+    co_await engine::Until{LevelledUp(world(), CardOn(data.industryMergeHint.to))};
+    co_await engine::Seconds{kMergedCardShown};
     step_ = "industryInfo";
     if (engine::GameObject* seed = seedSkill.get()) seed->SetActive(true);
-    DestroyLive(indusMergeAnimTemp);
     industInformationTemp = CreatePanel(industInformationPref);
     After(kClearDelay, &FirstTutorial::ClearAllGrid);
     co_await engine::Seconds{kPanelTapDelay};
@@ -223,14 +248,22 @@ engine::Co FirstTutorial::HumanTutori() {
     const GridObjPtr human = mainFoodObj;
     co_await engine::Until{MergedAway(human.get())};
 
-    // The busy flag is let go with the board's last cards, once the merge has had its second.
+    DestroyLive(humanMergeAnimTemp);
+    co_await engine::Until{LevelledUp(world(), CardOn(data.humanMergeHint.to))};
+    // The board is held busy while the new card is in view, so that the technology panel, which opens
+    // on an idle board, comes once the player has seen it.
+    for (const double end = world().time() + kMergedCardShown; world().time() < end;) {
+        GridSystem::MatchActive = true;
+        co_await engine::Seconds{0.0f};
+    }
+    GridSystem::MatchActive = false;
+    // The busy flag is let go with the board's last cards, the refill the merge brought among them.
     StartCoroutine(StaticDelay::Delay(
         [this] {
             ClearAllGrid();
             GridSystem::MatchActive = false;
         },
         kClearDelay));
-    DestroyLive(humanMergeAnimTemp);
 }
 
 engine::Co FirstTutorial::TechUpTuto() {
@@ -264,7 +297,9 @@ engine::Co FirstTutorial::SwitchTutorial() {
     const int* human = &humanTemp;
     co_await engine::Until{[human] { return GameDatas::gameDataReso().sourceHuman > *human; }};
 
+    // The human points come as the human row's new card appears; both new cards stay a moment.
     DestroyLive(switchMergeAnimTemp);
+    co_await engine::Seconds{kMergedCardShown};
     After(kSwapClearDelay, &FirstTutorial::ClearAllGrid);
     GameStates::gameState = GameStatesEnum::game;
     if (ResourceSystem::Instance != nullptr)
@@ -272,6 +307,7 @@ engine::Co FirstTutorial::SwitchTutorial() {
     co_await engine::Seconds{kLayoutDelay};
 
     step_ = "layout";
+    LevelUpPastCaps(false);
     for (std::size_t i = 0; i < data.startingLayout.size(); ++i) {
         if (i > 0) co_await engine::Seconds{kLayoutSpacing};
         CardCreate(data.startingLayout[i].x, data.startingLayout[i].y, data.startingLayout[i].kind);
@@ -279,6 +315,36 @@ engine::Co FirstTutorial::SwitchTutorial() {
     DestroyLive(blockTutorial);
     Data().tutorialComplete = true;
     step_ = "done";
+}
+
+const FirstTutorialData::Hint* FirstTutorial::AskedHint() {
+    const FirstTutorial* lesson = Instance;
+    if (lesson == nullptr || Data().tutorialComplete) return nullptr;
+    const FirstTutorialData& data = LoadFirstTutorialData();
+    const std::pair<const engine::Ref<engine::GameObject>*, const FirstTutorialData::Hint*> shown[] = {
+        {&lesson->foodMergeAnimTemp, &data.foodMergeHint},
+        {&lesson->indusMergeAnimTemp, &data.industryMergeHint},
+        {&lesson->seedSkillAnimTemp, &data.seedSkillHint},
+        {&lesson->humanMergeAnimTemp, &data.humanMergeHint},
+        {&lesson->switchMergeAnimTemp, &data.swapHint}};
+    for (const auto& [live, hint] : shown) {
+        if (live->get() != nullptr) return hint;
+    }
+    return nullptr;
+}
+
+bool FirstTutorial::AllowsMove(int fromX, int fromY, int toX, int toY) {
+    if (Instance == nullptr || Data().tutorialComplete) return true;
+    if (fromX == toX && fromY == toY) return true;
+    const FirstTutorialData::Hint* asked = AskedHint();
+    return asked != nullptr && asked->from && asked->from->x == fromX && asked->from->y == fromY &&
+           asked->to.x == toX && asked->to.y == toY;
+}
+
+bool FirstTutorial::AllowsSkill(SkillName skill, int x, int y) {
+    if (Instance == nullptr || Data().tutorialComplete) return true;
+    const FirstTutorialData::Hint* asked = AskedHint();
+    return asked != nullptr && asked->fromHand == skill && asked->to.x == x && asked->to.y == y;
 }
 
 FirstTutorial::Status FirstTutorial::Lesson() {

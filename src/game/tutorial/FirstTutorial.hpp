@@ -11,6 +11,7 @@
 #include "engine/World.hpp"
 #include "game/model/Enums.hpp"
 #include "game/model/GridObj.hpp"
+#include "game/tutorial/FirstTutorialData.hpp"
 
 namespace epochs {
 
@@ -58,6 +59,12 @@ class FirstTutorial : public engine::Component {
     // game data until it knows the lesson is under way, so it also serves a game whose lesson is done.
     static engine::Co TechUpTuto();
 
+    // While the lesson runs it allows only the move its hint shows: the card on the hint's cell to the
+    // hint's target, or the hint's hand card onto that target. With no hint up nothing may be moved or
+    // used. Outside the lesson everything is allowed; putting a card back where it was is no move.
+    static bool AllowsMove(int fromX, int fromY, int toX, int toY);
+    static bool AllowsSkill(SkillName skill, int x, int y);
+
     // Where the lesson stands, as the driver reports it.
     struct Status {
         bool active = false;
@@ -74,10 +81,14 @@ class FirstTutorial : public engine::Component {
     // The lesson is done: the blocker goes, an empty board gets the starting layout, and play begins.
     void StartLessonDone();
     void StartLesson();
+    // The lesson's merges show a level going up, though a fresh game's caps hold every card at level 1.
+    static void LevelUpPastCaps(bool shown);
     // Runs `operation` `delay` seconds from now while the caller goes on.
     void After(float delay, void (FirstTutorial::*operation)());
     engine::GameObject* CreateHint(engine::TemplateRef hint);
     engine::GameObject* CreatePanel(engine::TemplateRef panel);
+    // The hint shown now, if any; null while the lesson is not running.
+    static const FirstTutorialData::Hint* AskedHint();
 
     std::string_view step_ = "start";
     static inline engine::Ref<engine::GameObject> techUpTutoTemp;

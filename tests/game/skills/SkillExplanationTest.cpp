@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,8 @@
 #include "game/skills/SkillPopup.hpp"
 #include "game/skills/SkillScenario.hpp"
 #include "game/skills/TechnologyData.hpp"
+#include "game/tutorial/FirstTutorialData.hpp"
+#include "game/tutorial/SkillHintData.hpp"
 
 namespace epochs::testing {
 namespace {
@@ -141,6 +144,44 @@ TEST(SkillExplanationData, EveryHandCardExplainsItself) {
             << ToString(card.skill) << ": says its price";
         EXPECT_LT(card.explanation.size(), 130u) << ToString(card.skill) << ": one or two short sentences";
     }
+}
+
+TEST(SkillExplanationData, APriceInATextIsThePriceOfTheCard) {
+    struct Case {
+        const char* text;
+        int cost;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"for {cost} industry.", 2, "for 2 industry."},
+        {"{cost}", 15, "15"},
+        {"no price here", 4, "no price here"},
+        {"{cost} now, {cost} later", 12, "12 now, 12 later"},
+        {"{cost}{cost}", 1, "11"},
+        {"{cos} and {cost", 3, "{cos} and {cost"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WithCost(c.text, c.cost), c.shown) << c.text;
+}
+
+// A price written into a text goes stale as soon as the data, the printing press or a wonder changes it:
+// the texts the player reads about cards and the lesson say "{cost}" instead.
+TEST(SkillExplanationData, NoTextWritesAPriceOfItsOwn) {
+    std::vector<std::string> problems;
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& card : LoadHandCards(problems))
+        texts.emplace_back(ToString(card.skill), card.explanation);
+    const FirstTutorialData& lesson = LoadFirstTutorialData();
+    for (const auto* hint : {&lesson.foodMergeHint, &lesson.industryMergeHint, &lesson.seedSkillHint,
+                             &lesson.humanMergeHint, &lesson.swapHint})
+        texts.emplace_back("a lesson hint", hint->text);
+    for (const auto* panel :
+         {&lesson.foodPanel, &lesson.industryPanel, &lesson.humanPanel, &lesson.technologyPanel})
+        texts.emplace_back(panel->title, panel->text);
+    for (const auto& hint : LoadSkillHintData(problems).hints) texts.emplace_back(hint.title, hint.text);
+    EXPECT_TRUE(problems.empty());
+    const std::regex price("[0-9]+ industry");
+    for (const auto& [whose, text] : texts)
+        EXPECT_FALSE(std::regex_search(text, price)) << whose << ": " << text;
 }
 
 }  // namespace

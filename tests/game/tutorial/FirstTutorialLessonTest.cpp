@@ -4,16 +4,23 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "engine/Drawing.hpp"
+#include "game/board/GridAreaSystem.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/board/Resource.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
 #include "game/persistence/SaveFolder.hpp"
+#include "game/skills/SkillCard.hpp"
+#include "game/skills/SkillOpener.hpp"
+#include "game/skills/TechnologyData.hpp"
 #include "game/tutorial/FirstTutorial.hpp"
 #include "game/tutorial/FirstTutorialData.hpp"
 #include "game/tutorial/SkillHintData.hpp"
+#include "platform/render/View.hpp"
 
 namespace epochs::testing {
 namespace {
@@ -108,7 +115,21 @@ class Lesson : public ::testing::Test {
         game->Frames(2);
     }
 
-    // Plays the lesson from its first card up to the swap, the technology at `offer` in the panel bought.
+    // Each move is refused: the board, the counters and the lesson's step stay as they were.
+    void ExpectRefused(const std::vector<std::string>& moves) {
+        for (const std::string& move : moves) {
+            SCOPED_TRACE(move);
+            const auto board = Board();
+            const int food = data().sourceFood;
+            const std::string step = Step();
+            Run(move);
+            Settle();
+            EXPECT_EQ(Board(), board);
+            EXPECT_EQ(data().sourceFood, food) << "no round was played";
+            EXPECT_EQ(Step(), step);
+        }
+    }
+
     // Plays the lesson up to its human merge, the three human cards placed and movable.
     void PlayUpToTheHumanMerge() {
         const FirstTutorialData& lesson = LoadFirstTutorialData();
@@ -141,6 +162,7 @@ class Lesson : public ::testing::Test {
         }
     }
 
+    // Plays the lesson from its first card up to the swap, the technology at `offer` in the panel bought.
     void PlayUpToTheSwap(int offer) {
         const FirstTutorialData& lesson = LoadFirstTutorialData();
         PlayUpToTheHumanMerge();
@@ -181,24 +203,263 @@ TEST_F(Lesson, AFreshRecordRunsTheLessonEvenOverASavedBoard) {
     EXPECT_TRUE(Dump().at("lesson").at("active").get<bool>());
 }
 
-TEST_F(Lesson, WhileItDrivesTheBoardOnlyTheShownCardMoves) {
+// Every lesson step allows the one move its hint shows: the ringed card cannot be taken sideways, where
+// the rings would point at empty cells, and the hand card plants nowhere but on the ringed cell.
+TEST_F(Lesson, EachStepAllowsOnlyTheMoveItsHintShows) {
     Start();
+    const FirstTutorialData& lesson = LoadFirstTutorialData();
     ASSERT_TRUE(WaitForStep("foodMerge"));
     ASSERT_TRUE(WaitFor([&] { return Board().size() == 3; }));
     Settle();
     EXPECT_EQ(game->world().Find("UnlockSpear"), nullptr) << "the lesson hands out its own cards";
-    const auto before = Board();
-    Run("drag 1 6 0 6");
+    // The lifted card lights its own cell and the hint's target only.
+    Run("press-cell 1 4");
+    game->Frames(1);
+    std::vector<std::pair<int, int>> lit;
+    for (const GridObj& cell : GridAreaSystem::activeMoveGridObjes) lit.emplace_back(cell.gridX, cell.gridY);
+    std::sort(lit.begin(), lit.end());
+    EXPECT_EQ(lit, (std::vector<std::pair<int, int>>{{1, 4}, {1, 5}}));
+    Run("release");
     Settle();
-    EXPECT_EQ(Board(), before) << "the other cards stay put";
-    // A move that does not merge leaves the lesson waiting, and the card can be moved on from there.
-    Run("drag 1 4 0 4");
+    ExpectRefused({"drag 1 4 0 4", "drag 1 4 2 4", "drag 1 6 0 6"});
+    Run("drag 1 4 1 5");
+    ASSERT_TRUE(WaitForStep("foodInfo"));
+    ReadPanel("foodInfo");
+
+    ASSERT_TRUE(WaitForStep("industryMerge"));
+    ASSERT_TRUE(WaitFor([&] { return Board().size() == lesson.industryMerge.size(); }));
     Settle();
-    EXPECT_EQ(Step(), "foodMerge");
-    Run("drag 0 4 0 5");
+    ExpectRefused({"drag 1 4 0 4", "drag 1 4 2 4"});
+    Run("drag 1 4 1 5");
+    ReadPanel("industryInfo");
+
+    ASSERT_TRUE(WaitForStep("seedSkill"));
+    ASSERT_TRUE(WaitFor([&] { return Board().size() == lesson.seedSkill.size(); }));
     Settle();
-    Run("drag 0 5 1 5");
-    EXPECT_TRUE(WaitForStep("foodInfo"));
+    for (const auto& [x, y] : {std::pair{0, 6}, std::pair{0, 5}, std::pair{3, 6}}) {
+        SCOPED_TRACE("the seed on " + std::to_string(x) + "," + std::to_string(y));
+        const auto board = Board();
+        const int industry = data().sourceIndustry;
+        DragSeedTo(x, y);
+        Settle();
+        EXPECT_EQ(Board(), board) << "nothing is planted";
+        EXPECT_EQ(data().sourceIndustry, industry) << "nothing is paid";
+        EXPECT_EQ(Step(), "seedSkill");
+    }
+    DragSeedTo(lesson.seedSkillHint.to.x, lesson.seedSkillHint.to.y);
+    ReadPanel("humanInfo");
+
+    // The board plays as in a game in the human step, each of its cards movable, but still only the
+    // shown move is allowed.
+    ASSERT_TRUE(WaitForStep("humanMerge"));
+    ASSERT_TRUE(WaitFor([&] { return Board().size() == lesson.humanMerge.size(); }));
+    Settle();
+    ExpectRefused({"drag 1 4 0 4", "drag 1 6 0 6", "drag 2 6 2 5"});
+    Run("drag 1 4 1 5");
+    ASSERT_TRUE(WaitForStep("technology"));
+}
+
+TEST_F(Lesson, TheSwapStepAllowsOnlyTheSwapItShows) {
+    Start();
+    PlayUpToTheSwap(1);
+    if (HasFatalFailure()) return;
+    const FirstTutorialData& lesson = LoadFirstTutorialData();
+    ASSERT_TRUE(WaitFor([&] { return Board().size() == lesson.swap.size(); }));
+    Settle();
+    ExpectRefused({"drag 1 4 0 4", "drag 1 4 2 4", "drag 1 5 0 5"});
+    Run("drag 1 4 1 5");
+    EXPECT_TRUE(WaitFor([&] { return data().tutorialComplete; }));
+}
+
+// The lesson's merges show what a merge is for: the new card a level up, in view before anything
+// covers it or the lesson clears the board, though a fresh game's caps keep its own cards at level 1.
+TEST_F(Lesson, EveryMergeOfTheLessonShowsItsCardGoingUpALevel) {
+    Start();
+    const FirstTutorialData& lesson = LoadFirstTutorialData();
+    const auto shownAtLevelTwo = [&](std::vector<Placed> cells, const std::function<bool()>& done) {
+        std::vector<double> shown(cells.size(), 0.0);
+        for (int frame = 0; frame < 600 && !done(); ++frame) {
+            game->Frames(1);
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                const auto [x, y, kind] = cells[i];
+                const engine::GameObject* entry = GridSystem::Instance->CellObject(x, y);
+                const Resource* card = entry != nullptr ? entry->GetComponent<Resource>() : nullptr;
+                if (card != nullptr && card->gridObject->cardType == kind && card->gridObject->cardLevel == 2)
+                    shown[i] += game->world().deltaTime();
+            }
+        }
+        return shown;
+    };
+    constexpr double kSeen = 0.5;
+
+    ASSERT_TRUE(WaitForStep("foodMerge"));
+    ASSERT_TRUE(WaitFor([&] { return Board().size() == 3; }));
+    Settle();
+    EXPECT_EQ(data().foodMaxCardLevel, 1) << "a fresh game's cap";
+    Run("drag 1 4 1 5");
+    EXPECT_GE(shownAtLevelTwo({{1, 5, CardType::food}}, [&] { return Step() == "foodInfo"; })[0], kSeen)
+        << "before the food panel covers the board";
+    ReadPanel("foodInfo");
+
+    ASSERT_TRUE(WaitForStep("industryMerge"));
+    ASSERT_TRUE(WaitFor([&] { return Board().size() == lesson.industryMerge.size(); }));
+    Settle();
+    Run("drag 1 4 1 5");
+    EXPECT_GE(shownAtLevelTwo({{1, 5, CardType::industry}}, [&] { return Step() == "industryInfo"; })[0],
+              kSeen)
+        << "before the industry panel covers the board";
+    ReadPanel("industryInfo");
+
+    ASSERT_TRUE(WaitForStep("seedSkill"));
+    ASSERT_TRUE(WaitFor([&] { return Board().size() == lesson.seedSkill.size(); }));
+    Settle();
+    DragSeedTo(lesson.seedSkillHint.to.x, lesson.seedSkillHint.to.y);
+    ReadPanel("humanInfo");
+    ASSERT_TRUE(WaitForStep("humanMerge"));
+    ASSERT_TRUE(WaitFor([&] { return Board().size() == lesson.humanMerge.size(); }));
+    Settle();
+    Run("drag 1 4 1 5");
+    EXPECT_GE(shownAtLevelTwo({{1, 5, CardType::human}},
+                              [&] { return SkillOpener::Instance->PanelActive || Board().empty(); })[0],
+              kSeen)
+        << "before the technology panel or the clearing";
+    ASSERT_TRUE(WaitForStep("technology"));
+    ASSERT_TRUE(WaitFor([&] { return !Dump().at("offer").empty(); }));
+    Run("click " + Dump().at("offer").at(1).get<std::string>());
+    ASSERT_TRUE(WaitForStep("swap"));
+    ASSERT_TRUE(WaitFor([&] { return Board().size() == lesson.swap.size(); }));
+    Settle();
+    Run("drag 1 4 1 5");
+    const auto swapped = shownAtLevelTwo({{1, 4, CardType::human}, {1, 5, CardType::food}},
+                                         [&] { return Step() == "layout" || Step() == "done"; });
+    EXPECT_GE(swapped[0], kSeen) << "the human row's new card";
+    EXPECT_GE(swapped[1], kSeen) << "the food column's new card";
+    ASSERT_TRUE(WaitFor([&] { return data().tutorialComplete; }));
+    Settle();
+    EXPECT_EQ(Board(), Cards(lesson.startingLayout));
+    Run("drag 1 4 2 4");
+    Settle();
+    Run("drag 2 5 2 4");
+    Settle();
+    for (const auto& [x, y, kind] : Board()) {
+        const auto* card = GridSystem::Instance->CellObject(x, y)->GetComponent<Resource>();
+        EXPECT_LE(card->gridObject->cardLevel,
+                  std::max({data().foodMaxCardLevel, data().industryMaxCardLevel, data().humanMaxCardLevel}))
+            << "after the lesson the caps hold again";
+    }
+}
+
+// A price in the lesson is the card's own: the seed step says what the seed card costs.
+TEST_F(Lesson, TheSeedStepSaysWhatTheSeedCardCosts) {
+    Start();
+    const FirstTutorialData& lesson = LoadFirstTutorialData();
+    ASSERT_TRUE(WaitForStep("foodMerge"));
+    ASSERT_TRUE(WaitFor([&] { return Board().size() == 3; }));
+    Settle();
+    Run("drag 1 4 1 5");
+    ReadPanel("foodInfo");
+    ASSERT_TRUE(WaitForStep("industryMerge"));
+    ASSERT_TRUE(WaitFor([&] { return Board().size() == lesson.industryMerge.size(); }));
+    Settle();
+    Run("drag 1 4 1 5");
+    ReadPanel("industryInfo");
+    ASSERT_TRUE(WaitForStep("seedSkill"));
+    ASSERT_TRUE(PanelUp());
+    const std::string said = *FirstTutorial::Lesson().panel;
+    const auto* seed = game->world().Find("seedCard")->GetComponent<SkillCard>();
+    std::vector<std::string> problems;
+    int price = -1;
+    for (const auto& card : LoadHandCards(problems))
+        if (card.skill == SkillName::seed) price = card.cost;
+    ASSERT_EQ(seed->skillValue, price) << "a fresh game pays the listed price";
+    EXPECT_NE(said.find("for " + std::to_string(price) + " industry"), std::string::npos) << said;
+    EXPECT_EQ(said.find('{'), std::string::npos) << said;
+    const engine::GameObject* caption = game->world().Find("SeedSkillHint")->FindChild("Caption");
+    EXPECT_EQ(caption->FindChild("Text")->GetComponent<engine::Sprite>()->text, said)
+        << "as the caption shows it";
+}
+
+// What a drawing covers in the world, as it is drawn now (its size scaled by every parent).
+struct Extent {
+    float left, right, bottom, top;
+    bool Overlaps(const Extent& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+Extent ExtentOf(const engine::GameObject& object) {
+    const auto* look = object.GetComponent<engine::Sprite>();
+    const engine::Vec3 at = object.position();
+    const engine::Vec3 scale = object.lossyScale();
+    const float halfWidth = look->size.x * scale.x * 0.5f;
+    const float halfHeight = look->size.y * scale.y * 0.5f;
+    return {at.x - halfWidth, at.x + halfWidth, at.y - halfHeight, at.y + halfHeight};
+}
+
+// The hand's first card stands near the frame's left edge: the ring that marks it, pulse and all,
+// stays inside the frame and still goes round the card.
+TEST_F(Lesson, TheSeedCardsRingStaysInsideTheFrameAndAroundTheCard) {
+    Start();
+    const FirstTutorialData& lesson = LoadFirstTutorialData();
+    ASSERT_TRUE(WaitForStep("foodMerge"));
+    ASSERT_TRUE(WaitFor([&] { return Board().size() == 3; }));
+    Settle();
+    Run("drag 1 4 1 5");
+    ReadPanel("foodInfo");
+    ASSERT_TRUE(WaitForStep("industryMerge"));
+    ASSERT_TRUE(WaitFor([&] { return Board().size() == lesson.industryMerge.size(); }));
+    Settle();
+    Run("drag 1 4 1 5");
+    ReadPanel("industryInfo");
+    ASSERT_TRUE(WaitForStep("seedSkill"));
+    const engine::GameObject* hint = game->world().Find("SeedSkillHint");
+    ASSERT_NE(hint, nullptr);
+    const engine::GameObject* ring = hint->FindChild("From");
+    const Extent card = ExtentOf(*game->world().Find("seedCard"));
+    float widest = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        const Extent around = ExtentOf(*ring);
+        widest = std::max(widest, around.right - around.left);
+        EXPECT_GE(around.left, -render::kViewWidth * 0.5f) << "frame " << frame;
+        EXPECT_LE(around.bottom, card.bottom);
+        EXPECT_GE(around.top, card.top);
+        EXPECT_LE(around.left, card.left);
+        EXPECT_GE(around.right, card.right);
+        game->Frames(1);
+    }
+    EXPECT_GT(widest, card.right - card.left + 0.05f) << "it pulses";
+}
+
+// The finger over the first technology panel shows where to tap without hiding what the offers say.
+TEST_F(Lesson, TheFingerOverTheFirstTechnologyPanelHidesNoWordsOfTheOffers) {
+    Start();
+    PlayUpToTheHumanMerge();
+    if (HasFatalFailure()) return;
+    Run("drag 1 4 1 5");
+    ASSERT_TRUE(WaitForStep("technology"));
+    ASSERT_TRUE(WaitFor([&] { return game->world().Find("TechUpTutoCanvas") != nullptr; }));
+    const engine::GameObject* finger = game->world().Find("TechUpTutoCanvas")->FindChild("Finger");
+    ASSERT_NE(finger, nullptr);
+    const std::vector<std::string> offer = SkillOpener::Instance->Offer();
+    ASSERT_FALSE(offer.empty());
+    const Extent picture = ExtentOf(*game->world().Find(offer.front())->FindChild("Icon"));
+    for (int frame = 0; frame < 120; ++frame) {
+        const Extent hand = ExtentOf(*finger);
+        for (const std::string& name : offer) {
+            const engine::GameObject* button = game->world().Find(name);
+            for (const char* words : {"Title", "Text"})
+                EXPECT_FALSE(hand.Overlaps(ExtentOf(*button->FindChild(words))))
+                    << name << "'s " << words << ", frame " << frame;
+        }
+        EXPECT_TRUE(hand.Overlaps(picture)) << "it points at the first offer, frame " << frame;
+        game->Frames(1);
+    }
+}
+
+// The industry step names what the level-1 industry card shows: a stone (CardLevelIcons.cpp).
+TEST(LessonWords, TheIndustryStepNamesTheStoneTheCardShows) {
+    const std::string& text = LoadFirstTutorialData().industryMergeHint.text;
+    EXPECT_NE(text.find("stone"), std::string::npos) << text;
+    EXPECT_EQ(text.find("gear"), std::string::npos) << text;
 }
 
 // Whichever technology the player takes first: one that gives a skill opens its hint over the swap.
