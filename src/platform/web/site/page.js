@@ -122,8 +122,13 @@ async function runEpochs(createEpochs, wasmFile) {
   canvas.addEventListener("pointerup", lift);
   canvas.addEventListener("pointercancel", lift);
 
+  // The letters and the keypad's plus are the developer's shortcuts (the next era, a technology panel
+  // at once, ...): the page passes them only when its address asks for them (?developer), as the
+  // window takes them only with --developer. The back key is the player's.
+  const developer = new URLSearchParams(location.search).has("developer");
   const keyName = (event) => {
     if (event.key === "Escape" || event.key === "GoBack") return "ESCAPE";
+    if (!developer) return null;
     if (/^[a-z]$/i.test(event.key)) return event.key.toUpperCase();
     if (event.code === "NumpadAdd") return "KP_PLUS";
     return null;
