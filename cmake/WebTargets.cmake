@@ -56,13 +56,12 @@ list(TRANSFORM EPOCHS_SITE_TEMPLATES PREPEND ${EPOCHS_SITE_SOURCES}/)
 set(EPOCHS_SITE_STAMP ${CMAKE_BINARY_DIR}/site.stamp)
 add_custom_command(OUTPUT ${EPOCHS_SITE_STAMP}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/BuildSite.py --stage ${EPOCHS_STAGE}
-          --texts ${CMAKE_SOURCE_DIR}/data/EconomyTexts.json --texts ${CMAKE_SOURCE_DIR}/data/PageTexts.json --brotli ${EPOCHS_BROTLI} --out ${EPOCHS_SITE}
+          --texts ${CMAKE_SOURCE_DIR}/data/TextsEn.json --brotli ${EPOCHS_BROTLI} --out ${EPOCHS_SITE}
           --stamp ${EPOCHS_SITE_STAMP} --index ${EPOCHS_SITE_SOURCES}/index.html
           --worker ${EPOCHS_SITE_SOURCES}/sw.js --manifest ${EPOCHS_SITE_SOURCES}/manifest.webmanifest
           ${EPOCHS_SCRIPT_ARGS}
   DEPENDS epochs_page ${EPOCHS_STAGED} ${EPOCHS_PAGE_SCRIPTS} ${EPOCHS_SITE_TEMPLATES}
-          ${CMAKE_SOURCE_DIR}/cmake/BuildSite.py ${CMAKE_SOURCE_DIR}/data/EconomyTexts.json
-          ${CMAKE_SOURCE_DIR}/data/PageTexts.json
+          ${CMAKE_SOURCE_DIR}/cmake/BuildSite.py ${CMAKE_SOURCE_DIR}/data/TextsEn.json
   COMMENT "Putting the page's site together")
 add_custom_target(epochs_site ALL DEPENDS ${EPOCHS_SITE_STAMP})
 

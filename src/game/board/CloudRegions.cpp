@@ -6,6 +6,7 @@
 #include "engine/Json.hpp"
 #include "engine/Resources.hpp"
 #include "game/board/GridSystem.hpp"
+#include "game/language/Catalogue.hpp"
 
 namespace epochs {
 
@@ -29,9 +30,7 @@ CloudRegions ParseCloudRegions(std::string_view text, std::vector<std::string>& 
                            (error.empty() ? "not an object" : error) + "); the board has no clouds");
         return result;
     }
-    if (const Value* unlock = engine::json::Find(*json, "unlockText");
-        unlock != nullptr && unlock->is_string())
-        result.unlockText = unlock->get<std::string>();
+    result.unlockText = Catalogue::Current().Find("cloudUnlock").value_or(result.unlockText);
     const Value* regions = engine::json::Find(*json, "regions");
     if (regions == nullptr || !regions->is_array()) return result;
 

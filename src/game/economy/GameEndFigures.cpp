@@ -5,6 +5,7 @@
 #include "game/board/GridSystem.hpp"
 #include "game/board/Resource.hpp"
 #include "game/economy/NewEraShower.hpp"
+#include "game/language/Catalogue.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/presentation/CardLook.hpp"
 
@@ -15,10 +16,6 @@ namespace {
 // A damaged save may hold an era past the last; it reads as the nearest real one.
 Eras Clamped(Eras era) {
     return static_cast<Eras>(std::clamp(static_cast<int>(era), 0, kEraCount - 1));
-}
-
-void Replace(std::string& text, std::string_view key, const std::string& value) {
-    if (const auto at = text.find(key); at != std::string::npos) text.replace(at, key.size(), value);
 }
 
 void Show(const engine::Ref<engine::Sprite>& sprite, std::string text) {
@@ -56,7 +53,7 @@ int GameEndFigures::BestLevelOnBoard(CardType kind) {
 void GameEndFigures::OnEnable() {
     GameDatasScriptable& data = GameDatas::gameDataReso();
     KeepBest(data);
-    Show(eraText, std::string(NewEraShower::EraName(Clamped(data.activeEra))));
+    Show(eraText, NewEraShower::EraName(Clamped(data.activeEra)));
     Show(roundsText, std::to_string(data.roundsPlayed));
     Show(technologiesText, std::to_string(data.activeUpgradeLevel));
     constexpr std::array<CardType, 3> kKinds{CardType::food, CardType::industry, CardType::human};
@@ -65,10 +62,9 @@ void GameEndFigures::OnEnable() {
         if (const auto& card = levelCards[i]) DecorateCard(*card, kKinds[i], std::max(level, 1));
         Show(levelTexts[i], level > 0 ? std::to_string(level) : "-");
     }
-    std::string best = bestFormat;
-    Replace(best, "{era}", std::string(NewEraShower::EraName(Clamped(data.bestEra))));
-    Replace(best, "{technologies}", std::to_string(data.bestTechnologies));
-    Show(bestText, std::move(best));
+    Show(bestText, Fill(Catalogue::Current().Counted("bestResult", data.bestTechnologies),
+                        {{"era", NewEraShower::EraName(Clamped(data.bestEra))},
+                         {"technologies", std::to_string(data.bestTechnologies)}}));
 }
 
 }  // namespace epochs

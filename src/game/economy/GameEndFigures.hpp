@@ -24,9 +24,9 @@ class GameEndFigures : public engine::Component {
     // the text of its level badge ("-" when the board held none of the kind).
     std::array<engine::Ref<engine::GameObject>, 3> levelCards;
     std::array<engine::Ref<engine::Sprite>, 3> levelTexts;
+    // The best game's line, from the counting text "bestResult", whose "{era}" and "{technologies}"
+    // stand for its figures.
     engine::Ref<engine::Sprite> bestText;
-    // "{era}" and "{technologies}" stand for the best game's figures.
-    std::string bestFormat = "{era}, {technologies}";
 
     // Records this game in the best result when it went further: a later era, or as far with more
     // technologies. Returns whether it did.

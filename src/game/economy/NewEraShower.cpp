@@ -9,6 +9,7 @@
 #include "game/economy/CoveringDisplays.hpp"
 #include "game/economy/SourceManager.hpp"
 #include "game/economy/Thresholds.hpp"
+#include "game/language/Catalogue.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
 #include "game/presentation/AudioManager.hpp"
@@ -35,14 +36,14 @@ constexpr std::array<EraChange, kEraCount - 1> kChanges{{
     {Eras::modernEra, 4},
 }};
 
-constexpr std::array<std::string_view, kEraCount> kEraNames{
-    "Ancient Era", "Classic Era", "Medieval Era", "Discover Era", "Industrial Era", "War Era", "Modern Era"};
-
 }  // namespace
 
-std::string_view NewEraShower::EraName(Eras era) {
-    const auto index = static_cast<std::size_t>(era);
-    return index < kEraNames.size() ? kEraNames[index] : std::string_view{};
+std::string NewEraShower::EraName(Eras era) {
+    const auto index = static_cast<int>(era);
+    if (index < 0 || index >= kEraCount) return {};
+    return Catalogue::Current()
+        .Find("era." + std::string(ToString(era)))
+        .value_or(std::string(ToString(era)));
 }
 
 void NewEraShower::Start() {
@@ -109,8 +110,8 @@ bool NewEraShower::BannerShown() const {
 }
 
 void NewEraShower::TextUpdate() {
-    const std::string_view name = EraName(GameDatas::gameDataReso().activeEra);
-    if (eraText && !name.empty()) eraText->text = std::string(name);
+    const std::string name = EraName(GameDatas::gameDataReso().activeEra);
+    if (eraText && !name.empty()) eraText->text = name;
 }
 
 engine::Co NewEraShower::Resume() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,8 +33,8 @@ class NewEraShower : public engine::Component {
     // A new era's banner is up.
     bool BannerShown() const;
 
-    // The name the player reads for an era; empty for a value outside the seven.
-    static std::string_view EraName(Eras era);
+    // The name the player reads for an era, in the run's language; empty for a value outside the seven.
+    static std::string EraName(Eras era);
 
     void Awake() override { Instance = this; }
     void Start() override;

@@ -161,7 +161,6 @@ void AddFigures(engine::World& world, engine::GameObject& panel, const UiTexts& 
                       .GetComponent<engine::Sprite>();
     best.fitText = true;
     figures.bestText = &best;
-    figures.bestFormat = texts.Get("bestResult");
 }
 
 // The end of a game: what happened, what it achieved, and a new game.
@@ -198,12 +197,10 @@ engine::GameObject& MakeRestartDialog(engine::World& world, const UiTexts& texts
 }
 
 void BuildEraBanners(engine::World& world, NewEraShower& shower, const UiTexts& texts) {
-    // The banner names the era it opens exactly as the header will, so an era has one name everywhere.
-    const std::string format = texts.Get("eraBanner");
+    // Each era's banner is a line of its own, so that a language can give the era's name the article
+    // and case its sentence needs.
     for (std::size_t i = 0; i + 1 < kEraCount; ++i) {
-        std::string line = format;
-        if (const auto at = line.find("{era}"); at != std::string::npos)
-            line.replace(at, 5, NewEraShower::EraName(static_cast<Eras>(i + 1)));
+        const std::string line = texts.Get("eraBanner." + std::string(ToString(static_cast<Eras>(i + 1))));
         auto& banner = ui::MakeBox(world, "EraBanner", nullptr, {0.0f, 0.6f, 0.0f}, {4.8f, 1.3f, 0.0f},
                                    ui::kPanel, line, 0.34f);
         auto& look = *banner.GetComponent<engine::Sprite>();

@@ -1,23 +1,16 @@
 #include "game/scene/UiTexts.hpp"
 
-#include "engine/Resources.hpp"
+#include "game/language/Catalogue.hpp"
 
 namespace epochs {
 
 UiTexts::UiTexts(std::vector<std::string>& problems) : problems_(problems) {
-    std::string error;
-    texts_ = engine::LoadResourceJson("EconomyTexts", &error);
-    if (!texts_ || !texts_->is_object()) {
-        problems_.push_back("EconomyTexts: cannot be read: " + error);
-        texts_.reset();
-    }
+    const auto& found = Catalogue::ProblemsOf(Catalogue::Current().language());
+    problems_.insert(problems_.end(), found.begin(), found.end());
 }
 
 std::string UiTexts::Get(std::string_view key) const {
-    const engine::json::Value* value = texts_ ? engine::json::Find(*texts_, key) : nullptr;
-    if (value != nullptr && value->is_string()) return value->get<std::string>();
-    problems_.push_back("EconomyTexts: no text \"" + std::string(key) + "\"");
-    return std::string(key);
+    return Catalogue::Current().Text(key, &problems_);
 }
 
 }  // namespace epochs

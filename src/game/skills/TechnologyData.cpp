@@ -6,6 +6,7 @@
 
 #include "engine/Json.hpp"
 #include "engine/Resources.hpp"
+#include "game/language/Catalogue.hpp"
 
 namespace epochs {
 
@@ -52,7 +53,7 @@ std::string ReadTechnology(const json::Value& item, TechnologyEntry& entry) {
     entry.name = *name;
     if (SkillNameFromString(entry.name))
         return "is named like a skill, and both kinds of name share one list";
-    entry.text = StringOf(item, "text").value_or("");
+    entry.text = Catalogue::Current().Find("technology." + entry.name).value_or("");
     entry.skillLevel = IntOf(item, "skillLevel").value_or(0);
     const std::string kind = StringOf(item, "kind").value_or("");
     if (kind == "skill") {
@@ -156,9 +157,10 @@ std::vector<HandCardEntry> ParseHandCards(std::string_view text, std::vector<std
                                " left out");
             continue;
         }
-        card.title = StringOf(item, "title").value_or(std::string(ToString(card.skill)));
+        const std::string key = "card." + std::string(ToString(card.skill));
+        card.title = Catalogue::Current().Find(key).value_or(std::string(ToString(card.skill)));
         card.cost = std::max(0, IntOf(item, "cost").value_or(card.cost));
-        card.explanation = StringOf(item, "explanation").value_or("");
+        card.explanation = Catalogue::Current().Find(key + ".explanation").value_or("");
         if (card.explanation.empty()) {
             problems.push_back("SkillCards: the " + std::string(ToString(card.skill)) +
                                " card has no explanation");

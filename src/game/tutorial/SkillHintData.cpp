@@ -1,7 +1,12 @@
 #include "game/tutorial/SkillHintData.hpp"
 
+#include <array>
+#include <optional>
+#include <utility>
+
 #include "engine/Json.hpp"
 #include "engine/Resources.hpp"
+#include "game/language/Catalogue.hpp"
 
 namespace epochs {
 
@@ -24,7 +29,8 @@ SkillHintData Read(std::vector<std::string>& problems) {
     }
     if (const json::Value* delay = json::Find(*root, "closeDelay"); delay != nullptr && delay->is_number())
         data.closeDelay = delay->get<float>();
-    if (const std::string* close = TextMember(*root, "close")) data.close = *close;
+    const Catalogue& texts = Catalogue::Current();
+    data.close = texts.Find("hint.close").value_or(data.close);
     const json::Value* hints = json::Find(*root, "hints");
     if (hints == nullptr || !hints->is_array()) {
         problems.push_back("SkillHints: \"hints\" must be a list");
@@ -32,11 +38,12 @@ SkillHintData Read(std::vector<std::string>& problems) {
     }
     for (const json::Value& entry : *hints) {
         const std::string* skill = TextMember(entry, "skill");
-        const std::string* title = TextMember(entry, "title");
-        const std::string* text = TextMember(entry, "text");
         const auto name = skill != nullptr ? SkillNameFromString(*skill) : std::nullopt;
-        if (!name || title == nullptr || text == nullptr) {
-            problems.push_back("SkillHints: every hint needs a known skill, a title and a text");
+        const auto title = name ? texts.Find("hint." + *skill + ".title") : std::nullopt;
+        const auto text = name ? texts.Find("hint." + *skill) : std::nullopt;
+        if (!name || !title || !text) {
+            problems.push_back(
+                "SkillHints: every hint needs a known skill, and a title and a text in the texts");
             continue;
         }
         data.hints.push_back({*name, *title, *text});
@@ -47,10 +54,17 @@ SkillHintData Read(std::vector<std::string>& problems) {
 }  // namespace
 
 const SkillHintData& LoadSkillHintData(std::vector<std::string>& problems) {
-    static std::vector<std::string> found;
-    static const SkillHintData data = Read(found);
-    problems.insert(problems.end(), found.begin(), found.end());
-    return data;
+    // Read once for each language, the first time a hint of it is needed.
+    static std::array<std::optional<std::pair<SkillHintData, std::vector<std::string>>>, kLanguages.size()>
+        read;
+    auto& slot = read[static_cast<std::size_t>(Catalogue::Current().language())];
+    if (!slot) {
+        std::vector<std::string> found;
+        SkillHintData data = Read(found);
+        slot.emplace(std::move(data), std::move(found));
+    }
+    problems.insert(problems.end(), slot->second.begin(), slot->second.end());
+    return slot->first;
 }
 
 }  // namespace epochs
