@@ -41,7 +41,8 @@ play() {
     local step=0
     for script in "$@"; do
         step=$((step + 1))
-        $program run --headless --seed "$seed" --fps "$fps" --data-dir "$out/data" \
+        # English whatever the machine's language: the two programs read the system's differently.
+        $program run --headless --lang en --seed "$seed" --fps "$fps" --data-dir "$out/data" \
             --script "$cases/$script" --dump "$out/dump-$step.json" >/dev/null 2>"$out/stderr-$step.txt" ||
             echo "exit status $?" >>"$out/stderr-$step.txt"
     done

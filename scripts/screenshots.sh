@@ -16,7 +16,7 @@ shot() {
   mkdir -p "$folder"
   if [ -n "$position" ]; then cp "docs/positions/$position.json" "$folder/saveData.json"; fi
   printf '%s\nscreenshot %s\n' "$script" "$file" |
-    build/release/epochs run --headless --seed 7 --data-dir "$folder" --script -
+    build/release/epochs run --headless --lang en --seed 7 --data-dir "$folder" --script -
   echo "$file"
 }
 

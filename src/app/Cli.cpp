@@ -12,6 +12,7 @@
 #include "app/Options.hpp"
 #include "app/RecordFile.hpp"
 #include "app/ReplayCommand.hpp"
+#include "game/language/Catalogue.hpp"
 #include "platform/sdl/SdlWindow.hpp"
 
 namespace epochs::app {
@@ -50,6 +51,7 @@ std::string RunUsage() {
            "\n"
            "      --seed=N         the seed of the game's random source (a whole number)\n"
            "      --data-dir=DIR   keep the saved game in DIR\n"
+           "      --lang=CODE      the language: en, de, fr, es or pt-BR (else the system's)\n"
            "      --record=FILE    also write the run's replay (its start and every input) to FILE\n"
            "      --verbose        also write the diagnostic log to standard error\n"
            "  -h, --help           show this help\n"
@@ -72,7 +74,8 @@ std::string RunUsage() {
 
 namespace {
 
-constexpr std::string_view kRunValues[] = {"--seed", "--data-dir", "--fps", "--script", "--dump", "--record"};
+constexpr std::string_view kRunValues[] = {"--seed", "--data-dir", "--fps", "--script",
+                                           "--dump", "--record",   "--lang"};
 
 }  // namespace
 
@@ -163,6 +166,12 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
                 return parsed;
             }
             headlessOnly = true;
+        } else if (option == "--lang") {
+            command.language = LanguageFromCode(value);
+            if (!command.language) {
+                parsed.error = "--lang takes en, de, fr, es or pt-BR, got '" + value + "'";
+                return parsed;
+            }
         } else if (option == "--record") {
             command.record = value;
         } else if (option == "--script") {
@@ -217,6 +226,11 @@ Folders ResolveFolders(const std::optional<std::filesystem::path>& given) {
     return folders;
 }
 
+Language RunLanguage(const Command& command) {
+    if (command.language) return *command.language;
+    return LanguageFromSystem([](const char* name) { return std::getenv(name); });
+}
+
 int RunEpochs(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     const ParsedCommand parsed = ParseCommandLine(args);
     if (!parsed.error.empty()) {
@@ -224,6 +238,7 @@ int RunEpochs(const std::vector<std::string>& args, std::istream& in, std::ostre
         return 2;
     }
     const Command& command = parsed.command;
+    Catalogue::Choose(RunLanguage(command));
     switch (command.mode) {
         case Command::Mode::Help:
             out << Usage();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/language/Language.hpp"
+
 namespace epochs::app {
 
 // What the command line asked for.
@@ -25,6 +27,8 @@ struct Command {
     std::vector<std::string> toolArgs;  // `epochs bot` and `epochs replay` read their own options
     // The window takes the developer's shortcut keys only when asked; a headless script always may.
     bool developer = false;
+    // Over the system's (`LANGUAGE`, `LC_ALL`, `LC_MESSAGES`, `LANG`) when given.
+    std::optional<Language> language;
 };
 
 struct ParsedCommand {
@@ -38,6 +42,10 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args);
 // Where the player's data lives: the given folder, else $EPOCHS_DATA_DIR, else $XDG_DATA_HOME/epochs,
 // else ~/.local/share/epochs.
 std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>& given);
+
+// The language of a window or headless run: the command line's, else the system's.
+Language RunLanguage(const Command& command);
+
 
 // Where the window keeps what it writes, each in its XDG base folder.
 struct Folders {

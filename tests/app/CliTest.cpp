@@ -41,10 +41,41 @@ TEST(CliTest, RejectsBadArgumentsClearly) {
          "--seed takes a whole number from 0 to 18446744073709551615, got '-1'"},
         {{"run", "--headless", "--fps", "0"}, "--fps takes a whole number from 1 to 1000, got '0'"},
         {{"run", "--script", "a.txt"}, "--fps, --script, --dump and --interactive go with --headless"},
+        {{"run", "--headless", "--lang", "it"}, "--lang takes en, de, fr, es or pt-BR, got 'it'"},
+        {{"run", "--lang"}, "option --lang needs a value"},
         {{"run", "--headless", "--developer"},
          "--developer is for the window; a headless script always has the shortcut keys"},
     };
     for (const auto& [args, error] : cases) EXPECT_EQ(ParseCommandLine(args).error, error);
+}
+
+TEST(CliTest, TheLanguageIsTheCommandLinesOverTheSystems) {
+    EXPECT_FALSE(ParseCommandLine({"run", "--headless"}).command.language);
+    for (const auto& line : std::vector<std::vector<std::string>>{{"--lang", "pt-BR"},
+                                                                  {"run", "--headless", "--lang", "pt-BR"}}) {
+        const auto parsed = ParseCommandLine(line);
+        ASSERT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.command.language, Language::ptBR);
+        EXPECT_EQ(RunLanguage(parsed.command), Language::ptBR);
+    }
+}
+
+TEST(CliTest, TheDumpNamesTheLanguageTheRunReads) {
+    for (const auto& [given, code] :
+         std::vector<std::pair<std::string, std::string>>{{"de", "de"}, {"pt-BR", "pt-BR"}, {"en", "en"}}) {
+        epochs::testing::TempFolder folder;
+        std::istringstream in("wait 3\ndump\n");
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(RunEpochs({"run", "--headless", "--lang", given, "--data-dir", folder.path().string(),
+                             "--script", "-"},
+                            in, out, err),
+                  0)
+            << err.str();
+        const auto dump = engine::json::Parse(out.str());
+        ASSERT_TRUE(dump) << out.str();
+        EXPECT_EQ(dump->at("settings").at("language").get<std::string>(), code);
+    }
 }
 
 TEST(CliTest, OnlyTheDeveloperFlagGivesTheWindowTheShortcutKeys) {

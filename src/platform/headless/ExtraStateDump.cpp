@@ -3,6 +3,7 @@
 #include "game/board/CloudUnlocker.hpp"
 #include "game/board/GridAreaSystem.hpp"
 #include "game/board/GridSystem.hpp"
+#include "game/language/Catalogue.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/presentation/SettingsButton.hpp"
 #include "game/services/LocalServices.hpp"
@@ -56,6 +57,8 @@ void WriteSettings(engine::json::Writer& w, const engine::World& world) {
     w.Bool(data.soundSetting);
     w.Key("vibration");
     w.Bool(data.vibrationSetting);
+    w.Key("language");
+    w.String(LanguageCode(Catalogue::Current().language()));
     w.EndObject();
 }
 

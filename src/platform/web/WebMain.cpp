@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
+#include "game/language/Catalogue.hpp"
 #include "platform/web/WebGame.hpp"
 
 namespace {
@@ -13,6 +15,14 @@ std::unique_ptr<epochs::web::WebGame> game;
 }  // namespace
 
 extern "C" {
+
+// The browser's languages in its order of preference ("de-AT:de:en-US"), or the one the address asks
+// for; the first that the game is written in is chosen, else English. Called before the start.
+EMSCRIPTEN_KEEPALIVE void epochs_language(const char* tags) {
+    const char* list = tags;
+    epochs::Catalogue::Choose(epochs::LanguageFromSystem(
+        [list](std::string_view name) { return name == "LANGUAGE" ? list : nullptr; }));
+}
 
 // The save folder is the page's copy of its stored files, put in place before the start.
 EMSCRIPTEN_KEEPALIVE void epochs_start(double seed) {

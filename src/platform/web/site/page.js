@@ -76,7 +76,11 @@ async function runEpochs(createEpochs, wasmFile) {
   epochsScreen("cover");
   const files = mirrorSavedFiles(module.FS, "/data", stored);
   // A page address may fix the game's seed (?seed=N), as the command line's --seed does.
-  const asked = Number.parseInt(new URLSearchParams(location.search).get("seed") ?? "", 10);
+  const address = new URLSearchParams(location.search);
+  const asked = Number.parseInt(address.get("seed") ?? "", 10);
+  // The game speaks the first of the browser's languages it is written in; ?lang=de chooses, as --lang does.
+  const languages = address.get("lang") ?? (navigator.languages ?? [navigator.language]).join(":");
+  module.ccall("epochs_language", null, ["string"], [languages]);
   module._epochs_start(Number.isSafeInteger(asked) && asked >= 0 ? asked : Math.floor(Math.random() * 4294967296));
 
   // Giving the canvas a size clears it, even the size it had, so the game then draws it all again.
