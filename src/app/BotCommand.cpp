@@ -30,8 +30,8 @@ bool ParseNumber(const std::string& text, T& value) {
     return ec == std::errc{} && end == text.data() + text.size();
 }
 
-constexpr std::string_view kValued[] = {"--seed",   "--games",  "--max-rounds",
-                                        "--policy", "--report", "--record"};
+constexpr std::string_view kValued[] = {"--seed", "--games",  "--max-rounds", "--policy",
+                                        "--pace", "--report", "--record"};
 
 std::string Parse(const std::vector<std::string>& args, BotRun& run) {
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -59,6 +59,14 @@ std::string Parse(const std::vector<std::string>& args, BotRun& run) {
                 return "--policy is greedy or random, got '" + value + "'";
             }
             run.policyName = value;
+        } else if (option == "--pace") {
+            if (value == "fast") {
+                run.options.pace = bot::Pace::fast;
+            } else if (value == "human") {
+                run.options.pace = bot::Pace::human;
+            } else {
+                return "--pace is fast or human, got '" + value + "'";
+            }
         } else if (option == "--report") {
             run.report = value;
         } else {
@@ -97,6 +105,9 @@ std::string BotUsage() {
            "      --seed=N              the first game's seed; each next game takes the next (1)\n"
            "      --games=K             how many games, 1 to 100000 (1)\n"
            "      --policy=NAME         greedy, which plays like a sensible player, or random (greedy)\n"
+           "      --pace=PACE           fast, within a frame of the board being ready, or human: a\n"
+           "                            reading time before every tap on a panel or hint, a pause\n"
+           "                            between moves, now and then a drag on a busy board (fast)\n"
            "      --max-rounds=R        end a game after R rounds (5000)\n"
            "      --report=FILE         write the JSON report to FILE, and beside it the summary (.txt)\n"
            "                            and a chart of the first game (.svg)\n"
@@ -138,7 +149,8 @@ int RunBotCommand(const std::vector<std::string>& args, std::ostream& out, std::
         err << "game " << i + 1 << "/" << run.games << " (seed " << seed << "): " << games.back().result
             << " after " << games.back().rounds << " rounds; " << wins << " won so far\n";
     }
-    const std::string text = bot::ReportText(games, run.policyName);
+    const std::string policy = run.policyName + (run.options.pace == bot::Pace::human ? ", human pace" : "");
+    const std::string text = bot::ReportText(games, policy);
     out << text;
     if (!run.report.empty()) {
         const bool written = WriteText(run.report, bot::ReportJson(games, run.policyName) + "\n", err) &&

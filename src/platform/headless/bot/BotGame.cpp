@@ -1,8 +1,12 @@
 #include "platform/headless/bot/BotGame.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 
 #include "engine/Channel.hpp"
+#include "engine/Drawing.hpp"
+#include "game/board/Dragger.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/board/Resource.hpp"
 #include "game/economy/SourceManager.hpp"
@@ -29,6 +33,19 @@ constexpr double kPatience = 60.0;
 constexpr int kRefusalsAllowed = 20;
 // More cloud ids than the designer data has regions.
 constexpr int kMaxClouds = 16;
+
+// At a person's pace: a panel or a hint is read for two seconds and up to a second and a half more
+// before it is tapped; a card is pressed some 0.6 to 1.2 s after the last one was let go; one move in
+// three is begun then even if the board is still busy, the finger held (at most a few seconds) until
+// the card follows it.
+constexpr double kReadingTime = 2.0;
+constexpr double kReadingJitter = 1.5;
+constexpr double kMoveGap = 0.6;
+constexpr double kMoveGapJitter = 0.6;
+constexpr int kEagerMoveOdds = 3;
+constexpr double kLongestHold = 4.0;
+// The frames a lifted card takes to come over the cell the finger is on.
+constexpr int kFollowFrames = 3;
 
 // What the technologies left cost in human points, and what the game has earned per round so far:
 // the counter, and every threshold already paid.
@@ -117,6 +134,7 @@ class Player {
         : game_(game),
           options_(options),
           policy_(options.policy, seed),
+          pace_(seed * 0x9E3779B97F4A7C15ULL + 1),
           record_(record),
           eraBanner_("EraBanner"),
           winPanel_("WinPanel"),
@@ -138,6 +156,7 @@ class Player {
         record_.eraStarts.push_back(0);
         record_.lowestFood = GameDatas::gameDataReso().sourceFood;
         int era = static_cast<int>(GameDatas::gameDataReso().activeEra);
+        EraRecord(era);
         int beasts = -1;
         int refused = 0;
         int skillTriedAt = -1;
@@ -148,8 +167,10 @@ class Player {
             }
             const GameDatasScriptable& data = GameDatas::gameDataReso();
             if (const int now = static_cast<int>(data.activeEra); now != era) {
+                for (int ended = era; ended < now; ++ended) NoteLost(ended);
                 for (era = era + 1; era <= now; ++era) record_.eraStarts.push_back(record_.rounds);
                 era = now;
+                EraRecord(era);
             }
             // The counters once a round's merges and counts are done: what the chart draws.
             if (record_.samples.empty() || record_.samples.back().round != record_.rounds) {
@@ -169,9 +190,13 @@ class Player {
             if (beasts >= 0 && beastsNow < beasts) record_.beastsCleared += beasts - beastsNow;
             beasts = beastsNow;
             if (TakeOffer()) continue;
-            if (Shown(eraBanner_) && game_.Click(eraBanner_.name())) continue;
+            if (Shown(eraBanner_) && Read([this] { return Shown(eraBanner_); }) &&
+                game_.Click(eraBanner_.name()))
+                continue;
             if (OpenCloud()) continue;
-            if (HintCloseShown() && game_.Click(hintClose_.name())) continue;
+            if (HintCloseShown() && Read([this] { return HintCloseShown(); }) &&
+                game_.Click(hintClose_.name()))
+                continue;
             if (GameStates::gameState != GameStatesEnum::game) {
                 if (!AwaitState()) {
                     record_.result = "stuck";
@@ -183,7 +208,11 @@ class Player {
                 record_.result = "round cap";
                 break;
             }
-            if (policy_.TakesFreeSpear(view) && FreeSpearShown() && game_.Click(freeSpear_.name())) continue;
+            if (policy_.TakesFreeSpear(view) && FreeSpearShown() &&
+                Read([this] { return FreeSpearShown(); }) && game_.Click(freeSpear_.name()))
+                continue;
+            // A person lets a moment pass between two moves: the board is looked at again after it.
+            if (AwaitMoveGap()) continue;
             // A skill card the board turned down is not tried again before the next round.
             if (skillTriedAt != record_.rounds) {
                 if (const std::optional<SkillUse> use = policy_.ChooseSkill(view, LookHand())) {
@@ -210,11 +239,16 @@ class Player {
             }
             const int before = record_.rounds;
             Drag(*move);
-            if (record_.rounds != before) {
-                refused = 0;
-            } else if (++refused > kRefusalsAllowed) {
+            if (Refused(before, refused)) {
                 record_.result = "stuck";
                 break;
+            }
+            if (Human() && Chance(kEagerMoveOdds)) {
+                const int eagerBefore = record_.rounds;
+                if (EagerDrag() && Refused(eagerBefore, refused)) {
+                    record_.result = "stuck";
+                    break;
+                }
             }
         }
         const GameDatasScriptable& data = GameDatas::gameDataReso();
@@ -226,6 +260,108 @@ class Player {
     }
 
   private:
+    bool Human() const { return options_.pace == Pace::human; }
+
+    // A uniform number in [0, 1) from the pace's own sequence, the same on every platform.
+    double Uniform() { return static_cast<double>(pace_() >> 11) * 0x1.0p-53; }
+    bool Chance(int odds) { return pace_() % static_cast<std::uint64_t>(odds) == 0; }
+
+    // Whole frames, at least one. Counted in frames rather than game time, which a paused game stops.
+    long long FramesOf(double seconds) const {
+        return std::max(1LL, static_cast<long long>(std::ceil(seconds / game_.frameTime() - 1e-6)));
+    }
+
+    void Pause(double seconds) {
+        for (long long i = FramesOf(seconds); i > 0; --i) Frame();
+    }
+
+    // At a person's pace, the reading time before a tap; whether what was to be tapped still shows.
+    template <typename StillShown>
+    bool Read(StillShown stillShown) {
+        if (!Human()) return true;
+        Pause(kReadingTime + kReadingJitter * Uniform());
+        return stillShown();
+    }
+
+    // At a person's pace, waits out the pause since the last card was let go; true when it waited.
+    bool AwaitMoveGap() {
+        if (!Human()) return false;
+        const long long due = lastRelease_ + moveGap_;
+        if (game_.world().frame() >= due) return false;
+        while (game_.world().frame() < due) Frame();
+        return true;
+    }
+
+    void LetGo() {
+        lastRelease_ = game_.world().frame();
+        moveGap_ = FramesOf(kMoveGap + kMoveGapJitter * Uniform());
+    }
+
+    // Whether a drag the board did not take was one too many in a row.
+    bool Refused(int roundsBefore, int& refused) const {
+        if (record_.rounds != roundsBefore) {
+            refused = 0;
+            return false;
+        }
+        return ++refused > kRefusalsAllowed;
+    }
+
+    GameRecord::EraTechnologies& EraRecord(int era) {
+        if (record_.eras.size() <= static_cast<std::size_t>(era)) record_.eras.resize(era + 1);
+        return record_.eras[era];
+    }
+
+    void NoteOffer(const std::vector<std::string>& offer) {
+        auto& offered = EraRecord(static_cast<int>(GameDatas::gameDataReso().activeEra)).offered;
+        for (const std::string& name : offer)
+            if (std::find(offered.begin(), offered.end(), name) == offered.end()) offered.push_back(name);
+    }
+
+    // An era is over: what of its list was never bought is lost for good.
+    void NoteLost(int era) {
+        if (SkillOpener::Instance == nullptr) return;
+        GameRecord::EraTechnologies& entry = EraRecord(era);
+        for (const auto& tech : SkillOpener::Instance->EraTechs(static_cast<Eras>(era))) {
+            if (!tech) continue;
+            const std::string& name = tech->name();
+            if (std::find(entry.taken.begin(), entry.taken.end(), name) == entry.taken.end())
+                entry.lost.push_back(name);
+        }
+    }
+
+    // The card in the move's first cell is up under the finger. Looked up anew on every frame: the card
+    // pressed may merge away meanwhile.
+    static bool Lifted(const Move& move) {
+        if (GridSystem::Instance == nullptr) return false;
+        const engine::GameObject* root = GridSystem::Instance->CellObject(move.fromX, move.fromY);
+        const auto* order = root != nullptr ? root->GetComponent<engine::SortingGroup>() : nullptr;
+        return order != nullptr && order->sortingOrder == Dragger::kLiftedOrder;
+    }
+
+    // The next move begun the moment the last one is let go plus a person's pause, the board still
+    // busy with it: the finger stays down until the card follows it, then lets go. False when the board
+    // was free by then, or no card to move stood under the finger.
+    bool EagerDrag() {
+        AwaitMoveGap();
+        if (headless::ReadyForPlayer() || GameStates::gameState != GameStatesEnum::game ||
+            GridSystem::Instance == nullptr || Shown(eraBanner_) || HintCloseShown())
+            return false;
+        const std::optional<Move> move = policy_.ChooseMove(Look(record_.rounds, policy_.technologyCount()));
+        if (!move || !CardInFront(*move)) return false;
+        ++record_.busyPresses;
+        engine::Input& input = game_.world().input();
+        input.PressPointer(GridSystem::GridPosCalculator(move->fromX, move->fromY));
+        Frame();
+        input.MovePointer(GridSystem::GridPosCalculator(move->toX, move->toY));
+        const long long longest = FramesOf(kLongestHold);
+        for (long long held = 0; !Lifted(*move) && held < longest; ++held) Frame();
+        for (int i = 0; i < kFollowFrames; ++i) Frame();
+        input.ReleasePointer();
+        Frame();
+        LetGo();
+        return true;
+    }
+
     // Until the game has done all a move set off and waits for the player.
     bool AwaitTurn() {
         const double start = game_.world().time();
@@ -268,7 +404,7 @@ class Player {
     // A cloud whose level is reached shows its control: more room is always worth having.
     bool OpenCloud() {
         for (WatchedControl& cloud : clouds_) {
-            if (Shown(cloud) && game_.Click(cloud.name())) {
+            if (Shown(cloud) && Read([&] { return Shown(cloud); }) && game_.Click(cloud.name())) {
                 ++record_.cloudsOpened;
                 return true;
             }
@@ -281,9 +417,25 @@ class Player {
             return false;
         const std::vector<std::string> offer = SkillOpener::Instance->Offer();
         if (offer.empty()) return false;
+        NoteOffer(offer);
+        if (Human()) {
+            // The panel stays until a technology is taken, whatever the board does meanwhile.
+            Pause(kReadingTime + kReadingJitter * Uniform());
+            return TakeFrom(SkillOpener::Instance != nullptr ? SkillOpener::Instance->Offer()
+                                                             : std::vector<std::string>{});
+        }
+        return TakeFrom(offer);
+    }
+
+    // Taps the policy's pick of the offer; true also when the offer went meanwhile (the caller looks
+    // again), so that a vanished panel shows as a loss in the era's record, not as a stuck bot.
+    bool TakeFrom(const std::vector<std::string>& offer) {
+        if (offer.empty()) return Human();
+        NoteOffer(offer);
         const std::string choice = policy_.ChooseTechnology(offer);
         if (!game_.Click(choice)) return false;
         record_.technologies.push_back(choice);
+        EraRecord(static_cast<int>(GameDatas::gameDataReso().activeEra)).taken.push_back(choice);
         return true;
     }
 
@@ -323,6 +475,7 @@ class Player {
         for (int i = 0; i < 3; ++i) Frame();
         input.ReleasePointer();
         Frame();
+        LetGo();
         if (!AwaitTurn()) return std::nullopt;
         const bool used = GameDatas::gameDataReso().sourceIndustry < industry ||
                           Look(record_.rounds, policy_.technologyCount()).cells != before.cells;
@@ -341,6 +494,7 @@ class Player {
         Frame();
         input.ReleasePointer();
         Frame();
+        LetGo();
     }
 
     // One frame of the game; food is watched on every one, since a loss may come between two turns.
@@ -352,6 +506,10 @@ class Player {
     headless::HeadlessGame& game_;
     const BotOptions& options_;
     Policy policy_;
+    std::mt19937_64 pace_;
+    // The frame the last card was let go in, and the pause before the next press, in frames.
+    long long lastRelease_ = 0;
+    long long moveGap_ = 0;
     GameRecord& record_;
     WatchedControl eraBanner_;
     WatchedControl winPanel_;

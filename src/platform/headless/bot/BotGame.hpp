@@ -20,11 +20,21 @@ struct GameRecord {
         int human = 0;
         int era = 0;
     };
+    // What one era's panel showed and what was bought from it; `lost` are the era's technologies still
+    // unbought when the next era began.
+    struct EraTechnologies {
+        std::vector<std::string> offered;
+        std::vector<std::string> taken;
+        std::vector<std::string> lost;
+    };
     std::uint64_t seed = 0;
     std::string result;  // "win", "loss", "round cap" or "stuck"
     int rounds = 0;
     std::vector<int> eraStarts;  // the round each era began, for the eras reached
     std::vector<std::string> technologies;
+    std::vector<EraTechnologies> eras;  // one per era reached, in order
+    // Drags begun while the board was still busy with the move before (at a person's pace only).
+    int busyPresses = 0;
     int lowestFood = 0;
     std::map<std::string, int> skillsUsed;
     int beastsCleared = 0;
@@ -33,9 +43,15 @@ struct GameRecord {
     std::vector<Sample> samples;  // after every round, for the chart
 };
 
+// How fast the bot acts: within a frame of the board being ready, or as a person does (a reading time
+// before any panel is tapped or hint closed, a pause between moves, now and then a drag begun while
+// the board is still busy).
+enum class Pace { fast, human };
+
 struct BotOptions {
     PolicyKind policy = PolicyKind::greedy;
     int maxRounds = 5000;
+    Pace pace = Pace::fast;
 };
 
 // Plays one game from the starting layout, in-process on the fixed clock, through the pointer and the

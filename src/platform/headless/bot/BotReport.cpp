@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iomanip>
 #include <sstream>
+#include <utility>
 
 #include "engine/Json.hpp"
 #include "game/economy/NewEraShower.hpp"
@@ -16,6 +18,13 @@ double Median(std::vector<int> values) {
     std::sort(values.begin(), values.end());
     const std::size_t mid = values.size() / 2;
     return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
+}
+
+std::string Names(const std::vector<std::string>& names) {
+    if (names.empty()) return "-";
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
 }
 
 std::string Fixed(double value, int digits) {
@@ -41,6 +50,8 @@ Summary Summarize(const std::vector<GameRecord>& games) {
     std::vector<std::vector<int>> perEra(kEraCount);
     for (const GameRecord& game : games) {
         if (game.result == "win") ++summary.wins;
+        for (const auto& era : game.eras) summary.technologiesLost += static_cast<int>(era.lost.size());
+        summary.busyPresses += game.busyPresses;
         const std::vector<int> lengths = EraLengths(game);
         for (std::size_t i = 0; i < lengths.size() && i < perEra.size(); ++i) perEra[i].push_back(lengths[i]);
     }
@@ -61,6 +72,10 @@ std::string ReportJson(const std::vector<GameRecord>& games, const std::string& 
     w.Int(summary.wins);
     w.Key("winRate");
     w.Double(summary.winRate);
+    w.Key("technologiesLost");
+    w.Int(summary.technologiesLost);
+    w.Key("busyPresses");
+    w.Int(summary.busyPresses);
     w.Key("medianRoundsPerEra");
     w.BeginObject();
     for (std::size_t i = 0; i < summary.medianEraRounds.size(); ++i) {
@@ -93,6 +108,25 @@ std::string ReportJson(const std::vector<GameRecord>& games, const std::string& 
         w.BeginArray();
         for (const std::string& name : game.technologies) w.String(name);
         w.EndArray();
+        w.Key("eras");
+        w.BeginArray();
+        for (std::size_t i = 0; i < game.eras.size(); ++i) {
+            const GameRecord::EraTechnologies& era = game.eras[i];
+            w.BeginObject();
+            w.Key("era");
+            w.String(ToString(static_cast<Eras>(i)));
+            for (const auto& [key, names] : {std::pair{"offered", &era.offered},
+                                             std::pair{"taken", &era.taken}, std::pair{"lost", &era.lost}}) {
+                w.Key(key);
+                w.BeginArray();
+                for (const std::string& name : *names) w.String(name);
+                w.EndArray();
+            }
+            w.EndObject();
+        }
+        w.EndArray();
+        w.Key("busyPresses");
+        w.Int(game.busyPresses);
         w.Key("lowestFood");
         w.Int(game.lowestFood);
         w.Key("skillsUsed");
@@ -126,6 +160,8 @@ std::string ReportText(const std::vector<GameRecord>& games, const std::string& 
             << (summary.medianEraRounds[i] < 0 ? std::string("-") : Fixed(summary.medianEraRounds[i], 0))
             << (i + 1 < summary.medianEraRounds.size() ? "," : "\n");
     }
+    out << "Technologies lost (unbought when their era ended): " << summary.technologiesLost
+        << "; drags begun on a busy board: " << summary.busyPresses << "\n";
     out << "\n  seed  result     rounds  eras  techs  lowest food  beasts cleared  skills used\n";
     for (const GameRecord& game : games) {
         char line[160];
@@ -136,6 +172,14 @@ std::string ReportText(const std::vector<GameRecord>& games, const std::string& 
                       game.eraStarts.size(), game.technologies.size(), game.lowestFood, game.beastsCleared,
                       skills);
         out << line;
+    }
+    out << "\nTechnologies per era (offered / taken / lost):\n";
+    for (const GameRecord& game : games) {
+        for (std::size_t i = 0; i < game.eras.size(); ++i) {
+            const GameRecord::EraTechnologies& era = game.eras[i];
+            out << std::setw(6) << game.seed << "  " << NewEraShower::EraName(static_cast<Eras>(i)) << ": "
+                << Names(era.offered) << " / " << Names(era.taken) << " / " << Names(era.lost) << '\n';
+        }
     }
     return out.str();
 }

@@ -14,6 +14,9 @@ struct Summary {
     double winRate = 0.0;
     // Per era, the median rounds it lasted over the games that finished it; -1 when none did.
     std::vector<double> medianEraRounds;
+    // Technologies of an era still unbought when the next era began, over all the games.
+    int technologiesLost = 0;
+    int busyPresses = 0;
 };
 
 // Rounds each finished era of a game lasted (the last era counts only when the game was won).

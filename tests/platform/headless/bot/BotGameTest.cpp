@@ -84,6 +84,57 @@ TEST(BotGameTest, GreedyTapsTheFreeSpearOnceABeastStands) {
     EXPECT_GT(played.record.skillsUsed.count("spear"), 0u);
 }
 
+// A person's pace: every tap on a panel, a hint, the banner or a cloud comes after a reading time, every
+// card is pressed a while after the last was let go, some drags begin while the board is still busy, and
+// no era ends with one of its technologies unbought.
+TEST(BotGameTest, AtAHumanPaceNoTechnologyIsLost) {
+    constexpr std::int64_t kReadingFrames = 2 * 60;
+    constexpr std::int64_t kMoveGapFrames = 36;  // 0.6 s
+    int busyPresses = 0;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TempFolder folder;
+        BotOptions options;
+        options.pace = Pace::human;
+        options.maxRounds = 150;
+        engine::Recording recording;
+        const GameRecord game = PlayGame(seed, options, folder.path(), &recording);
+        EXPECT_NE(game.result, "stuck");
+        ASSERT_GE(game.eraStarts.size(), 2u) << "at least one era ended";
+        ASSERT_EQ(game.eras.size(), game.eraStarts.size());
+        for (std::size_t era = 0; era + 1 < game.eras.size(); ++era) {
+            SCOPED_TRACE("era " + std::to_string(era));
+            EXPECT_TRUE(game.eras[era].lost.empty()) << game.eras[era].lost.front();
+            for (const std::string& name : game.eras[era].offered) {
+                EXPECT_NE(std::find(game.eras[era].taken.begin(), game.eras[era].taken.end(), name),
+                          game.eras[era].taken.end())
+                    << name << " was offered and never taken";
+            }
+        }
+        busyPresses += game.busyPresses;
+
+        using Kind = engine::RecordedEvent::Kind;
+        std::int64_t lastInput = -1;
+        std::int64_t lastRelease = -1;
+        int clicks = 0;
+        for (const engine::RecordedEvent& event : recording.events) {
+            if (event.kind == Kind::Step || event.kind == Kind::Device) continue;
+            if (event.kind == Kind::Click) {
+                ++clicks;
+                EXPECT_GE(event.frame - lastInput, kReadingFrames)
+                    << event.text << " at frame " << event.frame;
+            }
+            if (event.kind == Kind::Press && lastRelease >= 0) {
+                EXPECT_GE(event.frame - lastRelease, kMoveGapFrames) << "a press at frame " << event.frame;
+            }
+            if (event.kind == Kind::Release) lastRelease = event.frame;
+            lastInput = event.frame;
+        }
+        EXPECT_GT(clicks, 5);
+    }
+    EXPECT_GT(busyPresses, 0);
+}
+
 TEST(BotGameTest, TheSameSeedPlaysTheSameGame) {
     const Played first = Play(11, PolicyKind::greedy);
     const Played second = Play(11, PolicyKind::greedy);

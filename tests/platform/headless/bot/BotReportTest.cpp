@@ -45,6 +45,9 @@ TEST(BotReportTest, TheReportsCarryEveryGame) {
     games[0].skillsUsed["seed"] = 4;
     games[1].seed = 13;
     games[1].lowestFood = -1;
+    games[1].eras = {{{"Hunting", "Farming", "Tools"}, {"Farming", "Hunting"}, {"Tools"}},
+                     {{"Pottery"}, {}, {}}};
+    games[1].busyPresses = 3;
     const auto json = engine::json::Parse(ReportJson(games, "greedy"));
     ASSERT_TRUE(json);
     EXPECT_EQ(json->at("policy"), "greedy");
@@ -58,10 +61,22 @@ TEST(BotReportTest, TheReportsCarryEveryGame) {
     EXPECT_EQ(first.at("skillsUsed").at("seed"), 4);
     EXPECT_EQ(first.at("eraStarts").at("classicEra"), 10);
     EXPECT_EQ(json->at("perGame")[1].at("lowestFood"), -1);
+    EXPECT_EQ(json->at("technologiesLost"), 1);
+    EXPECT_EQ(json->at("busyPresses"), 3);
+    const auto& ancient = json->at("perGame")[1].at("eras")[0];
+    EXPECT_EQ(ancient.at("era"), "ancientEra");
+    EXPECT_EQ(ancient.at("offered").size(), 3u);
+    EXPECT_EQ(ancient.at("taken")[1], "Hunting");
+    EXPECT_EQ(ancient.at("lost")[0], "Tools");
 
     const std::string text = ReportText(games, "greedy");
     EXPECT_NE(text.find("1 of 2 games won (50 %)"), std::string::npos) << text;
     EXPECT_NE(text.find("    13  loss"), std::string::npos) << text;
+    EXPECT_NE(text.find("Technologies lost (unbought when their era ended): 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("    13  Ancient Era: Hunting, Farming, Tools / Farming, Hunting / Tools\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("    13  Classic Era: Pottery / - / -\n"), std::string::npos) << text;
 
     const std::string svg = ChartSvg(games[0]);
     EXPECT_EQ(svg.rfind("<svg", 0), 0u);
