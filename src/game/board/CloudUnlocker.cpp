@@ -1,6 +1,8 @@
 #include "game/board/CloudUnlocker.hpp"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/Animator.hpp"
 #include "engine/World.hpp"
@@ -30,6 +32,8 @@ void CloudUnlocker::OnEnable() {
 
 bool CloudUnlocker::OpenedBefore() const {
     const GameDatasScriptable& data = GameDatas::gameDataReso();
+    if (std::find(data.openedClouds.begin(), data.openedClouds.end(), cloudId) != data.openedClouds.end())
+        return true;
     // The level passed, not the length of the list of names taken: that list also holds every skill card
     // in hand, so it would blow away clouds the player never reached.
     if (techCount < data.activeUpgradeLevel + 1) return true;
@@ -68,6 +72,9 @@ void CloudUnlocker::CloudUnlock() {
     if (opening_) return;
     opening_ = true;
     if (cloudUnlockObj) cloudUnlockObj->SetActive(false);
+    // Recorded before anything else, so that the next save holds it: a region is reported once a game.
+    std::vector<int>& opened = GameDatas::gameDataReso().openedClouds;
+    if (std::find(opened.begin(), opened.end(), cloudId) == opened.end()) opened.push_back(cloudId);
     if (EventHandler::Instance != nullptr) EventHandler::Instance->LevelComplete(cloudId);
     if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->Play(animName);
     world().Destroy(gameObject(), kDestroyDelay);

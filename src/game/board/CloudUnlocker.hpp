@@ -34,8 +34,8 @@ class CloudUnlocker : public engine::Component {
     void OnEnable() override;
 
   private:
-    // A region whose level was passed before, or whose cells the saved board already uses, was opened in
-    // an earlier session.
+    // A region the game data records as opened was opened in an earlier session; so was one whose level
+    // was passed before, or whose cells the saved board already uses (files from before the record).
     bool OpenedBefore() const;
 
     bool opening_ = false;

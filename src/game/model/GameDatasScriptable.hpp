@@ -51,6 +51,9 @@ struct GameDatasScriptable {
     int roundsPlayed = 0;
     Eras bestEra = Eras::ancientEra;
     int bestTechnologies = 0;
+    // The cloud regions opened in this game, by cloudId. Older files lack it; their clouds are told
+    // apart by the level and the saved board as before.
+    std::vector<int> openedClouds;
 
     // Turns this record into a fresh game: every member takes the default record's value, the lists
     // copied element by element so that nothing done to this record reaches the default one.
@@ -97,6 +100,7 @@ struct GameDatasScriptable {
         v("roundsPlayed", d.roundsPlayed);
         v("bestEra", d.bestEra);
         v("bestTechnologies", d.bestTechnologies);
+        v("openedClouds", d.openedClouds);
     }
 
     friend bool operator==(const GameDatasScriptable&, const GameDatasScriptable&) = default;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "game/board/GridSystem.hpp"
@@ -17,6 +18,8 @@ namespace {
 
 // Far more than the game's technologies and skills together; a longer list is not a real game's.
 constexpr std::size_t kMostActiveSkills = 256;
+// Far more regions than a board of 48 cells can be divided into.
+constexpr std::size_t kMostOpenedClouds = 48;
 // Every cell of the board lies within this many steps of every other; a longer range means nothing.
 constexpr int kLongestMovement = GridSystem::kColumns + GridSystem::kRows - 2;
 // Counters, and the amounts the game adds to them, subtracts from them and negates, are held this far
@@ -201,6 +204,27 @@ void MendSkills(Notes& notes, GameDatasScriptable& record) {
     record.activeSkills = std::move(kept);
 }
 
+// A region opens once a game; its number twice is a record someone else wrote.
+void MendOpenedClouds(Notes& notes, GameDatasScriptable& record) {
+    std::vector<int> kept;
+    std::unordered_set<int> seen;
+    for (const int cloudId : record.openedClouds) {
+        if (seen.insert(cloudId).second) kept.push_back(cloudId);
+    }
+    const std::size_t repeats = record.openedClouds.size() - kept.size();
+    if (repeats > 0) {
+        notes.push_back("openedClouds: dropped " + std::to_string(repeats) + " repeated " +
+                        (repeats == 1 ? "entry" : "entries"));
+    }
+    if (kept.size() > kMostOpenedClouds) {
+        notes.push_back("openedClouds holds " + std::to_string(kept.size()) + " regions, more than " +
+                        std::to_string(kMostOpenedClouds) + ": kept the first " +
+                        std::to_string(kMostOpenedClouds));
+        kept.resize(kMostOpenedClouds);
+    }
+    record.openedClouds = std::move(kept);
+}
+
 }  // namespace
 
 void MendRecord(const GameDatasScriptable& before, GameDatasScriptable& record, Notes& notes) {
@@ -215,6 +239,7 @@ void MendRecord(const GameDatasScriptable& before, GameDatasScriptable& record, 
     MendSkills(notes, record);
     MendEra(notes, record);
     MendBoard(notes, record);
+    MendOpenedClouds(notes, record);
     Clamp(notes, "defaultMovement", record.defaultMovement, 1, kLongestMovement,
           "the movement ranges the board knows");
 }

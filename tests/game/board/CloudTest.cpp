@@ -225,6 +225,32 @@ TEST_F(CloudTest, AtLoadARegionOpenedBeforeIsGoneWithoutASound) {
     }
 }
 
+TEST_F(CloudTest, AnOpenedRegionStaysOpenAfterARelaunchAndIsReportedOnce) {
+    // Exactly at its level, nothing on its cells: neither the level nor the board tells it was opened.
+    Start(Save(region.techCount - 1));
+    game->Wait(2.0);
+    ASSERT_TRUE(Unlockable(*game, region.cloudId));
+    ASSERT_EQ(RunLines(*game, "click Cloud" + std::to_string(region.cloudId)), "");
+    game->Wait(CloudUnlocker::kDestroyDelay + 0.5);
+    ASSERT_EQ(CloudObject(*game, region.cloudId), nullptr);
+    game->Quit();
+    game.reset();
+
+    for (int relaunch = 1; relaunch <= 2; ++relaunch) {
+        SCOPED_TRACE("relaunch " + std::to_string(relaunch));
+        game = StartGame(folder.path());
+        while (game->world().activeScene() != 1) game->Frames(1);
+        game->Frames(1);
+        EXPECT_EQ(CloudObject(*game, region.cloudId), nullptr) << "the cloud is back over the board";
+        game->Wait(3.0);
+        EXPECT_TRUE(engine::json::Parse(game->Dump())->at("analytics").empty()) << "a second levelComplete";
+        game->Quit();
+        game.reset();
+    }
+    const auto saved = engine::json::Parse(*ReadText(folder.path() / "saveData.json"));
+    EXPECT_EQ(saved->at("openedClouds"), engine::json::Parse("[" + std::to_string(region.cloudId) + "]"));
+}
+
 TEST_F(CloudTest, ACloudKeepsCardsOutOfItsCells) {
     Start(Save(0));
     game->Wait(1.0);

@@ -72,6 +72,10 @@ TEST(RecordMender, HostileValuesAreClampedOrDroppedWithANote) {
              EXPECT_EQ(r.upgradeLevels, Shipped().upgradeLevels);
              EXPECT_EQ(r.activeUpgradeLevel, 2);
          }},
+        {"a region opened twice", R"({"openedClouds":[2,1,2,2]})", "openedClouds: dropped 2 repeated entries",
+         [](auto& r) {
+             EXPECT_EQ(r.openedClouds, (std::vector<int>{2, 1}));
+         }},
         {"cap past the templates", R"({"foodMaxCardLevel":50})", "foodMaxCardLevel 50 lies outside 1 to 10",
          [](auto& r) { EXPECT_EQ(r.foodMaxCardLevel, 10); }},
         {"minimum below 1", R"({"minHumanResoLvl":0})", "minHumanResoLvl 0",
