@@ -128,7 +128,7 @@ void ResourceSystem::ThisGridEmpty(const GridObjPtr& gridObject) {
             gridObject->cardLevel = level;
         }
     }
-    data.resourceCounter = SaturatingAdd(data.resourceCounter, 1);
+    data.resourceCounter = CountAdd(data.resourceCounter, 1, 0);
     Place(gridObject, chosen, 0.0f);
 }
 

@@ -81,7 +81,7 @@ void SourceManager::NextRound() {
     // Values written straight into the game data (an era's food cost, the lesson's start food) count
     // from this round on.
     DataUpdate();
-    GameDatas::gameDataReso().roundsPlayed = SaturatingAdd(GameDatas::gameDataReso().roundsPlayed, 1);
+    GameDatas::gameDataReso().roundsPlayed = CountAdd(GameDatas::gameDataReso().roundsPlayed, 1, 0);
     StartCoroutine(SourceTween(CardType::food, -foodExpensePerRound,
                                sourceFoodText ? &sourceFoodText->gameObject() : nullptr));
 }
@@ -127,7 +127,7 @@ engine::Co SourceManager::SourceTween(CardType cardType, int valueDif, engine::R
     if (payment) industryOwed_ += val;
     while (val > 0) {
         const int step = StepOf(val);
-        Counter(cardType) = SaturatingAdd(Counter(cardType), sign * step);
+        Counter(cardType) = CountAdd(Counter(cardType), sign * step);
         val -= step;
         if (payment) industryOwed_ -= step;
         SetData();
@@ -208,7 +208,7 @@ void SourceManager::SetData() {
         const bool offering = panel != nullptr && panel->PanelActive;
         std::string& text = sourceHumanText->text;
         text.clear();
-        text += std::to_string(offering ? SaturatingAdd(sourceHuman, -static_cast<long long>(nextSkill))
+        text += std::to_string(offering ? CountAdd(sourceHuman, -static_cast<long long>(nextSkill))
                                         : sourceHuman);
         text += '/';
         text += std::to_string(offering ? TechThresholdAt(data, data.activeUpgradeLevel + 1, nextSkill)
@@ -272,8 +272,9 @@ bool SourceManager::GameLost() {
 }
 
 void SourceManager::TechUpReset() {
-    GameDatas::gameDataReso().activeUpgradeLevel += 1;
-    sourceHuman = SaturatingAdd(sourceHuman, -static_cast<long long>(nextSkill));
+    int& level = GameDatas::gameDataReso().activeUpgradeLevel;
+    level = CountAdd(level, 1, 0);
+    sourceHuman = CountAdd(sourceHuman, -static_cast<long long>(nextSkill));
     GameStates::gameState = GameStatesEnum::game;
     SetData();
 }

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "game/board/GridSystem.hpp"
+#include "game/model/Saturating.hpp"
 
 namespace epochs {
 
@@ -22,10 +23,6 @@ constexpr std::size_t kMostActiveSkills = 256;
 constexpr std::size_t kMostOpenedClouds = 48;
 // Every cell of the board lies within this many steps of every other; a longer range means nothing.
 constexpr int kLongestMovement = GridSystem::kColumns + GridSystem::kRows - 2;
-// Counters, and the amounts the game adds to them, subtracts from them and negates, are held this far
-// inside int: no sum the game forms from them can overflow. Real games stay far below both.
-constexpr int kMostCount = 1'000'000'000;
-constexpr int kMostAmount = 1'000'000;
 
 using Notes = std::vector<std::string>;
 
@@ -57,9 +54,8 @@ void MendThresholds(Notes& notes, const GameDatasScriptable& before, GameDatasSc
                         std::to_string(before.upgradeLevels.size()) + " thresholds the game had");
         record.upgradeLevels = before.upgradeLevels;
     }
-    if (record.upgradeLevels.empty()) return;
-    Clamp(notes, "activeUpgradeLevel", record.activeUpgradeLevel, 0,
-          ListBound(record.upgradeLevels.size()) - 1, "the technology steps upgradeLevels holds");
+    // A step past the list keeps asking its last threshold, in play as after a load.
+    Clamp(notes, "activeUpgradeLevel", record.activeUpgradeLevel, 0, kMostCount, "a count of technologies");
 }
 
 void MendEra(Notes& notes, GameDatasScriptable& record) {

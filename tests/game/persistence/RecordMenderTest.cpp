@@ -61,12 +61,11 @@ TEST(RecordMender, HostileValuesAreClampedOrDroppedWithANote) {
          [](auto& r) { EXPECT_EQ(r.activeEra, Eras::modernEra); }},
         {"era below the first", R"({"activeEra":-1})", "activeEra -1",
          [](auto& r) { EXPECT_EQ(r.activeEra, Eras::ancientEra); }},
-        {"technology step past the thresholds", R"({"activeUpgradeLevel":500})", "activeUpgradeLevel 500",
-         [](auto& r) { EXPECT_EQ(r.activeUpgradeLevel, static_cast<int>(r.upgradeLevels.size()) - 1); }},
+        {"technology step past any game", R"({"activeUpgradeLevel":2000000000})",
+         "activeUpgradeLevel 2000000000 lies outside 0 to 1000000000",
+         [](auto& r) { EXPECT_EQ(r.activeUpgradeLevel, 1'000'000'000); }},
         {"negative technology step", R"({"activeUpgradeLevel":-3})", "activeUpgradeLevel -3",
          [](auto& r) { EXPECT_EQ(r.activeUpgradeLevel, 0); }},
-        {"thresholds shorter than the step", R"({"upgradeLevels":[3,6],"activeUpgradeLevel":5})",
-         "activeUpgradeLevel 5 lies outside 0 to 1", [](auto& r) { EXPECT_EQ(r.activeUpgradeLevel, 1); }},
         {"no thresholds at all", R"({"upgradeLevels":[],"activeUpgradeLevel":2})", "upgradeLevels is empty",
          [](auto& r) {
              EXPECT_EQ(r.upgradeLevels, Shipped().upgradeLevels);
