@@ -16,6 +16,18 @@ engine::json::Limits SaveLimits() {
     limits.maxElements = 100'000;
     return limits;
 }
+// Whether the object holds at least one member of the record. A file of nothing but names this game
+// does not know (another version's, another program's) would load as a fresh game and be replaced at
+// the next save, so it counts as damaged and is kept.
+bool HoldsAKnownMember(const engine::json::Value& json) {
+    if (!json.is_object()) return true;  // not a save at all; the read says why
+    bool known = false;
+    const GameDatasScriptable names;
+    GameDatasScriptable::VisitMembers(names, [&](const char* name, const auto&) {
+        known = known || engine::json::Find(json, name) != nullptr;
+    });
+    return known;
+}
 }  // namespace
 
 SaveTextReport LoadSaveText(std::string_view text, GameDatasScriptable& record) {
@@ -25,6 +37,7 @@ SaveTextReport LoadSaveText(std::string_view text, GameDatasScriptable& record) 
     std::string error;
     const auto json = engine::json::Parse(text, &error, SaveLimits());
     if (!json) return {Result::Unreadable, {"it is not JSON: " + error}};
+    if (!HoldsAKnownMember(*json)) return {Result::Unreadable, {"it holds no member this game knows"}};
     GameDatasScriptable read = record;
     SaveTextReport report;
     // Member by member: what cannot be used is left out alone, and the rest of the game is kept.

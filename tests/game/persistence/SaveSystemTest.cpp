@@ -94,6 +94,10 @@ TEST_F(SaveSystemTest, AFileThatIsNoSaveIsKeptAsideAndTheGameGoesOn) {
         {"empty", "", "the file is empty"},
         {"truncated", whole.substr(0, 300), "it is not JSON"},
         {"not JSON", std::string("\x00\x01garbage", 9), "it is not JSON"},
+        // Another version's names: loaded, it would be a fresh game, and the next save would replace it.
+        {"no member this game knows", R"({"TutorialComplete":true,"SourceFood":40,"ActiveEra":3})",
+         "it holds no member this game knows"},
+        {"an empty object", "{}", "it holds no member this game knows"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
