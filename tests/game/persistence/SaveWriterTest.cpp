@@ -8,6 +8,13 @@
 namespace epochs {
 namespace {
 
+// The page's writer has no thread of its own: a job that waits for the test to go on would wait for good.
+#ifdef __EMSCRIPTEN__
+#define SKIP_WITHOUT_THREADS() GTEST_SKIP() << "the page writes without a thread"
+#else
+#define SKIP_WITHOUT_THREADS() (void)0
+#endif
+
 TEST(SaveWriter, WithoutAThreadEachJobIsDoneBeforePostReturns) {
     SaveWriter writer(false);
     int done = 0;
@@ -18,6 +25,7 @@ TEST(SaveWriter, WithoutAThreadEachJobIsDoneBeforePostReturns) {
 }
 
 TEST(SaveWriter, OnItsThreadOnlyTheNewestWaitingJobRunsAndFlushWaitsForIt) {
+    SKIP_WITHOUT_THREADS();
     SaveWriter writer(true);
     std::atomic<int> last = 0;
     std::atomic<int> runs = 0;
@@ -39,6 +47,7 @@ TEST(SaveWriter, OnItsThreadOnlyTheNewestWaitingJobRunsAndFlushWaitsForIt) {
 }
 
 TEST(SaveWriter, AJobStillWaitingAtTheEndIsDone) {
+    SKIP_WITHOUT_THREADS();
     std::atomic<int> last = 0;
     {
         SaveWriter writer(true);
