@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/DataFolder.hpp"
+#include "engine/FrameAdvance.hpp"
 #include "engine/World.hpp"
 #include "game/persistence/SaveSystem.hpp"
 #include "game/scene/Scenes.hpp"
@@ -65,33 +66,15 @@ class WindowScreen : public engine::Screen {
     FramePacer& pacer_;
 };
 
-// Frames in which nothing is due only move the clock, so time slept on a still board passes in whole;
-// a frame with work takes at most kLongestStep.
-// A recording notes each frame's length, still or not, so that a replay steps through the same frames.
-void Advance(engine::World& world, double elapsed, double stride, engine::Recorder* recorder) {
-    // Noted before the frame is tried; a frame refused is noted again at its real length.
-    const auto idle = [&world, recorder](float dt) {
-        if (recorder != nullptr) recorder->Step(dt);
-        return world.Idle(dt);
-    };
-    while (elapsed > stride && idle(static_cast<float>(stride))) elapsed -= stride;
-    const auto rest = static_cast<float>(elapsed);
-    if (idle(rest)) return;
-    const float step = std::min(kLongestStep, rest);
-    if (recorder != nullptr) recorder->Step(step);
-    world.Step(step);
-}
-
 // After a frame that showed nothing new: on a still board the loop sleeps until the next input, the
 // game's next timed event or the moment the silent audio device is to be closed; otherwise for the
 // pacer's pause.
 void SleepUntilDue(engine::World& world, const SdlAudio& audio, double pause) {
-    const double gameWait = world.NextWake() - world.time();
-    if (gameWait <= 0.0) {
+    const double wallWait = engine::SecondsUntilDue(world);
+    if (wallWait <= 0.0) {
         if (pause > 0.0) SDL_Delay(static_cast<Uint32>(pause * 1000.0));
         return;
     }
-    const double wallWait = world.timeScale() > 0.0f ? gameWait / world.timeScale() : kForever;
     // Rounded up, so the loop wakes in the frame that is due rather than just before it.
     const double sleep = std::clamp(std::min(wallWait, audio.SecondsUntilRest()), pause, kForever);
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(sleep * 1000.0)));
@@ -225,7 +208,8 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
                     display->Resized();
             }
             const double now = Seconds();
-            Advance(*world, now - last, pacer.frameTime(), recorder ? &*recorder : nullptr);
+            engine::AdvanceFrame(*world, now - last, pacer.frameTime(), kLongestStep,
+                                 recorder ? &*recorder : nullptr);
             last = now;
             // A hidden window draws nothing; once it shows again it is drawn whole.
             const bool hidden = display->hidden();

@@ -346,7 +346,7 @@ void CanvasPainter::PaintAreas(const std::vector<render::PixelBox>& areas) const
     }
 }
 
-void CanvasPainter::Draw(const engine::World& world, int width, int height) {
+bool CanvasPainter::Draw(const engine::World& world, int width, int height) {
     Describe(world, width, height);
     const bool whole =
         whole_ || width != shownWidth_ || height != shownHeight_ || background_ != shownBackground_;
@@ -360,10 +360,13 @@ void CanvasPainter::Draw(const engine::World& world, int width, int height) {
                           shownCommands_.begin() + static_cast<std::ptrdiff_t>(b.first + b.count),
                           commands_.begin() + static_cast<std::ptrdiff_t>(a.first));
     };
+    bool painted = true;
     if (whole || !diff_.Compare(shownSummaries_, summaries_, same, clip)) {
         PaintWhole();
     } else if (!diff_.areas().empty()) {
         PaintAreas(diff_.areas());
+    } else {
+        painted = false;
     }
     std::swap(shownCommands_, commands_);
     std::swap(shownLooks_, looks_);
@@ -372,6 +375,7 @@ void CanvasPainter::Draw(const engine::World& world, int width, int height) {
     shownHeight_ = height;
     shownBackground_ = background_;
     whole_ = false;
+    return painted;
 }
 
 }  // namespace epochs::web

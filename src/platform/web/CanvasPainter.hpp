@@ -24,8 +24,8 @@ namespace epochs::web {
 // Texts, pictures and paths cross to the page once and are named by number after that.
 class CanvasPainter {
   public:
-    // `width` × `height`: the canvas in device pixels.
-    void Draw(const engine::World& world, int width, int height);
+    // `width` × `height`: the canvas in device pixels. Says whether anything was drawn.
+    bool Draw(const engine::World& world, int width, int height);
     // The canvas lost its pixels (resized, or given back by the browser): the next frame draws it all.
     void Invalidate() { whole_ = true; }
     // Where the last frame put the world, for turning pointer pixels into world positions.

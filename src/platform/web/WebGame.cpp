@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/FrameAdvance.hpp"
 #include "game/scene/Scenes.hpp"
 
 namespace epochs::web {
 
 namespace {
 
-// The longest step the game takes in one frame, so that a tab coming back is no jump.
+// The longest step the game takes in one frame, so that a stalled page is no jump.
 constexpr float kLongestStep = 0.1f;
+// The page's frames come with the display's, most often sixty a second.
+constexpr double kFrameTime = 1.0 / 60.0;
 
 }  // namespace
 
@@ -26,9 +29,10 @@ WebGame::WebGame(std::uint64_t seed, const std::filesystem::path& dataDir) : dat
 
 WebGame::~WebGame() = default;
 
-void WebGame::Frame(float seconds, int width, int height) {
-    world_->Step(std::clamp(seconds, 0.0f, kLongestStep));
-    painter_.Draw(*world_, width, height);
+double WebGame::Frame(double seconds, int width, int height) {
+    engine::AdvanceFrame(*world_, std::max(0.0, seconds), kFrameTime, kLongestStep);
+    if (painter_.Draw(*world_, width, height)) return 0.0;
+    return engine::SecondsUntilDue(*world_);
 }
 
 void WebGame::Press(float x, float y) {

@@ -19,7 +19,11 @@ class WebGame {
     WebGame(std::uint64_t seed, const std::filesystem::path& dataDir);
     ~WebGame();
 
-    void Frame(float seconds, int width, int height);
+    // Moves the game on by `seconds` of the page's time and draws what changed. Returns how long the
+    // page may wait before the next frame: 0 for the next one, infinity when only input can wake the
+    // game. As the window does, a frame that drew nothing on a still board lets the page rest until
+    // the game's next timed event.
+    double Frame(double seconds, int width, int height);
     void Press(float x, float y);
     void Move(float x, float y);
     void Release(float x, float y);

@@ -29,8 +29,9 @@ EMSCRIPTEN_KEEPALIVE void epochs_start(double seed) {
     game = std::make_unique<epochs::web::WebGame>(static_cast<std::uint64_t>(seed), "/data");
 }
 
-EMSCRIPTEN_KEEPALIVE void epochs_frame(float seconds, int width, int height) {
-    if (game) game->Frame(seconds, width, height);
+// Returns the seconds the page may wait before the next frame (see WebGame::Frame).
+EMSCRIPTEN_KEEPALIVE double epochs_frame(double seconds, int width, int height) {
+    return game ? game->Frame(seconds, width, height) : 0.0;
 }
 
 // kind: 0 press, 1 move, 2 release.

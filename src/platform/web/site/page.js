@@ -83,17 +83,58 @@ async function runEpochs(createEpochs, wasmFile) {
   module.ccall("epochs_language", null, ["string"], [languages]);
   module._epochs_start(Number.isSafeInteger(asked) && asked >= 0 ? asked : Math.floor(Math.random() * 4294967296));
 
+  // The game steps only while it has something to do, as the window does: after a frame that drew
+  // nothing on a still board the page waits for input or for the game's next timed event, and steps
+  // that event at once rather than in an animation frame of its own.
+  let scheduled = false;
+  let timer = null;
+  let hidden = document.visibilityState === "hidden";
+  let last = performance.now();
+  const frame = () => {
+    scheduled = false;
+    timer = null;
+    if (stopped || hidden) return;
+    // The clock read now, not the animation frame's start: a timed event woken for is then never
+    // a hair short of due.
+    const now = performance.now();
+    const rest = module._epochs_frame(Math.max(0, (now - last) / 1000), canvas.width, canvas.height);
+    last = now;
+    files.persist();
+    if (epochsPage.stats.firstFrame === null) {
+      epochsPage.stats.firstFrame = Math.round(now);
+      epochsShown();
+    }
+    epochsPage.stats.frames += 1;
+    if (rest <= 0) {
+      wake();
+    } else if (Number.isFinite(rest)) {
+      // Rounded up, so the page wakes in the frame that is due rather than just before it.
+      timer = setTimeout(frame, Math.ceil(rest * 1000));
+    }
+  };
+  const wake = () => {
+    if (timer !== null) clearTimeout(timer);
+    timer = null;
+    if (scheduled || stopped || hidden) return;
+    scheduled = true;
+    requestAnimationFrame(frame);
+  };
+
   // Giving the canvas a size clears it, even the size it had, so the game then draws it all again.
   const fit = () => {
     const ratio = window.devicePixelRatio || 1;
     canvas.width = Math.round(canvas.clientWidth * ratio);
     canvas.height = Math.round(canvas.clientHeight * ratio);
     module._epochs_redraw();
+    wake();
   };
   fit();
   window.addEventListener("resize", fit);
   // The browser may drop a hidden canvas's pixels and give it back blank.
-  canvas.addEventListener("contextrestored", () => module._epochs_redraw());
+  canvas.addEventListener("contextrestored", () => {
+    module._epochs_redraw();
+    wake();
+  });
 
   // The first finger (or the mouse) is the pointer; others are ignored until it lifts.
   let pointer = null;
@@ -113,15 +154,19 @@ async function runEpochs(createEpochs, wasmFile) {
     pointer = event.pointerId;
     canvas.setPointerCapture(event.pointerId);
     send(0, event);
+    wake();
     event.preventDefault();
   });
   canvas.addEventListener("pointermove", (event) => {
-    if (event.pointerId === pointer && !stopped) send(1, event);
+    if (event.pointerId !== pointer || stopped) return;
+    send(1, event);
+    wake();
   });
   const lift = (event) => {
     if (event.pointerId !== pointer || stopped) return;
     send(2, event);
     pointer = null;
+    wake();
   };
   canvas.addEventListener("pointerup", lift);
   canvas.addEventListener("pointercancel", lift);
@@ -142,15 +187,18 @@ async function runEpochs(createEpochs, wasmFile) {
       const name = keyName(event);
       if (name === null || (down && event.repeat) || stopped) return;
       module.ccall("epochs_key", null, ["string", "number"], [name, down]);
+      wake();
     });
   }
 
   // Hiding the page is the app losing focus: the game pauses and saves, and the save is stored at once.
-  let hidden = document.visibilityState === "hidden";
+  // The time it stays hidden does not pass in the game.
   const focus = (focused) => {
     if (stopped) return;
     module._epochs_focus(focused ? 1 : 0);
     files.persist();
+    if (focused) last = performance.now();
+    wake();
   };
   document.addEventListener("visibilitychange", () => {
     hidden = document.visibilityState === "hidden";
@@ -167,21 +215,5 @@ async function runEpochs(createEpochs, wasmFile) {
     return files.flush();
   };
 
-  let last = performance.now();
-  const frame = (now) => {
-    if (stopped) return;
-    const seconds = Math.min(0.1, Math.max(0, (now - last) / 1000));
-    last = now;
-    if (!hidden) {
-      module._epochs_frame(seconds, canvas.width, canvas.height);
-      files.persist();
-      if (epochsPage.stats.firstFrame === null) {
-        epochsPage.stats.firstFrame = Math.round(performance.now());
-        epochsShown();
-      }
-      epochsPage.stats.frames += 1;
-    }
-    requestAnimationFrame(frame);
-  };
-  requestAnimationFrame(frame);
+  wake();
 }

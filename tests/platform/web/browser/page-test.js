@@ -144,6 +144,11 @@ run(async ({ check }) => {
       (error ?? `(${off} pixels more than 2 levels off, at most ${worst})`),
   );
   const food = (text) => JSON.parse(text).sourceFood;
+  // Still, the board only wakes for the game's timed events, a few times a second, not every frame.
+  const stillFrames = await evaluate(page, "epochsPage.stats.frames");
+  await wait(2000);
+  const stillRun = (await evaluate(page, "epochsPage.stats.frames")) - stillFrames;
+  check(stillRun < 30, `a still board does not step every frame (${stillRun} frames in 2 s)`);
 
   await load(page, url);
   await wait(3500);
@@ -228,7 +233,9 @@ run(async ({ check }) => {
       await wait(1000);
       if (c.kept) check(await c.kept(), `${c.what}: the game is kept where the browser lets it be`);
     } else {
+      // With nothing kept the game starts afresh; it answers a touch.
       const frames = await evaluate(page, "epochsPage.stats.frames");
+      await touchDrag(page, cellCentre(2, 1), cellCentre(2, 0));
       await wait(500);
       check((await evaluate(page, "epochsPage.stats.frames")) > frames, `${c.what}: the game goes on`);
     }
