@@ -170,6 +170,10 @@ async function runEpochs(createEpochs, wasmFile) {
   };
   canvas.addEventListener("pointerup", lift);
   canvas.addEventListener("pointercancel", lift);
+  // Phones let a page sound only from a tap's end (some only from touchend), not from its start.
+  for (const type of ["pointerup", "touchend"]) window.addEventListener(type, () => epochsPage.unlockAudio(), { passive: true });
+  // A long press is held for a drag here, not taken for the browser's menu.
+  window.addEventListener("contextmenu", (event) => event.preventDefault());
 
   // The letters and the keypad's plus are the developer's shortcuts (the next era, a technology panel
   // at once, ...): the page passes them only when its address asks for them (?developer), as the

@@ -242,6 +242,30 @@ run(async ({ check }) => {
     const said = logged.filter((line) => c.log.test(line)).length;
     check(said >= 1 && said < 10, `${c.what}: the log says so, not every frame (${said} times)`);
   }
+  // What a phone's browser does with a long press or a tap is left out: no menu, no callout, no
+  // highlight. Sound is asked for at a touch's end as well as its start.
+  const touchLook = await evaluate(page, `(() => {
+    const style = getComputedStyle(document.body);
+    const menu = new MouseEvent("contextmenu", { bubbles: true, cancelable: true });
+    // Chromium has no touch callout, so it keeps no such property: the page's own style says it.
+    return { menu: document.getElementById("game").dispatchEvent(menu),
+      callout: /-webkit-touch-callout: none/.test(document.querySelector("style").textContent) ? "none" : "kept",
+      highlight: style.webkitTapHighlightColor };
+  })()`);
+  check(!touchLook.menu && touchLook.callout === "none" && touchLook.highlight === "rgba(0, 0, 0, 0)",
+    `no context menu, touch callout or tap highlight (${JSON.stringify(touchLook)})`);
+  // A fresh load, no touch yet: a touch's end alone opens the sound.
+  const { identifier: counting } = await page.send("Page.addScriptToEvaluateOnNewDocument", {
+    source: `window.epochsSoundsMade = 0;
+      const Made = window.AudioContext;
+      window.AudioContext = function (...args) { window.epochsSoundsMade += 1; return new Made(...args); };`,
+  });
+  await load(page, url);
+  await until(page, "epochsPage.stats.firstFrame !== null");
+  await page.send("Page.removeScriptToEvaluateOnNewDocument", { identifier: counting });
+  const soundsBefore = await evaluate(page, "window.epochsSoundsMade");
+  await evaluate(page, `window.dispatchEvent(new Event("touchend"))`);
+  check(soundsBefore === 0 && (await evaluate(page, "window.epochsSoundsMade")) === 1, "the sound is opened by a touch's end");
   check(errors.length === 0, "no script errors" + (errors.length ? ": " + errors.join("; ") : ""));
   if (process.env.SCREENSHOT) fs.writeFileSync(process.env.SCREENSHOT, await screenshot(page));
   await page.close();
