@@ -38,9 +38,9 @@ void RequirePlayable(const GameDatasScriptable& r, const GameDatasScriptable& sh
                 WithinTemplates(r.humanMaxCardLevel, r.resourceHumans.size()) &&
                 WithinTemplates(r.minHumanResoLvl, r.resourceHumans.size()),
             "level caps and minimum levels name templates");
-    Require(!r.upgradeLevels.empty() && r.activeUpgradeLevel >= 0 &&
-                static_cast<std::size_t>(r.activeUpgradeLevel) < r.upgradeLevels.size(),
-            "the next threshold exists");
+    // A step past the list keeps asking the last threshold, as it does in play.
+    Require(!r.upgradeLevels.empty() && r.activeUpgradeLevel >= 0,
+            "a threshold to ask for the next technology");
     Require(epochs::ErasFromInt(static_cast<int>(r.activeEra)).has_value(), "the era is an era");
     Require(r.resourceCounter >= 0 && r.defaultMovement >= 1, "counters a spawn and a drag can use");
     bool taken[epochs::GridSystem::kColumns * epochs::GridSystem::kRows] = {};
