@@ -18,6 +18,7 @@ class Button : public Component {
         pressed_ = false;
         onClick.Raise();
     }
+    void OnPointerCancel() override { pressed_ = false; }
     // A press that the control's hiding interrupted is not finished by a later release.
     void OnDisable() override { pressed_ = false; }
 

@@ -61,6 +61,8 @@ class Component : public Pooled {
     virtual void OnPointerDown() {}
     virtual void OnPointerDrag() {}
     virtual void OnPointerUp() {}
+    // Instead of OnPointerUp when the system took the pointer away: nothing the press began counts.
+    virtual void OnPointerCancel() {}
     // Whether this frame's Update would change nothing, so that a world with nothing else to do may
     // sleep. Only a component whose Update is idle in some state needs to say so.
     virtual bool UpdateIsIdle() const { return false; }

@@ -13,7 +13,7 @@ enum class PointerDevice { None, Mouse, Touch };
 // Hears every event fed to the input, in order: what a recording of a run writes down.
 class InputListener {
   public:
-    enum class Pointer { Press, Move, Release };
+    enum class Pointer { Press, Move, Release, Cancel };
     virtual ~InputListener() = default;
     virtual void PointerEvent(Pointer event, Vec3 world) = 0;
     virtual void KeyEvent(const std::string& key, bool down) = 0;
@@ -42,6 +42,13 @@ class Input {
         if (held_) releasedThisFrame_ = true;
         held_ = false;
     }
+    // The system took the pointer away (a gesture the phone keeps for itself): the press ends, and
+    // what it began is undone rather than finished.
+    void CancelPointer() {
+        if (listener_ != nullptr) listener_->PointerEvent(InputListener::Pointer::Cancel, pointer_);
+        if (held_) releasedThisFrame_ = cancelledThisFrame_ = true;
+        held_ = false;
+    }
     void PressKey(const std::string& key) {
         if (listener_ != nullptr) listener_->KeyEvent(key, true);
         if (keysHeld_.insert(key).second) keysDown_.insert(key);
@@ -66,6 +73,8 @@ class Input {
     PointerDevice pointerDevice() const { return device_; }
     bool pointerPressedThisFrame() const { return pressedThisFrame_; }
     bool pointerReleasedThisFrame() const { return releasedThisFrame_; }
+    // This frame's release was a cancel.
+    bool pointerCancelledThisFrame() const { return cancelledThisFrame_; }
     bool KeyDown(const std::string& key) const { return keysDown_.contains(key); }
     bool KeyHeld(const std::string& key) const { return keysHeld_.contains(key); }
     // A press, a release or a key went down since the last frame: the next frame has it to deliver.
@@ -78,6 +87,7 @@ class Input {
     void EndFrame() {
         pressedThisFrame_ = false;
         releasedThisFrame_ = false;
+        cancelledThisFrame_ = false;
         keysDown_.clear();
     }
 
@@ -88,6 +98,7 @@ class Input {
     PointerDevice device_ = PointerDevice::None;
     bool pressedThisFrame_ = false;
     bool releasedThisFrame_ = false;
+    bool cancelledThisFrame_ = false;
     std::set<std::string> keysHeld_;
     std::set<std::string> keysDown_;
 };

@@ -15,9 +15,9 @@ namespace {
 
 using Kind = RecordedEvent::Kind;
 
-constexpr std::array<std::string_view, 10> kWords{"press",  "move",       "release",      "key-down",
+constexpr std::array<std::string_view, 11> kWords{"press",  "move",       "release",      "key-down",
                                                   "key-up", "focus-lost", "focus-gained", "click",
-                                                  "step",   "device"};
+                                                  "step",   "device",     "cancel"};
 constexpr std::array<std::string_view, 3> kDevices{"none", "mouse", "touch"};
 
 // Shortest text that reads back as the same float, so a replay feeds exactly what was fed.
@@ -286,10 +286,12 @@ Recorder::~Recorder() {
 }
 
 void Recorder::PointerEvent(Pointer event, Vec3 world) {
-    const Kind kind = event == Pointer::Press  ? Kind::Press
-                      : event == Pointer::Move ? Kind::Move
-                                               : Kind::Release;
-    Add({world_.frame(), kind, kind == Kind::Release ? Vec3{} : world, {}, 0.0f});
+    const Kind kind = event == Pointer::Press     ? Kind::Press
+                      : event == Pointer::Move    ? Kind::Move
+                      : event == Pointer::Release ? Kind::Release
+                                                  : Kind::Cancel;
+    const bool placed = kind == Kind::Press || kind == Kind::Move;
+    Add({world_.frame(), kind, placed ? world : Vec3{}, {}, 0.0f});
 }
 
 void Recorder::KeyEvent(const std::string& key, bool down) {

@@ -16,7 +16,19 @@ class World;
 
 // One input event of a run, with the frame before whose step it was fed.
 struct RecordedEvent {
-    enum class Kind { Press, Move, Release, KeyDown, KeyUp, FocusLost, FocusGained, Click, Step, Device };
+    enum class Kind {
+        Press,
+        Move,
+        Release,
+        KeyDown,
+        KeyUp,
+        FocusLost,
+        FocusGained,
+        Click,
+        Step,
+        Device,
+        Cancel
+    };
     std::int64_t frame = 0;
     Kind kind = Kind::Press;
     Vec3 at;           // Press, Move

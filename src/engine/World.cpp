@@ -481,7 +481,10 @@ void World::SendToComponents(GameObject& object, void (Component::*hook)()) {
 }
 
 void World::ReleasePointerCapture() {
-    if (GameObject* target = pointerCapture_.get()) SendToComponents(*target, &Component::OnPointerUp);
+    if (GameObject* target = pointerCapture_.get()) {
+        SendToComponents(*target, input_.pointerCancelledThisFrame() ? &Component::OnPointerCancel
+                                                                     : &Component::OnPointerUp);
+    }
     pointerCapture_ = nullptr;
 }
 

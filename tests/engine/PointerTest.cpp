@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Button.hpp"
+#include "engine/Channel.hpp"
 #include "engine/Collider.hpp"
 #include "engine/World.hpp"
 
@@ -21,6 +23,7 @@ class Touchable : public Component {
     void OnPointerDown() override { Note("down"); }
     void OnPointerDrag() override { Note("drag"); }
     void OnPointerUp() override { Note("up"); }
+    void OnPointerCancel() override { Note("cancel"); }
 
   private:
     void Note(const char* what) {
@@ -109,6 +112,41 @@ TEST(Pointer, PressDragAndReleaseGoToTheObjectThatWasPressed) {
     world.Step(kFrame);
 
     EXPECT_EQ(events, (Events{"a down 1", "a drag 2", "a drag 3", "a up 4"}));
+}
+
+// The system took the touch: the pressed object hears a cancel in place of the release, and a
+// control pressed is not clicked.
+TEST(Pointer, ACancelledPressEndsInACancelNotARelease) {
+    Events events;
+    World world;
+    MakeButton(world, "a", {}, events);
+    Button& button = world.CreateObject("button").AddComponent<Button>();
+    button.gameObject().setPosition({3.0f, 0.0f, 0.0f});
+    button.gameObject().AddComponent<Collider>();
+    int clicks = 0;
+    const ScopedConnection clicked(button.onClick, button.onClick.Subscribe([&clicks] { ++clicks; }));
+    Input& input = world.input();
+
+    input.PressPointer({0.2f, 0.0f, 0.0f});
+    world.Step(kFrame);
+    input.CancelPointer();
+    world.Step(kFrame);
+    EXPECT_FALSE(input.pointerHeld());
+    input.PressPointer({3.0f, 0.0f, 0.0f});
+    world.Step(kFrame);
+    input.CancelPointer();
+    world.Step(kFrame);
+    input.PressPointer({0.0f, 0.0f, 0.0f});
+    input.ReleasePointer();
+    world.Step(kFrame);
+
+    EXPECT_EQ(events, (Events{"a down 1", "a cancel 2", "a down 5", "a up 5"}));
+    EXPECT_EQ(clicks, 0);
+    input.PressPointer({3.0f, 0.0f, 0.0f});
+    world.Step(kFrame);
+    input.ReleasePointer();
+    world.Step(kFrame);
+    EXPECT_EQ(clicks, 1) << "a cancel leaves the control ready for the next press";
 }
 
 TEST(Pointer, APressOnNothingReachesNoOne) {

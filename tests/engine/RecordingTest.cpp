@@ -14,6 +14,8 @@ Recording Sample() {
     recording.events = {{3, RecordedEvent::Kind::Press, {0.1f, -2.625f, 0.0f}, {}, 0.0f},
                         {4, RecordedEvent::Kind::Move, {1.0f / 3.0f, 7.0f, 0.0f}, {}, 0.0f},
                         {4, RecordedEvent::Kind::Release, {}, {}, 0.0f},
+                        {5, RecordedEvent::Kind::Press, {0.0f, 0.0f, 0.0f}, {}, 0.0f},
+                        {6, RecordedEvent::Kind::Cancel, {}, {}, 0.0f},
                         {9, RecordedEvent::Kind::KeyDown, {}, "KP_PLUS", 0.0f},
                         {10, RecordedEvent::Kind::KeyUp, {}, "KP_PLUS", 0.0f},
                         {12, RecordedEvent::Kind::Click, {}, "Farming", 0.0f},

@@ -116,8 +116,18 @@ void Dragger::OnPointerUp() {
         StartCoroutine(Nudge());
         return;
     }
+    Drop(root().position());
+}
+
+void Dragger::OnPointerCancel() {
+    // A press still waiting for the board lifts nothing, and is no tap to nudge for.
+    pressWaiting_ = false;
+    if (gridObject) Drop(gridObject->gridPos);
+}
+
+void Dragger::Drop(engine::Vec3 where) {
     if (!Lifted()) return;
-    GridSystem::SnapControlAction.Raise(gridObject, root().position());
+    GridSystem::SnapControlAction.Raise(gridObject, where);
     Invoke(&Dragger::SortFix, kSortFixDelay);
     root().setLocalScale(firstScale);
     GridAreaSystem::AreaCloserAction.Raise();

@@ -40,8 +40,12 @@ class Dragger : public engine::Component {
     void OnPointerDown() override;
     void OnPointerDrag() override;
     void OnPointerUp() override;
+    // The system took the touch: the card goes back to its cell, and no move is made.
+    void OnPointerCancel() override;
 
   private:
+    // Hands the held card to the board as if dropped at `where`.
+    void Drop(engine::Vec3 where);
     engine::GameObject& root() const;
     engine::SortingGroup* rootOrder() const;
     bool Lifted() const;

@@ -98,10 +98,23 @@ void SkillDragger::OnPointerUp() {
             nudge_ = world().tweens().PunchScale(card(), firstScale * kNudgeGrowth, kNudgeTime, 2, 0.5f);
         return;
     }
+    Let(true);
+}
+
+void SkillDragger::OnPointerCancel() {
+    pressWaiting_ = false;
+    Let(false);
+}
+
+void SkillDragger::Let(bool use) {
     if (!Held()) return;
     card().setLocalScale(firstScale);
     dragControl = false;
-    if (clickEvent) clickEvent();
+    if (use && clickEvent) {
+        clickEvent();
+    } else if (auto* skill = card().GetComponent<SkillCard>()) {
+        skill->CardReset();
+    }
     if (sortingGroup) sortingGroup->sortingOrder = sortingVal;
     if (auto* helpers = gameObject().GetComponent<SkillHelperStarter>()) helpers->UnshowHelpers();
 }

@@ -44,8 +44,12 @@ class SkillDragger : public engine::Component {
     void OnPointerDown() override;
     void OnPointerDrag() override;
     void OnPointerUp() override;
+    // The system took the touch: the card goes back to the hand unused.
+    void OnPointerCancel() override;
 
   private:
+    // The held card let go: used where it is, or put back in the hand.
+    void Let(bool use);
     engine::GameObject& card() const;
     bool StateLetsPlay() const;
     void Lift(engine::Vec3 pressedAt);

@@ -19,6 +19,9 @@ std::string Apply(HeadlessGame& game, const engine::RecordedEvent& event, float&
         case Kind::Release:
             input.ReleasePointer();
             break;
+        case Kind::Cancel:
+            input.CancelPointer();
+            break;
         case Kind::KeyDown:
             input.PressKey(event.text);
             break;

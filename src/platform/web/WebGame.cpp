@@ -48,6 +48,10 @@ void WebGame::Release(float x, float y) {
     world_->input().ReleasePointer();
 }
 
+void WebGame::Cancel() {
+    world_->input().CancelPointer();
+}
+
 void WebGame::Key(const std::string& name, bool down) {
     if (down) {
         world_->input().PressKey(name);

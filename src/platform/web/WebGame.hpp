@@ -27,6 +27,8 @@ class WebGame {
     void Press(float x, float y);
     void Move(float x, float y);
     void Release(float x, float y);
+    // The browser took the touch (a gesture of the system's): what it began is undone.
+    void Cancel();
     void Key(const std::string& name, bool down);
     void SetFocus(bool focused);
     // The next frame draws the whole canvas.

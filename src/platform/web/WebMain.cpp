@@ -34,12 +34,13 @@ EMSCRIPTEN_KEEPALIVE double epochs_frame(double seconds, int width, int height) 
     return game ? game->Frame(seconds, width, height) : 0.0;
 }
 
-// kind: 0 press, 1 move, 2 release.
+// kind: 0 press, 1 move, 2 release, 3 cancel (the browser took the touch).
 EMSCRIPTEN_KEEPALIVE void epochs_pointer(int kind, float x, float y) {
     if (!game) return;
     if (kind == 0) game->Press(x, y);
     if (kind == 1) game->Move(x, y);
     if (kind == 2) game->Release(x, y);
+    if (kind == 3) game->Cancel();
 }
 
 EMSCRIPTEN_KEEPALIVE void epochs_key(const char* name, int down) {

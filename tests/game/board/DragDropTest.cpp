@@ -57,6 +57,26 @@ TEST_F(DragDropTest, SettleRightAfterAReleaseDropsTheCard) {
     EXPECT_EQ(roundCount, 2) << "the next press was taken";
 }
 
+// The system took the touch half way through a drag (a gesture of the phone's): the card goes back to
+// its cell, and no move is played or paid for.
+TEST_F(DragDropTest, ACancelledDragPutsTheCardBackAndCostsNothing) {
+    const GridObjPtr card = Place(2, 3, CardType::food);
+    Settle();
+    const int counterBefore = data().resourceCounter;
+    Run("press-cell 2 3\nframes 1\nmove-cell 2 4\nframes 10");
+    world().input().CancelPointer();
+    Run("frames 1\nsettle");
+    EXPECT_EQ(roundCount, 0);
+    EXPECT_EQ(refillCards, 0);
+    EXPECT_EQ(CardAt(2, 3), card.get());
+    EXPECT_EQ(CardAt(2, 4), nullptr);
+    game->Wait(1.0);
+    EXPECT_EQ(card->obj->position(), GridSystem::GridPosCalculator(2, 3));
+    EXPECT_EQ(data().resourceCounter, counterBefore);
+    Run("drag 2 3 2 4");
+    EXPECT_EQ(roundCount, 1) << "the next drag is played";
+}
+
 TEST_F(DragDropTest, SwapExchangesCardsAndScansBothWhenTheyArrive) {
     data().foodMaxCardLevel = 3;
     const GridObjPtr food = Place(2, 3, CardType::food);

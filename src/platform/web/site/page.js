@@ -138,7 +138,7 @@ async function runEpochs(createEpochs, wasmFile) {
 
   // The first finger (or the mouse) is the pointer; others are ignored until it lifts.
   let pointer = null;
-  // kind: 0 press, 1 move, 2 release; the event's place in canvas pixels.
+  // kind: 0 press, 1 move, 2 release, 3 cancel; the event's place in canvas pixels.
   const send = (kind, event) => {
     const box = canvas.getBoundingClientRect();
     module._epochs_pointer(
@@ -162,14 +162,16 @@ async function runEpochs(createEpochs, wasmFile) {
     send(1, event);
     wake();
   });
-  const lift = (event) => {
+  // A touch the browser takes for a gesture of its own ends in a cancel, which undoes what it began: a
+  // card held goes back to its cell.
+  const lift = (kind) => (event) => {
     if (event.pointerId !== pointer || stopped) return;
-    send(2, event);
+    send(kind, event);
     pointer = null;
     wake();
   };
-  canvas.addEventListener("pointerup", lift);
-  canvas.addEventListener("pointercancel", lift);
+  canvas.addEventListener("pointerup", lift(2));
+  canvas.addEventListener("pointercancel", lift(3));
   // Phones let a page sound only from a tap's end (some only from touchend), not from its start.
   for (const type of ["pointerup", "touchend"]) window.addEventListener(type, () => epochsPage.unlockAudio(), { passive: true });
   // A long press is held for a drag here, not taken for the browser's menu.

@@ -157,6 +157,16 @@ run(async ({ check }) => {
   check(stored !== undefined && food(stored) !== 20 && (await evaluate(page, olderKept)).length === 0,
     `the counters changed and were kept, and nothing was taken over again (food ${stored && food(stored)}, was 20)`);
 
+  // A touch the browser takes half way through a drag (a gesture of the system's) puts the card back:
+  // no move is played, nothing is paid.
+  const foodBefore = food((await storedNow())["saveData.json"]);
+  await touchDrag(page, cellCentre(2, 0), cellCentre(3, 0), { end: "touchCancel" });
+  await wait(1500);
+  check(isFood(await cardFace(page, 2, 0)) && !isFood(await cardFace(page, 3, 0)), "a cancelled drag puts the card back");
+  await evaluate(page, `window.dispatchEvent(new PageTransitionEvent("pagehide"))`);
+  await wait(500);
+  check(food((await storedNow())["saveData.json"]) === foodBefore, `and costs nothing (food ${foodBefore})`);
+
   const logged = page.logged;
   for (const c of damaged) {
     const identifier = await seed(c.stored);
