@@ -229,17 +229,10 @@ bool DataFolder::IsLeftoverName(std::string_view name, std::string_view fileName
         !AllDigits(unique.substr(0, dash)) || !AllDigits(unique.substr(dash + 1))) {
         return false;
     }
-    std::string_view copy = rest.substr(0, dot);
-    while (!copy.empty()) {
-        const std::size_t at = copy.rfind('.');
-        const std::string_view part = copy.substr(at == std::string_view::npos ? 0 : at + 1);
-        if (at == std::string_view::npos || part.empty() ||
-            part.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789") != std::string_view::npos) {
-            return false;
-        }
-        copy = copy.substr(0, at);
-    }
-    return true;
+    // The copies the game keeps: the previous one and the numbered ones kept aside.
+    const std::string_view copy = rest.substr(0, dot);
+    if (copy.empty() || copy == ".prev" || copy == ".bad") return true;
+    return copy.starts_with(".bad.") && AllDigits(copy.substr(5));
 }
 
 int DataFolder::RemoveLeftovers(std::string_view fileName) const {

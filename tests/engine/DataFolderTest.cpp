@@ -85,17 +85,23 @@ TEST_F(DataFolderTest, LeftoverTemporaryFilesNeverReplaceTheRealOneAndAreRemoved
     const DataFolder folder(root_);
     ASSERT_TRUE(folder.Write("save.json", "good"));
     // What killed runs leave: the old fixed name and the per-write names, of the file and its copies.
-    for (const char* leftover : {"save.json.tmp", "save.json.77-0.tmp", "save.json.prev.77-1.tmp"})
+    for (const char* leftover :
+         {"save.json.tmp", "save.json.77-0.tmp", "save.json.prev.77-1.tmp", "save.json.bad.3.77-2.tmp"})
         Plant(folder.PathOf(leftover), "torn half-wri");
     Plant(folder.PathOf("other.json.tmp"), "someone else's");
+    // A player's own copies, however much they look like the game's.
+    const std::vector<const char*> players = {"save.json.mine.tmp", "save.json.mine.1-2.tmp",
+                                              "save.json.backup.77-0.tmp", "save.json.bad.x.77-0.tmp"};
+    for (const char* own : players) Plant(folder.PathOf(own), "the player's");
 
     EXPECT_EQ(folder.Read("save.json"), "good");
     ASSERT_TRUE(folder.Write("save.json", "better"));
     EXPECT_EQ(folder.Read("save.json"), "better");
-    EXPECT_EQ(folder.RemoveLeftovers("save.json"), 3);
+    EXPECT_EQ(folder.RemoveLeftovers("save.json"), 4);
     EXPECT_EQ(folder.RemoveLeftovers("save.json"), 0);
     EXPECT_EQ(folder.Read("save.json"), "better");
     EXPECT_EQ(folder.Read("other.json.tmp"), "someone else's");
+    for (const char* own : players) EXPECT_EQ(folder.Read(own), "the player's") << own;
 }
 
 TEST_F(DataFolderTest, WritersInterleavingOnOneFolderNeverShareATemporaryFile) {

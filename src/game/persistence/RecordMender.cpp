@@ -85,6 +85,33 @@ struct Dropped {
     }
 };
 
+// The level a card of the board takes when it is placed: a resource card's within its kind's minimum
+// and cap (the minimum wins when they disagree), as the card factory places it; a special card has no
+// levels, so its is left as written.
+int PlacedLevel(const GameDatasScriptable& record, const GridObj& cell) {
+    int minimum = 0;
+    int cap = 0;
+    switch (cell.cardType) {
+        case CardType::food:
+            minimum = record.minFoodResoLvl;
+            cap = record.foodMaxCardLevel;
+            break;
+        case CardType::industry:
+            minimum = record.minIndustryResoLvl;
+            cap = record.industryMaxCardLevel;
+            break;
+        case CardType::human:
+            minimum = record.minHumanResoLvl;
+            cap = record.humanMaxCardLevel;
+            break;
+        default:
+            return cell.cardLevel;
+    }
+    if (cell.cardLevel < minimum) return minimum;
+    if (cell.cardLevel > cap) return std::max(cap, minimum);
+    return cell.cardLevel;
+}
+
 void MendBoard(Notes& notes, GameDatasScriptable& record) {
     Dropped offBoard{"not on the board"};
     Dropped unknownKind{"of no known kind"};
@@ -94,6 +121,7 @@ void MendBoard(Notes& notes, GameDatasScriptable& record) {
     std::size_t wondersLeft = record.wonders.size();
     int movementsClamped = 0;
     int valuesClamped = 0;
+    int levelsClamped = 0;
 
     std::vector<GridObj> kept;
     for (GridObj& cell : record.activeGridObjects) {
@@ -118,6 +146,10 @@ void MendBoard(Notes& notes, GameDatasScriptable& record) {
             }
             --wondersLeft;
         }
+        if (const int level = PlacedLevel(record, cell); level != cell.cardLevel) {
+            ++levelsClamped;
+            cell.cardLevel = level;
+        }
         const int movement = std::clamp(cell.movement, 0, kLongestMovement);
         if (movement != cell.movement) ++movementsClamped;
         cell.movement = movement;
@@ -128,6 +160,10 @@ void MendBoard(Notes& notes, GameDatasScriptable& record) {
         kept.push_back(cell);
     }
     for (const Dropped* dropped : {&offBoard, &unknownKind, &doubled, &extraWonders}) dropped->Note(notes);
+    if (levelsClamped > 0) {
+        notes.push_back("activeGridObjects: set the level of " + std::to_string(levelsClamped) +
+                        (levelsClamped == 1 ? " card" : " cards") + " into its kind's minimum level and cap");
+    }
     if (movementsClamped > 0) {
         notes.push_back("activeGridObjects: clamped the movement of " + std::to_string(movementsClamped) +
                         (movementsClamped == 1 ? " card" : " cards") + " into 0 to " +
@@ -156,6 +192,13 @@ void MendNumbers(Notes& notes, GameDatasScriptable& record) {
                                {"extraFoodPassive", &record.extraFoodPassive},
                                {"skillCostReduce", &record.skillCostReduce}}) {
         Clamp(notes, name, *field, -kMostAmount, kMostAmount, amounts);
+    }
+    // A percentage; the card factory's own value past it forces a beast at every spawn.
+    if (!(record.beastRate >= 0.0f && record.beastRate <= 100.0f)) {
+        const float clamped = std::clamp(record.beastRate, 0.0f, 100.0f);
+        notes.push_back("beastRate " + std::to_string(record.beastRate) +
+                        " lies outside 0 to 100, a percentage: set to " + std::to_string(clamped));
+        record.beastRate = clamped;
     }
     Clamp(notes, "roundsPlayed", record.roundsPlayed, 0, kMostCount, "a count of rounds");
     Clamp(notes, "bestTechnologies", record.bestTechnologies, 0, kMostCount, "a count of technologies");

@@ -15,6 +15,9 @@
 namespace epochs {
 
 namespace {
+// The largest N of saveData.json.bad.N: nine digits.
+constexpr int kMostKeptNumber = 999'999'999;
+
 std::string KeptAsideName(int n) {
     std::string name(SaveSystem::KEPT_ASIDE_NAME);
     if (n > 0) name += "." + std::to_string(n);
@@ -262,11 +265,25 @@ std::string SaveSystem::KeepAside() {
         if (const auto n = KeptAsideNumber(name)) kept.push_back(*n);
     }
     std::sort(kept.begin(), kept.end());
-    const int next = kept.empty() ? 0 : kept.back() + 1;
     std::string error;
     // The newest are what a player would look for; the oldest make room.
-    for (std::size_t i = 0; i + KEPT_ASIDE_FILES <= kept.size(); ++i) {
-        if (!folder.Delete(KeptAsideName(kept[i]), &error)) Log("SaveSystem: " + error);
+    std::size_t oldest = 0;
+    for (; oldest + KEPT_ASIDE_FILES <= kept.size(); ++oldest) {
+        if (!folder.Delete(KeptAsideName(kept[oldest]), &error)) Log("SaveSystem: " + error);
+    }
+    kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(oldest));
+    int next = kept.empty() ? 0 : kept.back() + 1;
+    // Past the last number a name may carry, the kept files are numbered again from 0 in their order,
+    // so that the next one is still the newest and never lands on an older one's name.
+    if (next > kMostKeptNumber) {
+        next = 0;
+        for (const int n : kept) {
+            if (n != next && !folder.Rename(KeptAsideName(n), KeptAsideName(next), &error)) {
+                Log("SaveSystem: " + error);
+                return {};
+            }
+            ++next;
+        }
     }
     const std::string name = KeptAsideName(next);
     if (folder.KeepAs(FILE_NAME, name, &error)) return name;

@@ -71,6 +71,21 @@ TEST(RecordMender, HostileValuesAreClampedOrDroppedWithANote) {
              EXPECT_EQ(r.upgradeLevels, Shipped().upgradeLevels);
              EXPECT_EQ(r.activeUpgradeLevel, 2);
          }},
+        {"a beast rate past a percentage", R"({"beastRate":250.5})", "beastRate 250.5",
+         [](auto& r) { EXPECT_EQ(r.beastRate, 100.0f); }},
+        {"a negative beast rate", R"({"beastRate":-1})", "beastRate -1",
+         [](auto& r) { EXPECT_EQ(r.beastRate, 0.0f); }},
+        {"card levels outside their kind's",
+         R"({"foodMaxCardLevel":4,"activeGridObjects":[{"gridX":0,"gridY":0,"cardLevel":0},)"
+         R"({"gridX":1,"gridY":0,"cardLevel":-5},{"gridX":2,"gridY":0,"cardLevel":11},)"
+         R"({"gridX":3,"gridY":0,"cardLevel":2147483647},{"gridX":4,"gridY":0,"cardLevel":-2147483648},)"
+         R"({"gridX":5,"gridY":0,"cardLevel":3}]})",
+         "activeGridObjects: set the level of 5 cards into its kind's minimum level and cap",
+         [](auto& r) {
+             std::vector<int> levels;
+             for (const GridObj& cell : r.activeGridObjects) levels.push_back(cell.cardLevel);
+             EXPECT_EQ(levels, (std::vector<int>{1, 1, 4, 4, 1, 3}));
+         }},
         {"a region opened twice", R"({"openedClouds":[2,1,2,2]})", "openedClouds: dropped 2 repeated entries",
          [](auto& r) {
              EXPECT_EQ(r.openedClouds, (std::vector<int>{2, 1}));
@@ -131,11 +146,11 @@ TEST(RecordMender, HostileValuesAreClampedOrDroppedWithANote) {
          }},
         {"a kind that does not exist", Board({CellText(1, 1, 7), CellText(1, 2, -1), CellText(1, 3, 2)}),
          "dropped 2 cards of no known kind", [](auto& r) { EXPECT_EQ(r.activeGridObjects.size(), 1u); }},
-        {"two cards on one cell", Board({CellText(3, 3, 0, 2), CellText(3, 3, 1, 1)}),
+        {"two cards on one cell", Board({CellText(3, 3, 0, 1), CellText(3, 3, 1, 1)}),
          "dropped 1 card on a cell that already holds a card (the first at (3, 3))",
          [](auto& r) {
              ASSERT_EQ(r.activeGridObjects.size(), 1u);
-             EXPECT_EQ(r.activeGridObjects[0].cardLevel, 2) << "the first card stays";
+             EXPECT_EQ(r.activeGridObjects[0].cardType, CardType::food) << "the first card stays";
          }},
         {"more wonders than templates", ManyWonders(12), "dropped 2 cards beyond the wonders",
          [](auto& r) { EXPECT_EQ(r.activeGridObjects.size(), 10u); }},

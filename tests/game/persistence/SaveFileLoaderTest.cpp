@@ -161,7 +161,7 @@ TEST(SaveFileLoader, TextThatIsNoSaveLeavesTheRecordAsItWas) {
 }
 
 TEST(SaveFileLoader, AMemberThatCannotBeUsedCostsThatMemberAloneAndACardOnlyItself) {
-    const std::string twoCards = R"({"gridX":0,"gridY":0,"cardType":1,"cardLevel":1})";
+    const std::string twoCards = R"({"gridX":0,"gridY":0,"cardType":1,"cardLevel":3})";
     struct Case {
         const char* name;
         std::string text;
@@ -184,7 +184,7 @@ TEST(SaveFileLoader, AMemberThatCannotBeUsedCostsThatMemberAloneAndACardOnlyItse
          [](auto& r) {
              GridObj kept;
              kept.cardType = CardType::industry;
-             kept.cardLevel = 1;
+             kept.cardLevel = 3;
              r.activeGridObjects = {kept};
          }},
         {"a card that is no object", R"({"activeGridObjects":[7,7]})", "dropped 2 cards of the wrong shape",

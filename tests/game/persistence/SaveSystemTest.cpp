@@ -17,6 +17,7 @@
 #include "game/model/GameDatas.hpp"
 #include "game/persistence/ApplicationQuitOrPause.hpp"
 #include "game/persistence/SaveFolder.hpp"
+#include "support/ScriptLine.hpp"
 
 namespace epochs::testing {
 namespace {
@@ -131,6 +132,21 @@ TEST_F(SaveSystemTest, EveryDamagedFileIsKeptNotJustTheLatest) {
     EXPECT_EQ(ReadText(Aside(".2")), "third damage");
 }
 
+TEST_F(SaveSystemTest, PastTheLastNumberTheKeptFilesAreNumberedAgainAndNoneIsOverwritten) {
+    WriteText(Aside(".5"), "older");
+    WriteText(Aside(".999999999"), "old");
+    for (const char* text : {"new damage", "newer damage"}) {
+        WriteText(Save(), text);
+        auto game = StartGame(folder.path());
+        game->Frames(1);
+    }
+    EXPECT_EQ(ReadText(Aside()), "older");
+    EXPECT_EQ(ReadText(Aside(".1")), "old");
+    EXPECT_EQ(ReadText(Aside(".2")), "new damage");
+    EXPECT_EQ(ReadText(Aside(".3")), "newer damage");
+    EXPECT_FALSE(fs::exists(Aside(".999999999")));
+}
+
 TEST_F(SaveSystemTest, AMendedFileIsLoggedAndItsOriginalKeptAside) {
     const std::string hostile =
         R"({"sourceFood":30,"activeEra":12,"activeGridObjects":[{"gridX":40,"gridY":0,"cardType":0,"cardLevel":1}]})";
@@ -186,6 +202,30 @@ TEST_F(SaveSystemTest, AWriteThatFailsLeavesTheOldFileWholeAndTheGameGoingOn) {
     game->Frames(5);
     for (const auto& entry : fs::directory_iterator(folder.path()))
         EXPECT_NE(entry.path().extension(), ".tmp") << "a failed write leaves nothing behind";
+}
+
+TEST_F(SaveSystemTest, NoTemporaryFileIsLeftWhenTheSaveAndItsPreviousAreOneFileNorOnAFullDisk) {
+    const auto temporaries = [&] {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            count += entry.path().extension() == ".tmp" ? 1 : 0;
+        return count;
+    };
+    // A kill between keeping the previous save and renaming the new one leaves both names on one file.
+    WriteText(Save(), R"({"sourceFood":8,"tutorialComplete":true})");
+    fs::create_hard_link(Save(), folder.path() / "saveData.json.prev");
+    auto game = StartGame(folder.path());
+    ReachIdleGameScene(*game);
+    {
+        const FileSizeLimit full(64);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            ASSERT_EQ(RunLines(*game, "key S"), "");
+            EXPECT_EQ(temporaries(), 0) << "attempt " << attempt << " on a full disk";
+        }
+    }
+    game->Quit();
+    EXPECT_EQ(temporaries(), 0);
+    EXPECT_EQ(ReadText(Save()), WriteGameData(data()));
 }
 
 TEST_F(SaveSystemTest, AFolderThatCannotBeMadeLeavesTheGameInMemory) {
