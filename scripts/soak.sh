@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The long checks behind the short fixed-seed ones in scripts/test.sh: a thousand kills of a game that
-# saves, merges and restarts; every seed-corpus file played as a save under the sanitizers; and a
-# ten-minute fuzz of the save loader. Run from anywhere: scripts/soak.sh [kills] [fuzz seconds]
+# saves, merges and restarts; every seed-corpus file played as a save under the sanitizers; and ten
+# minutes of fuzzing for each of the save loader, the replay reader, the script parser and a short game
+# on a fuzzed save. Run from anywhere: scripts/soak.sh [kills] [fuzz seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kills="${1:-1000}"
@@ -27,8 +28,15 @@ for file in fuzz/corpus/*; do
 done
 echo "$played files, no fault"
 
-echo "== fuzz the save loader for $fuzz_seconds s"
-mkdir -p "$scratch/corpus"
+echo "== fuzz the save loader, the replay reader and the script parser for $fuzz_seconds s each"
+mkdir -p "$scratch/corpus" "$scratch/replays" "$scratch/scripts" "$scratch/games"
 build/fuzz/fuzz/epochs_fuzz_save -dict=fuzz/save.dict -max_total_time="$fuzz_seconds" -artifact_prefix=build/fuzz/ \
   "$scratch/corpus" fuzz/corpus
+build/fuzz/fuzz/epochs_fuzz_replay -max_total_time="$fuzz_seconds" -artifact_prefix=build/fuzz/ \
+  "$scratch/replays" fuzz/replays
+build/fuzz/fuzz/epochs_fuzz_script -max_total_time="$fuzz_seconds" -artifact_prefix=build/fuzz/ \
+  "$scratch/scripts" fuzz/scripts
+echo "== a short game on a fuzzed save, for $fuzz_seconds s"
+build/fuzz/fuzz/epochs_fuzz_game -dict=fuzz/save.dict -max_total_time="$fuzz_seconds" -artifact_prefix=build/fuzz/ \
+  "$scratch/games" fuzz/corpus
 echo "soak: all clean"

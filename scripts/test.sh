@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets everything up, fuzzes the save loader briefly, then builds and runs every test: once optimised,
+# Sets everything up, fuzzes the file readers and a short game briefly, then builds and runs every test: once optimised,
 # once under the sanitizers; checks the installed game and its Debian package; checks the web build.
 # Each stage prints one line unless it fails; the last line sums the run.
 set -euo pipefail
@@ -15,21 +15,30 @@ summary() {
   echo "$passed passed, $failed failed"
 }
 
-echo "== fuzz the save loader (fixed seed and run count, so a red run means the change, not luck)"
+echo "== fuzz the save loader, the replay reader, the script parser and a short game on a fuzzed save"
+echo "   (fixed seed and run count, so a red run means the change, not luck)"
 scripts/build.sh fuzz >"$logs/fuzz-build.log" 2>&1 || { tail -n 40 "$logs/fuzz-build.log"; failed=$((failed + 1)); summary; exit 1; }
-fuzz_corpus="$logs/corpus"
-mkdir -p "$fuzz_corpus"
-# New inputs go to the scratch folder, a failing one to build/fuzz/; the log is shown only on failure.
-if build/fuzz/fuzz/epochs_fuzz_save -seed=1 -runs=200000 -max_total_time=60 -dict=fuzz/save.dict \
-    -artifact_prefix=build/fuzz/ "$fuzz_corpus" fuzz/corpus >build/fuzz/fuzz.log 2>&1; then
-  passed=$((passed + 1))
-  echo "fuzz: 200000 inputs, no fault"
-else
-  tail -n 40 build/fuzz/fuzz.log
-  failed=$((failed + 1))
-  summary
-  exit 1
-fi
+# fuzz TARGET RUNS SEED-CORPUS [OPTIONS]: new inputs go to a scratch folder, a failing one to build/fuzz/;
+# the log is shown only on failure.
+fuzz() {
+  local target="$1" runs="$2" seeds="$3"
+  shift 3
+  mkdir -p "$logs/corpus-$target"
+  if build/fuzz/fuzz/"$target" -seed=1 -runs="$runs" -max_total_time=120 -artifact_prefix=build/fuzz/ "$@" \
+      "$logs/corpus-$target" "$seeds" >"build/fuzz/$target.log" 2>&1; then
+    passed=$((passed + 1))
+    echo "$target: $runs inputs, no fault"
+  else
+    tail -n 40 "build/fuzz/$target.log"
+    failed=$((failed + 1))
+    summary
+    exit 1
+  fi
+}
+fuzz epochs_fuzz_save 200000 fuzz/corpus -dict=fuzz/save.dict
+fuzz epochs_fuzz_replay 100000 fuzz/replays
+fuzz epochs_fuzz_script 100000 fuzz/scripts
+fuzz epochs_fuzz_game 200 fuzz/corpus -dict=fuzz/save.dict
 
 status=0
 for preset in release asan; do
