@@ -32,6 +32,16 @@ bool HoldsAKnownMember(const engine::json::Value& json) {
 
 SaveTextReport LoadSaveText(std::string_view text, GameDatasScriptable& record) {
     using Result = SaveTextReport::Result;
+    // No JSON text holds a NUL byte, and the parser would end the text at one in silence. What comes
+    // before it is read; the file is then kept aside with what followed.
+    std::vector<std::string> cut;
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        const std::string where = "a NUL byte at offset " + std::to_string(nul);
+        text = text.substr(0, nul);
+        if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+            return {Result::Unreadable, {"it is not JSON: " + where}};
+        cut.push_back("the bytes from " + where + " to the end were left out");
+    }
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return {Result::Unreadable, {"the file is empty"}};
     std::string error;
@@ -40,6 +50,7 @@ SaveTextReport LoadSaveText(std::string_view text, GameDatasScriptable& record) 
     if (!HoldsAKnownMember(*json)) return {Result::Unreadable, {"it holds no member this game knows"}};
     GameDatasScriptable read = record;
     SaveTextReport report;
+    report.notes = std::move(cut);
     // Member by member: what cannot be used is left out alone, and the rest of the game is kept.
     if (!ReadGameData(*json, read, TemplateMembers::Keep, &error, &report.notes))
         return {Result::Unreadable, {error}};

@@ -205,6 +205,16 @@ TEST(SaveFileLoader, AMemberThatCannotBeUsedCostsThatMemberAloneAndACardOnlyItse
     }
 }
 
+TEST(SaveFileLoader, BytesAfterANulAreNotReadInSilence) {
+    GameDatasScriptable record = Shipped();
+    const SaveTextReport report =
+        LoadSaveText(std::string("{\"sourceFood\":4}\0{\"sourceFood\":9}", 33), record);
+    EXPECT_EQ(report.result, Result::Mended);
+    ASSERT_EQ(report.notes.size(), 1u);
+    EXPECT_NE(report.notes[0].find("from a NUL byte at offset 16"), std::string::npos) << report.notes[0];
+    EXPECT_EQ(record.sourceFood, 4);
+}
+
 TEST(SaveFileLoader, AByteOrderMarkIsNoDamage) {
     GameDatasScriptable record = Shipped();
     EXPECT_EQ(LoadSaveText("\xEF\xBB\xBF{\"sourceFood\":4}", record).result, Result::Loaded);
