@@ -2,6 +2,9 @@
 
 #include <cassert>
 #include <cmath>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/NumberText.hpp"
 
@@ -21,7 +24,7 @@ namespace {
 // deeper or larger than allowed is ever held, and the parser itself keeps its nesting on the heap.
 class BoundedBuilder {
   public:
-    explicit BoundedBuilder(const Limits& limits) : limits_(limits) {}
+    BoundedBuilder(const Limits& limits, Repeats* repeated) : limits_(limits), repeated_(repeated) {}
 
     bool null() { return Scalar(nullptr); }
     bool boolean(bool v) { return Scalar(v); }
@@ -30,12 +33,22 @@ class BoundedBuilder {
     bool number_float(Value::number_float_t v, const Value::string_t&) { return Scalar(v); }
     bool string(Value::string_t& v) { return Scalar(std::move(v)); }
     bool binary(Value::binary_t&) { return Fail("binary values are not JSON"); }
-    bool start_object(std::size_t) { return Open(true); }
+    bool start_object(std::size_t) {
+        if (repeated_ != nullptr) names_.emplace_back();
+        return Open(true);
+    }
     bool key(Value::string_t& k) {
+        if (repeated_ != nullptr && !names_.empty() && !names_.back().insert(k).second &&
+            repeated_->count++ == 0) {
+            repeated_->firstRepeated = k;
+        }
         out_.Key(k);
         return true;
     }
-    bool end_object() { return Close(true); }
+    bool end_object() {
+        if (repeated_ != nullptr) names_.pop_back();
+        return Close(true);
+    }
     bool start_array(std::size_t) { return Open(false); }
     bool end_array() { return Close(false); }
     bool parse_error(std::size_t position, const std::string&, const Value::exception& e) {
@@ -85,6 +98,9 @@ class BoundedBuilder {
     }
 
     const Limits& limits_;
+    Repeats* repeated_;
+    // The member names of each open object, while repeats are counted.
+    std::vector<std::unordered_set<std::string>> names_;
     Writer out_;
     int depth_ = 0;
     std::size_t elements_ = 0;
@@ -93,13 +109,14 @@ class BoundedBuilder {
 
 }  // namespace
 
-std::optional<Value> Parse(std::string_view text, std::string* error, const Limits& limits) {
+std::optional<Value> Parse(std::string_view text, std::string* error, const Limits& limits,
+                           Repeats* repeated) {
     if (text.size() > limits.maxBytes) {
         if (error != nullptr)
             *error = "the text is larger than the limit of " + std::to_string(limits.maxBytes) + " bytes";
         return std::nullopt;
     }
-    BoundedBuilder builder(limits);
+    BoundedBuilder builder(limits, repeated);
     if (!Value::sax_parse(text.begin(), text.end(), &builder)) {
         if (error != nullptr) *error = builder.error();
         return std::nullopt;

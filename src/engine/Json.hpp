@@ -32,7 +32,14 @@ struct Limits {
 // deeply nested or huge text stops early at small cost. On failure returns std::nullopt and, if error
 // is non-null, says what went wrong: "offset N: ..." for a syntax error, N being a byte offset into
 // text, or the limit that was passed.
-std::optional<Value> Parse(std::string_view text, std::string* error = nullptr, const Limits& limits = {});
+// A member name that repeats within one object keeps the last value; `repeated`, if non-null, counts
+// such repeats and `firstRepeated` names the first.
+struct Repeats {
+    std::size_t count = 0;
+    std::string firstRepeated;
+};
+std::optional<Value> Parse(std::string_view text, std::string* error = nullptr, const Limits& limits = {},
+                           Repeats* repeated = nullptr);
 
 // Compact text: no whitespace, UTF-8 out (invalid UTF-8 in a string comes out as U+FFFD), members in
 // their order.

@@ -45,12 +45,18 @@ SaveTextReport LoadSaveText(std::string_view text, GameDatasScriptable& record) 
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return {Result::Unreadable, {"the file is empty"}};
     std::string error;
-    const auto json = engine::json::Parse(text, &error, SaveLimits());
+    engine::json::Repeats repeats;
+    const auto json = engine::json::Parse(text, &error, SaveLimits(), &repeats);
     if (!json) return {Result::Unreadable, {"it is not JSON: " + error}};
     if (!HoldsAKnownMember(*json)) return {Result::Unreadable, {"it holds no member this game knows"}};
     GameDatasScriptable read = record;
     SaveTextReport report;
     report.notes = std::move(cut);
+    if (repeats.count > 0) {
+        report.notes.push_back("a member name repeats within one object " + std::to_string(repeats.count) +
+                               (repeats.count == 1 ? " time" : " times") + " (the first is \"" +
+                               repeats.firstRepeated + "\"): the last value of each is used");
+    }
     // Member by member: what cannot be used is left out alone, and the rest of the game is kept.
     if (!ReadGameData(*json, read, TemplateMembers::Keep, &error, &report.notes))
         return {Result::Unreadable, {error}};

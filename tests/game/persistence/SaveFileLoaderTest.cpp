@@ -215,6 +215,17 @@ TEST(SaveFileLoader, BytesAfterANulAreNotReadInSilence) {
     EXPECT_EQ(record.sourceFood, 4);
 }
 
+TEST(SaveFileLoader, AMemberNamedTwiceIsSaidAndTheLastOneUsed) {
+    GameDatasScriptable record = Shipped();
+    const SaveTextReport report = LoadSaveText(R"({"sourceFood":4,"sourceFood":9})", record);
+    EXPECT_EQ(report.result, Result::Mended);
+    ASSERT_EQ(report.notes.size(), 1u);
+    EXPECT_NE(report.notes[0].find("repeats within one object 1 time (the first is \"sourceFood\")"),
+              std::string::npos)
+        << report.notes[0];
+    EXPECT_EQ(record.sourceFood, 9);
+}
+
 TEST(SaveFileLoader, AByteOrderMarkIsNoDamage) {
     GameDatasScriptable record = Shipped();
     EXPECT_EQ(LoadSaveText("\xEF\xBB\xBF{\"sourceFood\":4}", record).result, Result::Loaded);
