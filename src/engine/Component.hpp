@@ -66,6 +66,13 @@ class Component : public Pooled {
     // Whether this frame's Update would change nothing, so that a world with nothing else to do may
     // sleep. Only a component whose Update is idle in some state needs to say so.
     virtual bool UpdateIsIdle() const { return false; }
+    // Whether the scheduled call named by `key`, were it run now, would change nothing but schedule
+    // itself again: a refresh whose value has not moved. A still world does not wake for it; the frames
+    // that only move the clock still run it when it is due, so it keeps its times.
+    virtual bool CallIsIdle(const InvokeKey& key) const {
+        (void)key;
+        return false;
+    }
 
     // Starts a timed sequence on this component and runs it up to its first wait.
     CoroutineId StartCoroutine(Co sequence);

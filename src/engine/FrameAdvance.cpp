@@ -9,14 +9,17 @@
 namespace engine {
 
 void AdvanceFrame(World& world, double elapsed, double stride, float longestStep, Recorder* recorder) {
-    // Noted before the frame is tried; a frame refused is noted again at its real length.
-    const auto idle = [&world, recorder](float dt) {
-        if (recorder != nullptr) recorder->Step(dt);
-        return world.Idle(dt);
-    };
-    while (elapsed > stride && idle(static_cast<float>(stride))) elapsed -= stride;
+    // Noted before the frames are tried; a frame refused is noted again at its real length.
+    int strides = 0;
+    for (double left = elapsed; left > stride; left -= stride) ++strides;
+    if (strides > 0) {
+        if (recorder != nullptr) recorder->Step(static_cast<float>(stride));
+        const int idled = world.IdleFrames(static_cast<float>(stride), strides);
+        for (int i = 0; i < idled; ++i) elapsed -= stride;
+    }
     const auto rest = static_cast<float>(elapsed);
-    if (idle(rest)) return;
+    if (recorder != nullptr) recorder->Step(rest);
+    if (world.Idle(rest)) return;
     const float step = std::min(longestStep, rest);
     if (recorder != nullptr) recorder->Step(step);
     world.Step(step);

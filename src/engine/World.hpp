@@ -108,9 +108,13 @@ class World {
     // The game time at which a frame next has something to do: now when anything moves, waits on the
     // next frame or on input; infinity when nothing is due.
     double NextWake() const;
-    // One frame of dt that does only what Step would do in it: the clock moves. Refused (false, nothing
-    // changed) when that frame would have anything else to do, so a run that idles equals one that steps.
-    bool Idle(float dt);
+    // One frame of dt that does only what Step would do in it: the clock moves, and a refresh that finds
+    // nothing changed runs. Refused (false, nothing changed) when that frame would have anything else to
+    // do, so a run that idles equals one that steps.
+    bool Idle(float dt) { return IdleFrames(dt, 1) == 1; }
+    // Up to `frames` such frames in a row, ending before the first that is refused; returns how many.
+    // A board left still for an hour is caught up in one go when the next touch wakes it.
+    int IdleFrames(float dt, int frames);
 
     Input& input() { return input_; }
     Random& random() { return random_; }
@@ -183,6 +187,8 @@ class World {
     void FinishFrame();
     void Sweep();
     bool MovesOrWaitsOnFrames() const;
+    // NextWake, and when the first refresh that would find nothing changed is due (infinity if none).
+    double NextWake(double& idleCallDue) const;
     void DispatchPointer();
     void ReleasePointerCapture();
     void SendToComponents(GameObject& object, void (Component::*hook)());

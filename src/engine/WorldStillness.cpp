@@ -10,9 +10,15 @@ namespace engine {
 bool World::MovesOrWaitsOnFrames() const {
     if (pendingScene_ >= 0 || !destroyAtEndOfFrame_.empty() || !pendingStart_.empty()) return true;
     if (!input_.Untouched() || pointerWasHeld_ || tweens_.ActiveCount() > 0) return true;
-    for (const Component* component : updaters_) {
-        if (WouldUpdate(*component) && !component->UpdateIsIdle()) {
-            return true;
+    if (liveUpdatersAt_ == updaterChanges_) {
+        // Found by the last frame's update loop and nothing changed since: only those can update.
+        for (const std::uint32_t index : liveUpdaters_) {
+            const Component* component = updaters_[index];
+            if (WouldUpdate(*component) && !component->UpdateIsIdle()) return true;
+        }
+    } else {
+        for (const Component* component : updaters_) {
+            if (WouldUpdate(*component) && !component->UpdateIsIdle()) return true;
         }
     }
     if (timeScale_ > 0.0f) {
@@ -33,8 +39,15 @@ bool World::MovesOrWaitsOnFrames() const {
 }
 
 double World::NextWake() const {
+    double idleCallDue = 0.0;
+    return NextWake(idleCallDue);
+}
+
+double World::NextWake(double& idleCallDue) const {
+    const double never = std::numeric_limits<double>::infinity();
+    idleCallDue = never;
     if (MovesOrWaitsOnFrames()) return time_;
-    double next = std::numeric_limits<double>::infinity();
+    double next = never;
     if (timeScale_ > 0.0f) {
         for (const Sequence& sequence : sequences_) {
             const WaitState& wait = sequence.handle.promise().wait;
@@ -42,24 +55,40 @@ double World::NextWake() const {
         }
     }
     for (const ScheduledCall& call : calls_) {
-        if (!call.done && call.owner.Get() != nullptr) next = std::min(next, call.due);
+        if (call.done || call.owner.Get() == nullptr) continue;
+        // Nothing such a call reads changes before something else wakes the world.
+        if (call.host->CallIsIdle(call.key)) {
+            idleCallDue = std::min(idleCallDue, call.due);
+        } else {
+            next = std::min(next, call.due);
+        }
     }
     for (const DelayedDestroy& destroy : delayedDestroys_) next = std::min(next, destroy.due);
     return next;
 }
 
-bool World::Idle(float dt) {
+int World::IdleFrames(float dt, int frames) {
     const float delta = dt * timeScale_;
-    // The same test as the frame loop's for anything due, on the clock as this frame would leave it.
-    if ((time_ + delta) + kTimeEpsilon >= NextWake()) return false;
-    ++frame_;
-    deltaTime_ = delta;
-    time_ += deltaTime_;
-    // Only tweens whose target is gone are left, and a step does nothing but let go of them.
-    tweens_.Step(deltaTime_);
-    if (sweepDue_) Sweep();
-    input_.EndFrame();
-    return true;
+    double idleCallDue = 0.0;
+    double wake = NextWake(idleCallDue);
+    int done = 0;
+    for (; done < frames; ++done) {
+        // The same test as the frame loop's for anything due, on the clock as this frame would leave it.
+        if ((time_ + delta) + kTimeEpsilon >= wake) break;
+        ++frame_;
+        deltaTime_ = delta;
+        time_ += deltaTime_;
+        const bool callsDue = time_ + kTimeEpsilon >= idleCallDue;
+        // Refreshes that find nothing changed schedule themselves again, as they would in a frame.
+        if (callsDue) RunScheduledCalls();
+        // Only tweens whose target is gone are left, and a step does nothing but let go of them.
+        tweens_.Step(deltaTime_);
+        const bool swept = sweepDue_;
+        if (sweepDue_) Sweep();
+        input_.EndFrame();
+        if (callsDue || swept) wake = NextWake(idleCallDue);
+    }
+    return done;
 }
 
 }  // namespace engine

@@ -26,6 +26,22 @@ class Busy : public Component {
     void Update() override {}
 };
 
+// Shows a value, refreshing every 0.2 s as a counter on screen does; it notes the frames it ran in.
+class Refresher : public Component {
+  public:
+    std::vector<std::int64_t>* ran = nullptr;
+    int value = 0;
+    int shown = 0;
+    void Refresh() {
+        ran->push_back(world().frame());
+        shown = value;
+        Invoke(&Refresher::Refresh, 0.2f);
+    }
+    bool CallIsIdle(const InvokeKey& key) const override {
+        return key == InvokeKey::Of(&Refresher::Refresh) && shown == value;
+    }
+};
+
 Co WaitThenPing(float seconds, Watcher* watcher) {
     co_await Seconds{seconds};
     watcher->Ping();
@@ -98,6 +114,63 @@ TEST(Stillness, AStillWorldWakesForWhatIsDueAndIdlingChangesNothing) {
         }
         EXPECT_EQ(RunFrames(c, true), RunFrames(c, false));
     }
+}
+
+TEST(Stillness, ARefreshThatWouldChangeNothingWakesNothingYetRunsOnTime) {
+    const auto run = [](bool idle, int changeAt) {
+        std::vector<std::int64_t> ran;
+        World world;
+        Refresher& refresher = world.CreateObject("counter").AddComponent<Refresher>();
+        refresher.ran = &ran;
+        world.Step(kFrame);
+        refresher.Refresh();
+        EXPECT_EQ(world.NextWake(), kNever);
+        for (int i = 0; i < 300; ++i) {
+            if (i == changeAt) {
+                refresher.value = 7;
+                // Changed, it is due again at its next refresh.
+                EXPECT_LT(world.NextWake(), world.time() + 0.2 + 1e-6);
+            }
+            if (!idle || i == changeAt || !world.Idle(kFrame)) world.Step(kFrame);
+        }
+        EXPECT_EQ(refresher.shown, changeAt < 300 ? 7 : 0);
+        ran.push_back(world.frame());
+        return ran;
+    };
+    for (const int changeAt : {1000, 100, 101, 102}) {
+        SCOPED_TRACE(changeAt);
+        const std::vector<std::int64_t> stepped = run(false, changeAt);
+        EXPECT_EQ(run(true, changeAt), stepped);
+        EXPECT_GT(stepped.size(), 20u);
+    }
+}
+
+TEST(Stillness, IdlingManyFramesAtOnceEqualsIdlingOneByOne) {
+    const auto run = [](bool together) {
+        std::vector<std::int64_t> seen;
+        World world;
+        Refresher& refresher = world.CreateObject("counter").AddComponent<Refresher>();
+        Watcher& watcher = world.CreateObject("watcher").AddComponent<Watcher>();
+        refresher.ran = &seen;
+        watcher.seen = &seen;
+        world.Step(kFrame);
+        refresher.Refresh();
+        watcher.Invoke(&Watcher::Ping, 30.0f);
+        int idled = 0;
+        if (together) {
+            idled = world.IdleFrames(kFrame, 100000);
+        } else {
+            while (idled < 100000 && world.Idle(kFrame)) ++idled;
+        }
+        seen.push_back(idled);
+        seen.push_back(world.frame());
+        return seen;
+    };
+    const std::vector<std::int64_t> one = run(false);
+    EXPECT_EQ(run(true), one);
+    // Stopped short of the frame the ping is due in, having refreshed on time all the way.
+    EXPECT_NEAR(static_cast<double>(one[one.size() - 2]), 30.0 * 60.0, 2.0);
+    EXPECT_GT(one.size(), 140u);
 }
 
 TEST(Stillness, AFrozenClockLetsNothingComeDue) {

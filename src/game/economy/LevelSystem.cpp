@@ -19,6 +19,13 @@ void LevelSystem::OnEnable() {
     LevelTextUpdate();
 }
 
+bool LevelSystem::CallIsIdle(const engine::InvokeKey& key) const {
+    if (!(key == engine::InvokeKey::Of(&LevelSystem::LevelTextUpdate))) return false;
+    // The level as it stands, already shown: a refresh would write the same text and pop nothing.
+    const int level = GameDatas::gameDataReso().activeUpgradeLevel + 1;
+    return !lvlText || (level == tempLevel && lvlText->text == std::to_string(level));
+}
+
 void LevelSystem::LevelTextUpdate() {
     const int level = GameDatas::gameDataReso().activeUpgradeLevel + 1;
     if (lvlText) {

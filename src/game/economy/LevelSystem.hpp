@@ -17,6 +17,7 @@ class LevelSystem : public engine::Component {
     void LevelTextUpdate();
 
     void OnEnable() override;
+    bool CallIsIdle(const engine::InvokeKey& key) const override;
 };
 
 }  // namespace epochs

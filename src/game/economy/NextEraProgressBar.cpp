@@ -27,12 +27,20 @@ int NextEraProgressBar::ActiveSkillCalc() const {
     }
 }
 
-void NextEraProgressBar::BarUpdate() {
+float NextEraProgressBar::Fill() const {
     const int total = ActiveSkillCalc();
     const int open = SkillOpener::Instance != nullptr ? SkillOpener::Instance->ActiveEraSkillsCount() : total;
-    if (fillImg) {
-        fillImg->fill = std::clamp(static_cast<float>(total - open) / static_cast<float>(total), 0.0f, 1.0f);
-    }
+    return std::clamp(static_cast<float>(total - open) / static_cast<float>(total), 0.0f, 1.0f);
+}
+
+bool NextEraProgressBar::CallIsIdle(const engine::InvokeKey& key) const {
+    // A bar already at its share: a refresh would set the same fill.
+    return key == engine::InvokeKey::Of(&NextEraProgressBar::BarUpdate) &&
+           (!fillImg || fillImg->fill == Fill());
+}
+
+void NextEraProgressBar::BarUpdate() {
+    if (fillImg) fillImg->fill = Fill();
     // Called again from outside (after each purchase), the bar keeps one refresh going, not one more each
     // time.
     CancelInvoke(&NextEraProgressBar::BarUpdate);

@@ -16,9 +16,12 @@ class NextEraProgressBar : public engine::Component {
     void BarUpdate();
     // How many technologies the current era has.
     int ActiveSkillCalc() const;
+    // The filled share of the bar for the technologies taken.
+    float Fill() const;
 
     void Awake() override { Instance = this; }
     void OnEnable() override;
+    bool CallIsIdle(const engine::InvokeKey& key) const override;
     void OnDestroy() override {
         if (Instance == this) Instance = nullptr;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/board/GridAreaSystem.hpp"
+#include "game/model/GameDatas.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "platform/headless/Script.hpp"
 #include "support/BoardScenario.hpp"
@@ -77,6 +78,36 @@ TEST(StillFrames, ARunThatSkipsStillFramesEqualsOneThatRunsThemAll) {
         EXPECT_EQ(skipped.log, stepped.log);
         EXPECT_EQ(skipped.sounds, stepped.sounds);
     }
+}
+
+// The level number and the era bar refresh on a timer; on a board left alone their values stand, and a
+// still board sleeps through their refreshes: it wakes only for the state line logged every 2 s. A
+// technology taken makes the number's next refresh due, which pops it.
+TEST(StillFrames, AStillBoardWakesForNoRefreshUntilItsValueMoves) {
+    testing::TempFolder folder;
+    std::ofstream(folder.path() / "saveData.json") << R"({"tutorialComplete":true,"sourceFood":40})";
+    HeadlessGame::Options options;
+    options.seed = 11;
+    options.dataDir = folder.path();
+    options.skipStillFrames = true;
+    GridAreaSystem::activeMoveGridObjes.clear();
+    HeadlessGame game(options);
+    std::ostringstream out;
+    const auto wait = [&](const char* line) {
+        const ParsedScript parsed = ParseScript(line);
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        for (const ScriptCommand& command : parsed.commands) ASSERT_EQ(game.Execute(command, out), "");
+    };
+    wait("wait 8\n");
+    const std::int64_t frames = game.world().frame();
+    const long long still = game.stillFrames();
+    wait("wait 10\n");
+    EXPECT_EQ(game.world().frame() - frames, 600);
+    EXPECT_LE(600 - (game.stillFrames() - still), 6) << "frames stepped in 10 s of a still board";
+    engine::World& world = game.world();
+    ++GameDatas::gameDataReso().activeUpgradeLevel;
+    EXPECT_LE(world.NextWake() - world.time(), 0.2 + 1e-6);
+    --GameDatas::gameDataReso().activeUpgradeLevel;
 }
 
 }  // namespace
