@@ -41,9 +41,21 @@ engine::GameObject* GridAreaSystem::Panel(int x, int y) const {
     return area != nullptr ? area->blackBg.get() : nullptr;
 }
 
+bool GridAreaSystem::DarkWhileHeld(int x, int y) {
+    // A locked region already looks closed; only the lesson's blocker darkens like any cell.
+    const engine::GameObject* entry = BoardEntry(x, y);
+    return entry == nullptr || entry->GetComponent<LockArea>() == nullptr ||
+           entry->name() == kTutorialBlocker;
+}
+
 void GridAreaSystem::AreaShower(int gridX, int gridY, int moveBlock) {
     activeMoveGridObjes.clear();
-    BlackPanelsActive(true);
+    // Each panel is set once, to how it ends: a press that lit every panel and put the reachable ones out
+    // again woke and hid each of those for nothing.
+    std::array<bool, 48> dark{};
+    for (int x = 0; x < GridSystem::kColumns; ++x) {
+        for (int y = 0; y < GridSystem::kRows; ++y) dark[Index(x, y)] = DarkWhileHeld(x, y);
+    }
     for (int x = 0; x < GridSystem::kColumns; ++x) {
         for (int y = 0; y < GridSystem::kRows; ++y) {
             if (std::abs(x - gridX) + std::abs(y - gridY) > moveBlock) continue;
@@ -54,11 +66,16 @@ void GridAreaSystem::AreaShower(int gridX, int gridY, int moveBlock) {
                 const auto* card = entry->GetComponent<Resource>();
                 if (card != nullptr && card->gridObject->cardType == CardType::warBlock) continue;
             }
-            if (engine::GameObject* panel = Panel(x, y)) panel->SetActive(false);
+            dark[Index(x, y)] = false;
             GridObj reachable;
             reachable.gridX = x;
             reachable.gridY = y;
             activeMoveGridObjes.push_back(reachable);
+        }
+    }
+    for (int x = 0; x < GridSystem::kColumns; ++x) {
+        for (int y = 0; y < GridSystem::kRows; ++y) {
+            if (engine::GameObject* panel = Panel(x, y)) panel->SetActive(dark[Index(x, y)]);
         }
     }
 }
@@ -70,15 +87,7 @@ void GridAreaSystem::AreaCloser() {
 void GridAreaSystem::BlackPanelsActive(bool actv) {
     for (int x = 0; x < GridSystem::kColumns; ++x) {
         for (int y = 0; y < GridSystem::kRows; ++y) {
-            engine::GameObject* panel = Panel(x, y);
-            if (panel == nullptr) continue;
-            panel->SetActive(actv);
-            // A locked region already looks closed; only the lesson's blocker darkens like any cell.
-            const engine::GameObject* entry = BoardEntry(x, y);
-            if (entry != nullptr && entry->GetComponent<LockArea>() != nullptr &&
-                entry->name() != kTutorialBlocker) {
-                panel->SetActive(false);
-            }
+            if (engine::GameObject* panel = Panel(x, y)) panel->SetActive(actv && DarkWhileHeld(x, y));
         }
     }
 }

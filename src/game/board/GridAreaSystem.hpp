@@ -51,6 +51,8 @@ class GridAreaSystem : public engine::Component {
 
   private:
     engine::GameObject* Panel(int x, int y) const;
+    // Whether cell (x, y)'s panel goes dark while a card is held out of its reach.
+    static bool DarkWhileHeld(int x, int y);
 };
 
 }  // namespace epochs
