@@ -1,7 +1,6 @@
 #include "platform/render/Screenshot.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <memory>
 #include <optional>
@@ -13,6 +12,27 @@
 namespace epochs::render {
 
 namespace {
+
+using SavePng = int (*)(SDL_Surface* surface, SDL_RWops* stream, int closeStream);
+
+// SDL2_image and the image libraries under it are loaded only when a screenshot is asked for: linked,
+// they were twenty more libraries for every launch of the game to map, though a player never needs them.
+SavePng FindPngWriter(std::string& error) {
+    static void* library = nullptr;
+    static SavePng save = nullptr;
+    if (save != nullptr) return save;
+    for (const char* name : {"libSDL2_image-2.0.so.0", "libSDL2_image.so", "libSDL2_image-2.0.0.dylib",
+                             "libSDL2_image.dylib", "SDL2_image.dll"}) {
+        if (library == nullptr) library = SDL_LoadObject(name);
+    }
+    if (library == nullptr) {
+        error = std::string("cannot write screenshots without SDL2_image (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    save = reinterpret_cast<SavePng>(SDL_LoadFunction(library, "IMG_SavePNG_RW"));
+    if (save == nullptr) error = std::string("SDL2_image cannot write PNG files (") + SDL_GetError() + ")";
+    return save;
+}
 
 // An SDL stream that appends what is written to it to a string: the picture is encoded in memory and
 // written to its file in one checked step, so that a file that cannot take it (a full disk, /dev/full)
@@ -40,7 +60,7 @@ int CloseText(SDL_RWops* stream) {
     return 0;
 }
 
-std::optional<std::string> EncodePng(SDL_Surface* surface) {
+std::optional<std::string> EncodePng(SavePng savePng, SDL_Surface* surface) {
     SDL_RWops* stream = SDL_AllocRW();
     if (stream == nullptr) return std::nullopt;
     std::string png;
@@ -52,7 +72,7 @@ std::optional<std::string> EncodePng(SDL_Surface* surface) {
     stream->read = &NoRead;
     stream->write = &AppendToText;
     stream->close = &CloseText;
-    if (IMG_SavePNG_RW(surface, stream, 1) != 0) return std::nullopt;
+    if (savePng(surface, stream, 1) != 0) return std::nullopt;
     return png;
 }
 
@@ -60,6 +80,9 @@ std::optional<std::string> EncodePng(SDL_Surface* surface) {
 
 std::string SaveScreenshot(const engine::World& world, const std::filesystem::path& file, engine::Log* log,
                            int width, int height) {
+    std::string error;
+    const SavePng savePng = FindPngWriter(error);
+    if (savePng == nullptr) return error;
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
     if (!surface) return std::string("cannot make a picture to draw on: ") + SDL_GetError();
@@ -71,9 +94,8 @@ std::string SaveScreenshot(const engine::World& world, const std::filesystem::pa
         scene.Draw(world);
         SDL_RenderPresent(renderer.get());
     }
-    const std::optional<std::string> png = EncodePng(surface.get());
-    if (!png) return "cannot make the screenshot '" + file.string() + "': " + IMG_GetError();
-    std::string error;
+    const std::optional<std::string> png = EncodePng(savePng, surface.get());
+    if (!png) return "cannot make the screenshot '" + file.string() + "': " + SDL_GetError();
     if (!engine::WriteNamedFile(file, *png, &error)) return "the screenshot: " + error;
     return {};
 }
