@@ -1,11 +1,23 @@
 #include "game/services/AnalyticsSink.hpp"
 
+#include "engine/Tail.hpp"
+
 namespace epochs {
 
 namespace {
 std::vector<AnalyticsEvent>& Events() {
     static std::vector<AnalyticsEvent> events;
     return events;
+}
+
+struct Kept {
+    bool keep = false;
+    std::uint64_t cut = 0;
+};
+
+Kept& Keeping() {
+    static Kept kept;
+    return kept;
 }
 
 engine::Log*& Echo() {
@@ -29,6 +41,8 @@ std::string Line(const AnalyticsEvent& event) {
 
 void AnalyticsSink::Send(AnalyticsEvent event) {
     if (Echo() != nullptr) Echo()->Write(Line(event));
+    if (!Keeping().keep) return;
+    engine::KeepTail(Events(), Keeping().cut);
     Events().push_back(std::move(event));
 }
 
@@ -38,6 +52,15 @@ const std::vector<AnalyticsEvent>& AnalyticsSink::Recorded() {
 
 void AnalyticsSink::Clear() {
     Events().clear();
+    Keeping().cut = 0;
+}
+
+void AnalyticsSink::Keep(bool keep) {
+    Keeping().keep = keep;
+}
+
+std::uint64_t AnalyticsSink::Cut() {
+    return Keeping().cut;
 }
 
 void AnalyticsSink::Note(std::string_view line) {

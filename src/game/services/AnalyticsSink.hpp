@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +22,8 @@ struct AnalyticsEvent {
 // What the local stand-ins of the outside services were sent: a process-wide record of the analytics
 // events, in sending order, that the state dump and tests read, and optionally a log of every call the
 // stand-ins receive (the window keeps one in the data folder). Nothing secret is ever given to it.
+// Only the headless runs keep the events, and only the latest few thousand of a long run: a window or
+// a page hands each to the call log and keeps none, so that a long session's memory stays flat.
 class AnalyticsSink {
   public:
     static inline const std::string kPublisher = "publisher";
@@ -31,6 +34,10 @@ class AnalyticsSink {
     static const std::vector<AnalyticsEvent>& Recorded();
     // Forgets what was sent, as a newly launched app would have sent nothing.
     static void Clear();
+    // Whether events sent from now on are kept for Recorded(); off until a headless run asks.
+    static void Keep(bool keep);
+    // How many of the oldest kept events a long run let go.
+    static std::uint64_t Cut();
 
     // A stand-in's call that is not an analytics event (a start, a setting applied), for the call log only.
     static void Note(std::string_view line);

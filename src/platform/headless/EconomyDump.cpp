@@ -74,6 +74,10 @@ void WriteHand(engine::json::Writer& w) {
 }
 
 void WriteAnalytics(engine::json::Writer& w) {
+    if (AnalyticsSink::Cut() > 0) {
+        w.Key("analyticsCut");
+        w.Int(static_cast<std::int64_t>(AnalyticsSink::Cut()));
+    }
     w.Key("analytics");
     w.BeginArray();
     for (const AnalyticsEvent& event : AnalyticsSink::Recorded()) {

@@ -97,6 +97,7 @@ HeadlessGame::HeadlessGame(const Options& options)
     GameDatas::ReloadShipped();
     LocalServices::Instance().Reset();
     AnalyticsSink::Clear();
+    AnalyticsSink::Keep(true);
     RegisterGame(*world_);
     LaunchGame(*world_);
     if (options.record != nullptr) recorder_ = std::make_unique<engine::Recorder>(*world_, *options.record);

@@ -5,25 +5,30 @@
 #include <vector>
 
 #include "engine/Services.hpp"
+#include "engine/Tail.hpp"
 #include "engine/World.hpp"
 
 namespace epochs::headless {
 
-// Keeps every diagnostic line for the state dump; optionally echoes them to stderr.
+// Keeps the diagnostic lines for the state dump, the latest few thousand of a long run; optionally
+// echoes them to stderr.
 class RecordingLog : public engine::Log {
   public:
     explicit RecordingLog(bool echo = false) : echo_(echo) {}
     void Write(std::string_view line) override {
+        engine::KeepTail(lines, cut);
         lines.emplace_back(line);
         if (echo_) std::cerr << line << '\n';
     }
     std::vector<std::string> lines;
+    std::uint64_t cut = 0;  // the oldest lines let go
 
   private:
     bool echo_;
 };
 
-// Records which clip played when, in game time; a clip "plays" for no time at all.
+// Records which clip played when, in game time, the latest few thousand of a long run; a clip "plays"
+// for no time at all.
 class RecordingAudio : public engine::AudioSource {
   public:
     struct Played {
@@ -33,10 +38,12 @@ class RecordingAudio : public engine::AudioSource {
     explicit RecordingAudio(const engine::World* world = nullptr) : world_(world) {}
     void attach(const engine::World* world) { world_ = world; }
     void Play(std::string_view clip) override {
+        engine::KeepTail(played, cut);
         played.push_back({world_ != nullptr ? world_->time() : 0.0, std::string(clip)});
     }
     bool IsPlaying() const override { return false; }
     std::vector<Played> played;
+    std::uint64_t cut = 0;  // the oldest sounds let go
 
   private:
     const engine::World* world_;

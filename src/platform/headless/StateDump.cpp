@@ -11,8 +11,8 @@
 #include "game/tutorial/FirstTutorial.hpp"
 #include "game/tutorial/GifTutorialManager.hpp"
 #include "platform/headless/EconomyDump.hpp"
-#include "platform/headless/ExtraStateDump.hpp"
 #include "platform/headless/EffectsDump.hpp"
+#include "platform/headless/ExtraStateDump.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "platform/headless/SkillDump.hpp"
 
@@ -137,6 +137,11 @@ std::string StateDump(const HeadlessGame& game) {
     WriteEffectsState(w, world);
     WriteSkillState(w, world);
     WriteLesson(w);
+    // Named only when a long run let the oldest go, so that a dump says it is not the whole run.
+    if (game.audio.cut > 0) {
+        w.Key("soundsCut");
+        w.Int(static_cast<std::int64_t>(game.audio.cut));
+    }
     w.Key("sounds");
     w.BeginArray();
     for (const auto& played : game.audio.played) {
@@ -150,6 +155,10 @@ std::string StateDump(const HeadlessGame& game) {
     w.EndArray();
     w.Key("haptics");
     w.Int(game.haptics.pulses);
+    if (game.log.cut > 0) {
+        w.Key("logCut");
+        w.Int(static_cast<std::int64_t>(game.log.cut));
+    }
     w.Key("log");
     w.BeginArray();
     for (const auto& line : game.log.lines) w.String(line);
