@@ -252,10 +252,11 @@ Icon Frame(const Library& library, SkillName skill, int index) {
 
 }  // namespace
 
-void AddHintIcons(Library& library) {
+void AddHintIcons(const Library& pictures, Library& library) {
     for (int s = 0; s < kSkillNameCount; ++s) {
         const auto skill = static_cast<SkillName>(s);
-        for (int i = 0; i < kHintFrameCount; ++i) library[HintFrameName(skill, i)] = Frame(library, skill, i);
+        for (int i = 0; i < kHintFrameCount; ++i)
+            library[HintFrameName(skill, i)] = Frame(pictures, skill, i);
     }
 }
 

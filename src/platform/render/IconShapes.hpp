@@ -46,7 +46,8 @@ void AddCardLevelIcons(Library& library);
 void AddSkillIcons(Library& library);
 void AddControlIcons(Library& library);
 void AddTechnologyIcons(Library& library);
-// The frames of the skill hints' loops; they are made of the card and skill pictures, so those come first.
-void AddHintIcons(Library& library);
+// The frames of the skill hints' loops, into `library`; they are made of the card and skill pictures in
+// `pictures`.
+void AddHintIcons(const Library& pictures, Library& library);
 
 }  // namespace epochs::render::shapes
