@@ -7,7 +7,8 @@ Measures, for the game and for bench/window/EmptyLoop.c (a window that clears an
 second with the renderer and pacing the game picks without a graphics device):
   - CPU on a still board for S seconds, both windows open side by side, then while a card is held and
     circled for S seconds, in R rounds that take the two in turns (the ratio is the median round's);
-  - the time from starting the process to its "First frame shown" line (median of N), for both;
+  - the time from starting the process to its "First frame shown" line, the two launched in turns N times
+    (the ratio is the median launch pair's);
   - the game's peak memory (VmHWM) after all of that.
 Needs Xvfb and xdotool (apt-get install xvfb xdotool) and a C compiler with SDL2's headers.
 """
@@ -177,14 +178,22 @@ def launch_game(epochs, env):
     return game, folder, shown
 
 
-def launch_times(command_and_folder, launches):
-    times = []
+def launch_time(command_and_folder):
+    process, folder, shown = command_and_folder()
+    stop(process, folder)
+    return None if shown is None else shown * 1000
+
+
+def launch_pairs(empty, game, launches):
+    """Launch times in ms of the empty loop and the game, started in turns so that both meet the same
+    load; a pair in which either never showed a frame is left out."""
+    pairs = []
     for _ in range(launches):
-        process, folder, shown = command_and_folder()
-        if shown is not None:
-            times.append(shown * 1000)
-        stop(process, folder)
-    return times
+        first = launch_time(empty)
+        second = launch_time(game)
+        if first is not None and second is not None:
+            pairs.append((first, second))
+    return pairs
 
 
 def stop(process, folder=None):
@@ -200,8 +209,8 @@ def stop(process, folder=None):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--seconds", type=float, default=10.0)
-    parser.add_argument("--launches", type=int, default=5)
-    parser.add_argument("--rounds", type=int, default=3, help="drags of each, in turns")
+    parser.add_argument("--launches", type=int, default=11, help="launches of each, in turns")
+    parser.add_argument("--rounds", type=int, default=5, help="drags of each, in turns")
     parser.add_argument("--epochs", default=os.path.join(ROOT, "build", "release", "epochs"))
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool", "cc", "pkg-config"):
@@ -227,8 +236,8 @@ def main():
             process, shown = launch([empty], env, folder)
             return process, folder, shown
 
-        empty_launches = launch_times(launch_empty, args.launches)
-        launches = launch_times(lambda: launch_game(args.epochs, env), args.launches)
+        load_before = os.getloadavg()
+        launches = launch_pairs(launch_empty, lambda: launch_game(args.epochs, env), args.launches)
 
         # Both run side by side, so that both meet the same load on a shared machine: still together,
         # then dragged in turns, the other parked beside it.
@@ -265,11 +274,17 @@ def main():
     print(f"window CPU while a card is dragged / empty loop: {statistics.median(ratios):.2f}x "
           f"(median of {len(ratios)} rounds, {ratios[0]:.2f}-{ratios[-1]:.2f})")
     print(f"window CPU on a still board / empty loop: {game_still / empty_still:.2f}x")
-    for name, times in (("game", launches), ("empty loop", empty_launches)):
-        if times:
+    if launches:
+        for name, times in (("game", [g for _, g in launches]), ("empty loop", [e for e, _ in launches])):
             print(f"launch to first frame, {name}: median {statistics.median(times):.0f} ms "
                   f"(min {min(times):.0f}, max {max(times):.0f}, {len(times)} launches)")
+        launch_ratios = sorted(g / e for e, g in launches)
+        print(f"launch to first frame / empty loop's: {statistics.median(launch_ratios):.2f}x "
+              f"(median of {len(launch_ratios)} launches in turns, {launch_ratios[0]:.2f}-{launch_ratios[-1]:.2f})")
     print(f"window peak memory: {peak:.1f} MiB")
+    load_after = os.getloadavg()
+    print(f"load average (1, 5, 15 min): before {load_before[0]:.1f} {load_before[1]:.1f} {load_before[2]:.1f}, "
+          f"after {load_after[0]:.1f} {load_after[1]:.1f} {load_after[2]:.1f}")
 
 
 if __name__ == "__main__":
