@@ -36,6 +36,8 @@ struct BoardView {
     int humanToWin = 0;
     double humanPerRound = 1.0;
 
+    friend bool operator==(const BoardView&, const BoardView&) = default;
+
     Cell& at(int x, int y) { return cells[static_cast<std::size_t>(x * kRows + y)]; }
     const Cell& at(int x, int y) const { return cells[static_cast<std::size_t>(x * kRows + y)]; }
     static bool OnBoard(int x, int y) { return x >= 0 && x < kColumns && y >= 0 && y < kRows; }

@@ -140,6 +140,17 @@ double Policy::Score(const BoardView& board, const Move& move) const {
     return score + 0.35 * Promise(outcome.after, weights);
 }
 
+const Policy::Weighed& Policy::Weigh(const BoardView& board) const {
+    if (weighed_ && weighed_->board == board) return *weighed_;
+    if (!weighed_) weighed_.emplace();
+    Weighed& weighed = *weighed_;
+    weighed.board = board;
+    weighed.moves = LegalMoves(board);
+    weighed.scores.clear();
+    for (const Move& move : weighed.moves) weighed.scores.push_back(Score(board, move));
+    return weighed;
+}
+
 double Policy::BestMoveScore(const BoardView& board, const std::vector<Move>& moves) const {
     double best = 0.0;
     for (const Move& move : moves) best = std::max(best, Score(board, move));
@@ -147,11 +158,14 @@ double Policy::BestMoveScore(const BoardView& board, const std::vector<Move>& mo
 }
 
 std::optional<Move> Policy::ChooseMove(const BoardView& board) {
-    const std::vector<Move> moves = LegalMoves(board);
-    if (moves.empty()) return std::nullopt;
     if (kind_ == PolicyKind::random) {
+        const std::vector<Move> moves = LegalMoves(board);
+        if (moves.empty()) return std::nullopt;
         return moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random_)];
     }
+    const Weighed& weighed = Weigh(board);
+    const std::vector<Move>& moves = weighed.moves;
+    if (moves.empty()) return std::nullopt;
     std::uniform_real_distribution<double> jitter(0.0, 1e-3);
     // A full board brings no new card, and with no merge to make, the move that only leaves good pairs
     // can keep it jammed round after round while food runs out: look one move further, for the move
@@ -161,8 +175,9 @@ std::optional<Move> Policy::ChooseMove(const BoardView& board) {
                                      [&](const Move& move) { return Simulate(board, move).merges > 0; });
     const Move* best = nullptr;
     double bestScore = 0.0;
-    for (const Move& move : moves) {
-        double score = Score(board, move) + jitter(random_);
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const Move& move = moves[i];
+        double score = weighed.scores[i] + jitter(random_);
         if (jammed) {
             const BoardView after = Simulate(board, move).after;
             score += kNextMoveShare * BestMoveScore(after, LegalMoves(after));
@@ -191,7 +206,11 @@ std::optional<SkillUse> Policy::ChooseSkill(const BoardView& board, const std::v
                 double score = -weights[1] * card.cost;
                 if (outcome.movement > 0) {
                     // Worth what the farther move would pay over the best move there is now.
-                    if (baseline < 0.0) baseline = BestMoveScore(board, LegalMoves(board));
+                    if (baseline < 0.0) {
+                        const std::vector<double>& scores = Weigh(board).scores;
+                        baseline = std::max(
+                            0.0, scores.empty() ? 0.0 : *std::max_element(scores.begin(), scores.end()));
+                    }
                     score += BestMoveScore(outcome.after, LegalMovesFrom(outcome.after, x, y)) - baseline;
                 } else {
                     for (std::size_t k = 0; k < 3; ++k) score += weights[k] * outcome.gains[k];

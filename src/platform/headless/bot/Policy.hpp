@@ -41,6 +41,15 @@ class Policy {
     int technologyCount() const { return technologyCount_; }
 
   private:
+    // A board's plain moves and what each scores. The skill search weighs the moves of the board it looks
+    // at, and the move chosen next weighs the same board again: the last board weighed is kept.
+    struct Weighed {
+        BoardView board;
+        std::vector<Move> moves;
+        std::vector<double> scores;
+    };
+    const Weighed& Weigh(const BoardView& board) const;
+
     double Score(const BoardView& board, const Move& move) const;
     double BestMoveScore(const BoardView& board, const std::vector<Move>& moves) const;
     double LastingWorth(SkillName skill, const SkillOutcome& outcome, const BoardView& board,
@@ -52,6 +61,7 @@ class Policy {
     int technologyCount_ = 0;
     int rocketRounds_ = 0;
     int rocketHuman_ = 0;
+    mutable std::optional<Weighed> weighed_;
 };
 
 }  // namespace epochs::bot
