@@ -9,6 +9,7 @@
 
 #include "game/board/GridSystem.hpp"
 #include "game/board/ResourceSystem.hpp"
+#include "game/economy/SourceManager.hpp"
 #include "game/model/GameDatas.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 
@@ -54,6 +55,9 @@ inline void PrepareBusyBoard(headless::HeadlessGame& game) {
     data.tutorialComplete = true;
     data.foodMaxCardLevel = data.industryMaxCardLevel = data.humanMaxCardLevel = 8;
     data.sourceFood = 1'000'000;
+    // The counters count from the manager's own copy, read at start: without it food ran out within a
+    // minute and every change after that left one more loss check waiting for a board that never settles.
+    if (SourceManager::Instance != nullptr) SourceManager::Instance->sourceFood = data.sourceFood;
     data.upgradeLevels.assign(data.upgradeLevels.size(), 1'000'000'000);
     FillBoard(game);
 }
