@@ -29,9 +29,7 @@ class Input {
 
     void PressPointer(Vec3 world) {
         if (listener_ != nullptr) listener_->PointerEvent(InputListener::Pointer::Press, world);
-        pointer_ = world;
-        if (!held_) pressedThisFrame_ = true;
-        held_ = true;
+        Press(world);
     }
     void MovePointer(Vec3 world) {
         if (listener_ != nullptr) listener_->PointerEvent(InputListener::Pointer::Move, world);
@@ -39,8 +37,7 @@ class Input {
     }
     void ReleasePointer() {
         if (listener_ != nullptr) listener_->PointerEvent(InputListener::Pointer::Release, pointer_);
-        if (held_) releasedThisFrame_ = true;
-        held_ = false;
+        Release();
     }
     // The system took the pointer away (a gesture the phone keeps for itself): the press ends, and
     // what it began is undone rather than finished.
@@ -49,6 +46,11 @@ class Input {
         if (held_) releasedThisFrame_ = cancelledThisFrame_ = true;
         held_ = false;
     }
+    // The pointer as the keys or a gamepad drive it. The listener heard the keys that did it, and a
+    // replay of those keys does it again, so these are not told a second time.
+    void PressPointerByKeys(Vec3 world) { Press(world); }
+    void MovePointerByKeys(Vec3 world) { pointer_ = world; }
+    void ReleasePointerByKeys() { Release(); }
     void PressKey(const std::string& key) {
         if (listener_ != nullptr) listener_->KeyEvent(key, true);
         if (keysHeld_.insert(key).second) keysDown_.insert(key);
@@ -92,6 +94,16 @@ class Input {
     }
 
   private:
+    void Press(Vec3 world) {
+        pointer_ = world;
+        if (!held_) pressedThisFrame_ = true;
+        held_ = true;
+    }
+    void Release() {
+        if (held_) releasedThisFrame_ = true;
+        held_ = false;
+    }
+
     InputListener* listener_ = nullptr;
     Vec3 pointer_;
     bool held_ = false;

@@ -343,6 +343,7 @@ void World::Step(float dt) {
     lastStep_ = dt;
     deltaTime_ = dt * timeScale_;
     time_ += deltaTime_;
+    beforePointer.Raise();
     DispatchPointer();
     RunStarts();
     RunUpdates();

@@ -40,7 +40,8 @@ using SceneBuilder = std::function<void(World& world)>;
 //
 // One frame, in this order (Step):
 //   1. the clock advances by dt × time scale
-//   2. pointer events, in the order they happened, go to the components of the object pressed: the
+//   2. `beforePointer` is raised (where keys turn into this frame's pointer events); then pointer
+//      events, in the order they happened, go to the components of the object pressed: the
 //      top-most collider under the pointer when it went down
 //   3. Start of every component enabled since the last frame
 //   4. Update of every started, enabled component, in creation order
@@ -126,6 +127,9 @@ class World {
     GameObject* TopColliderAt(Vec3 worldPosition) const;
     // Presses and releases the pointer on this object directly, as a finger on a button would.
     void Click(GameObject& object);
+
+    // Raised in every frame just before the pointer's events go out.
+    Channel<> beforePointer;
 
     // --- the app ---
     Channel<bool> focusChanged;  // true when the app gains focus, false when it loses it

@@ -128,17 +128,22 @@ TEST(ToolCommandsTest, InteractiveDriverAnswersEachLineAndGoesOnAfterABadOne) {
 }
 
 TEST(ToolCommandsTest, AHeadlessRunRecordsAReplayThatReachesTheSameDump) {
-    TempFolder folder;
-    const auto replay = folder.path() / "run.replay";
-    const auto dumped = folder.path() / "run.json";
-    const Outcome run = Epochs({"run", "--headless", "--seed", "9", "--script", "-", "--record",
-                                replay.string(), "--dump", dumped.string()},
-                               "wait 3\ndrag 2 3 2 4\nwait 2\ndrag 3 3 3 2\nwait 2\n");
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto replayed = folder.path() / "replayed.json";
-    const Outcome back = Epochs({"replay", replay.string(), "--dump", replayed.string()});
-    ASSERT_EQ(back.status, 0) << back.err;
-    EXPECT_EQ(Slurp(replayed), Slurp(dumped));
+    // By pointer, and by keys, whose pointer moves the replay makes again from the keys alone.
+    for (const char* script : {"wait 3\ndrag 2 3 2 4\nwait 2\ndrag 3 3 3 2\nwait 2\n",
+                               "wait 4\nkey LEFT\nkey SPACE\nkey DOWN\nkey SPACE\nwait 3\nkey SPACE\nwait 1\n"
+                               "key ESCAPE\nwait 2\nkey TAB\nkey RETURN\nwait 1\n"}) {
+        TempFolder folder;
+        const auto replay = folder.path() / "run.replay";
+        const auto dumped = folder.path() / "run.json";
+        const Outcome run = Epochs({"run", "--headless", "--seed", "9", "--script", "-", "--record",
+                                    replay.string(), "--dump", dumped.string()},
+                                   script);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto replayed = folder.path() / "replayed.json";
+        const Outcome back = Epochs({"replay", replay.string(), "--dump", replayed.string()});
+        ASSERT_EQ(back.status, 0) << back.err;
+        EXPECT_EQ(Slurp(replayed), Slurp(dumped)) << script;
+    }
 }
 
 TEST(ToolCommandsTest, AReplayFileIsARegularFileOfBoundedSizeAndNeverWaitedOn) {

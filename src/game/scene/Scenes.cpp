@@ -16,6 +16,7 @@
 #include "game/scene/CardTemplates.hpp"
 #include "game/scene/EconomyObjects.hpp"
 #include "game/scene/EffectObjects.hpp"
+#include "game/scene/KeyboardObjects.hpp"
 #include "game/scene/LessonObjects.hpp"
 #include "game/scene/ServiceObjects.hpp"
 #include "game/scene/SettingsObjects.hpp"
@@ -57,6 +58,7 @@ void BuildGameScene(engine::World& world) {
     BuildSettingsObjects(world);
     world.CreateObject("test").AddComponent<test>();
     BuildEffectObjects(world);
+    BuildKeyboardObjects(world);
 }
 
 }  // namespace

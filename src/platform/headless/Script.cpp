@@ -65,10 +65,15 @@ std::optional<long long> ParseWhole(std::string_view word) {
     return value;
 }
 
-// Key names: the letters, the keypad's plus, and Escape (which the window also reports for a phone's
-// back key).
+// Key names: the letters, the digits, the keypad's plus, the keys of play by keyboard, and Escape
+// (which the window also reports for a phone's back key).
 std::optional<std::string> ParseKey(std::string_view word) {
-    if (word == "KP_PLUS" || word == "ESCAPE") return std::string(word);
+    static constexpr std::array<std::string_view, 9> kNamed{"KP_PLUS", "ESCAPE", "UP",     "DOWN", "LEFT",
+                                                            "RIGHT",   "SPACE",  "RETURN", "TAB"};
+    for (const std::string_view name : kNamed) {
+        if (word == name) return std::string(word);
+    }
+    if (word.size() == 1 && std::isdigit(static_cast<unsigned char>(word[0]))) return std::string(word);
     if (word.size() == 1 && std::isalpha(static_cast<unsigned char>(word[0]))) {
         return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
     }
@@ -118,7 +123,10 @@ std::string TakeArg(Arg arg, std::string_view word, ScriptCommand& command) {
         }
         case Arg::Key: {
             const auto key = ParseKey(word);
-            if (!key) return "unknown key " + Quoted(word) + " (keys: letters, KP_PLUS, ESCAPE)";
+            if (!key)
+                return "unknown key " + Quoted(word) +
+                       " (keys: letters, digits, KP_PLUS, ESCAPE, UP, DOWN, LEFT, RIGHT, SPACE, RETURN, "
+                       "TAB)";
             command.text = *key;
             return {};
         }

@@ -14,6 +14,7 @@
 #include "platform/headless/EffectsDump.hpp"
 #include "platform/headless/ExtraStateDump.hpp"
 #include "platform/headless/HeadlessGame.hpp"
+#include "platform/headless/KeyboardDump.hpp"
 #include "platform/headless/SkillDump.hpp"
 
 namespace epochs::headless {
@@ -137,6 +138,7 @@ std::string StateDump(const HeadlessGame& game) {
     WriteEffectsState(w, world);
     WriteSkillState(w, world);
     WriteLesson(w);
+    WriteKeyboard(w);
     // Named only when a long run let the oldest go, so that a dump says it is not the whole run.
     if (game.audio.cut > 0) {
         w.Key("soundsCut");

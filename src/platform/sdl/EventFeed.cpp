@@ -21,7 +21,27 @@ engine::Vec3 FromFraction(const OutputGeometry& output, float x, float y) {
 // The key names the game and the driver's scripts use.
 std::optional<std::string> KeyName(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>('A' + (key - SDLK_a)));
+    if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, static_cast<char>('0' + (key - SDLK_0)));
     if (key == SDLK_KP_PLUS) return std::string("KP_PLUS");
+    switch (key) {
+        case SDLK_UP:
+            return std::string("UP");
+        case SDLK_DOWN:
+            return std::string("DOWN");
+        case SDLK_LEFT:
+            return std::string("LEFT");
+        case SDLK_RIGHT:
+            return std::string("RIGHT");
+        case SDLK_SPACE:
+            return std::string("SPACE");
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return std::string("RETURN");
+        case SDLK_TAB:
+            return std::string("TAB");
+        default:
+            break;
+    }
     // A phone's back key means what Escape means on a keyboard.
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) return std::string("ESCAPE");
     return std::nullopt;

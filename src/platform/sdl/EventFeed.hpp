@@ -26,9 +26,10 @@ struct OutputGeometry {
 bool TogglesFullscreen(const SDL_Event& event);
 
 // Turns SDL's events into the world's input and focus: the left mouse button and the first finger on
-// a touch screen both drive the one pointer; letter keys and the keypad's plus are keys by name;
-// focus loss, going to the background and closing all count as losing focus. A mouse that leaves the
-// window leaves no pointer behind: the game's own pointer hides until the mouse comes back.
+// a touch screen both drive the one pointer; letters, digits, arrows, Space, Return, Tab and the keypad's
+// plus are keys by name; focus loss, going to the background and closing all count as losing focus. A
+// mouse that leaves the window leaves no pointer behind: the game's own pointer hides until the mouse
+// comes back.
 class EventFeed {
   public:
     // Without `developerKeys` the developer's shortcut keys are not fed; the back key always is.

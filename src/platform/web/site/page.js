@@ -179,10 +179,17 @@ async function runEpochs(createEpochs, wasmFile) {
 
   // The letters and the keypad's plus are the developer's shortcuts (the next era, a technology panel
   // at once, ...): the page passes them only when its address asks for them (?developer), as the
-  // window takes them only with --developer. The back key is the player's.
+  // window takes them only with --developer. The back key and the keys of play by keyboard (which the
+  // browser would otherwise take to scroll or move its focus) are the player's.
   const developer = new URLSearchParams(location.search).has("developer");
+  const playKeys = {
+    ArrowUp: "UP", ArrowDown: "DOWN", ArrowLeft: "LEFT", ArrowRight: "RIGHT",
+    " ": "SPACE", Enter: "RETURN", Tab: "TAB",
+  };
   const keyName = (event) => {
     if (event.key === "Escape" || event.key === "GoBack") return "ESCAPE";
+    if (event.key in playKeys) return playKeys[event.key];
+    if (/^[0-9]$/.test(event.key)) return event.key;
     if (!developer) return null;
     if (/^[a-z]$/i.test(event.key)) return event.key.toUpperCase();
     if (event.code === "NumpadAdd") return "KP_PLUS";
@@ -191,7 +198,9 @@ async function runEpochs(createEpochs, wasmFile) {
   for (const [type, down] of [["keydown", 1], ["keyup", 0]]) {
     window.addEventListener(type, (event) => {
       const name = keyName(event);
-      if (name === null || (down && event.repeat) || stopped) return;
+      if (name === null || stopped) return;
+      if (event.key in playKeys) event.preventDefault();
+      if (down && event.repeat) return;
       module.ccall("epochs_key", null, ["string", "number"], [name, down]);
       wake();
     });
