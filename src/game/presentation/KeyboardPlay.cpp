@@ -148,8 +148,8 @@ void KeyboardPlay::FinishPending() {
 
 void KeyboardPlay::ReadKeys() {
     const engine::Input& input = world().input();
-    static const std::array<const char*, 7> kPlayKeys{"UP",    "DOWN",   "LEFT", "RIGHT",
-                                                      "SPACE", "RETURN", "TAB"};
+    static const std::array<const char*, 9> kPlayKeys{"UP",     "DOWN", "LEFT",   "RIGHT",   "SPACE",
+                                                      "RETURN", "TAB",  "PAGEUP", "PAGEDOWN"};
     bool used = false;
     for (const char* key : kPlayKeys) used = used || input.KeyDown(key);
     for (const char* key : kDigits) used = used || input.KeyDown(key);
@@ -166,6 +166,8 @@ void KeyboardPlay::ReadKeys() {
     if (input.KeyDown("LEFT")) MoveCursor(-1, 0);
     if (input.KeyDown("RIGHT")) MoveCursor(1, 0);
     if (input.KeyDown("TAB") && !holding()) NextFocus();
+    if (input.KeyDown("PAGEDOWN") && !holding()) StepHand(1);
+    if (input.KeyDown("PAGEUP") && !holding()) StepHand(-1);
     for (std::size_t i = 0; i < kDigits.size() && !holding(); ++i) {
         if (!input.KeyDown(kDigits[i])) continue;
         const std::vector<SkillActiveControl*> hand = ShownHand();
@@ -268,6 +270,19 @@ void KeyboardPlay::NextFocus() {
     }
     // After the last control the focus goes back to the board.
     focus_ = next < controls.size() ? controls[next] : nullptr;
+}
+
+void KeyboardPlay::StepHand(int step) {
+    const std::vector<SkillActiveControl*> hand = ShownHand();
+    if (hand.empty()) return;
+    const int count = static_cast<int>(hand.size());
+    int at = -1;
+    for (int i = 0; i < count; ++i) {
+        if (&hand[static_cast<std::size_t>(i)]->gameObject() == focus_.get()) at = i;
+    }
+    // From outside the hand, forwards starts at its first card and backwards at its last.
+    const int next = at < 0 ? (step > 0 ? 0 : count - 1) : ((at + step) % count + count) % count;
+    focus_ = &hand[static_cast<std::size_t>(next)]->gameObject();
 }
 
 void KeyboardPlay::PlaceDrawings(bool apply, bool& inPlace) const {

@@ -16,8 +16,8 @@ namespace epochs {
 //
 // Arrows move the cursor; Space or Return picks up the card under it and puts it down where the
 // cursor is then; Escape takes a held card back; Tab moves the focus through the shown controls and
-// the hand's cards, where Space or Return presses the control or picks up the card; the digits pick
-// the hand's cards in order.
+// the hand's cards, where Space or Return presses the control or picks up the card; Page Up and Page
+// Down step the focus through the hand alone; the digits pick the hand's cards in order.
 class KeyboardPlay : public engine::Component {
   public:
     // Frames that a held card takes to catch up with the pointer before it may be put down.
@@ -59,6 +59,7 @@ class KeyboardPlay : public engine::Component {
     void PutDown();
     void Cancel();
     void NextFocus();
+    void StepHand(int step);
     bool HeldCardLifted() const;
     // Where the drawings of the cursor and the focus belong now; Update puts them there.
     void PlaceDrawings(bool apply, bool& inPlace) const;

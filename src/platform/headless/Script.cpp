@@ -68,8 +68,8 @@ std::optional<long long> ParseWhole(std::string_view word) {
 // Key names: the letters, the digits, the keypad's plus, the keys of play by keyboard, and Escape
 // (which the window also reports for a phone's back key).
 std::optional<std::string> ParseKey(std::string_view word) {
-    static constexpr std::array<std::string_view, 9> kNamed{"KP_PLUS", "ESCAPE", "UP",     "DOWN", "LEFT",
-                                                            "RIGHT",   "SPACE",  "RETURN", "TAB"};
+    static constexpr std::array<std::string_view, 11> kNamed{
+        "KP_PLUS", "ESCAPE", "UP", "DOWN", "LEFT", "RIGHT", "SPACE", "RETURN", "TAB", "PAGEUP", "PAGEDOWN"};
     for (const std::string_view name : kNamed) {
         if (word == name) return std::string(word);
     }
@@ -126,7 +126,7 @@ std::string TakeArg(Arg arg, std::string_view word, ScriptCommand& command) {
             if (!key)
                 return "unknown key " + Quoted(word) +
                        " (keys: letters, digits, KP_PLUS, ESCAPE, UP, DOWN, LEFT, RIGHT, SPACE, RETURN, "
-                       "TAB)";
+                       "TAB, PAGEUP, PAGEDOWN)";
             command.text = *key;
             return {};
         }

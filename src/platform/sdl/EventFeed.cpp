@@ -39,6 +39,10 @@ std::optional<std::string> KeyName(SDL_Keycode key) {
             return std::string("RETURN");
         case SDLK_TAB:
             return std::string("TAB");
+        case SDLK_PAGEUP:
+            return std::string("PAGEUP");
+        case SDLK_PAGEDOWN:
+            return std::string("PAGEDOWN");
         default:
             break;
     }
@@ -63,6 +67,7 @@ bool TogglesFullscreen(const SDL_Event& event) {
 
 bool EventFeed::Handle(const SDL_Event& event, engine::World& world, const OutputGeometry& output) {
     engine::Input& input = world.input();
+    if (gamepads_.Handle(event, input)) return true;
     switch (event.type) {
         case SDL_QUIT:
             return false;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/render/View.hpp"
+#include "platform/sdl/GamepadFeed.hpp"
 
 namespace engine {
 class World;
@@ -41,6 +42,7 @@ class EventFeed {
   private:
     bool developerKeys_;
     std::optional<SDL_FingerID> finger_;
+    GamepadFeed gamepads_;
 };
 
 }  // namespace epochs::sdl

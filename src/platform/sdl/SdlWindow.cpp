@@ -121,6 +121,9 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
         ExplainNoWindow(err, SDL_GetError());
         return 1;
     }
+    // Without controller support the game plays on by keys, mouse and touch.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        err << "epochs: no game controllers: " << SDL_GetError() << '\n';
     if (DrawsNowhere()) {
         SDL_Quit();
         ExplainNoWindow(err, "no display found");

@@ -91,7 +91,8 @@ TEST_F(KeyPlay, TheWholeLessonAndItsTechnologyByKeysAlone) {
     EXPECT_EQ(Dump().at("cursor"), *engine::json::Parse(R"({"x":2,"y":4,"holding":false})"));
     Keys("LEFT SPACE");
     EXPECT_TRUE(Holding()) << "Space lifts the card under the cursor";
-    EXPECT_TRUE(Dump().at("overlay").at("shown").get<bool>()) << "the cells it may reach are lit as for a drag";
+    EXPECT_TRUE(Dump().at("overlay").at("shown").get<bool>())
+        << "the cells it may reach are lit as for a drag";
     Keys("DOWN SPACE");
     Settle();
     ClosePanel("foodInfo");
@@ -169,7 +170,8 @@ TEST_F(KeyPlay, EscapePutsTheCardBackAndCostsNoRound) {
     Keys("SPACE");
     game->Frames(1);
     ASSERT_TRUE(Holding());
-    EXPECT_TRUE(Dump().at("overlay").at("shown").get<bool>()) << "the cells it may reach are lit as for a drag";
+    EXPECT_TRUE(Dump().at("overlay").at("shown").get<bool>())
+        << "the cells it may reach are lit as for a drag";
     Keys("RIGHT UP ESCAPE");
     Settle();
     EXPECT_FALSE(Holding());
@@ -216,8 +218,33 @@ TEST_F(KeyPlay, AMousePressTakesOverFromTheKeys) {
     EXPECT_FALSE(KeyboardPlay::Instance->shown()) << "the cursor's frame hides until the keys are used again";
 }
 
+TEST_F(KeyPlay, PageDownAndPageUpStepThroughTheHand) {
+    Start(R"({"tutorialComplete":true,"sourceIndustry":30,"activeSkills":["seed","spear","wheel"]})");
+    game->Wait(2.0);
+    Settle();
+    std::vector<std::string> shown;
+    const auto dump = Dump();
+    for (const auto& skill : dump.at("skills")) {
+        if (skill.at("shown").get<bool>()) shown.push_back(skill.at("name").get<std::string>());
+    }
+    ASSERT_GE(shown.size(), 2u);
+    Keys("PAGEDOWN");
+    EXPECT_EQ(Focus(), shown.front());
+    Keys("PAGEDOWN");
+    EXPECT_EQ(Focus(), shown.at(1));
+    Keys("PAGEUP PAGEUP");
+    EXPECT_EQ(Focus(), shown.back()) << "the steps wrap round";
+    Keys("SPACE");
+    game->Frames(2);
+    EXPECT_TRUE(Holding()) << "Space picks up the focused hand card";
+    Keys("ESCAPE");
+    game->Wait(0.5);
+    EXPECT_FALSE(Holding());
+}
+
 TEST(KeyScript, TheKeysOfPlayAreScriptKeys) {
-    for (const char* key : {"UP", "DOWN", "LEFT", "RIGHT", "SPACE", "RETURN", "TAB", "ESCAPE", "0", "9"}) {
+    for (const char* key : {"UP", "DOWN", "LEFT", "RIGHT", "SPACE", "RETURN", "TAB", "ESCAPE", "PAGEUP",
+                            "PAGEDOWN", "0", "9"}) {
         const auto script = headless::ParseScript(std::string("key ") + key);
         ASSERT_TRUE(script.ok()) << key << ": " << script.error;
         EXPECT_EQ(script.commands.at(0).text, key);

@@ -61,7 +61,7 @@ TEST(ScriptTest, BadLinesNameTheirLineNumber) {
         {"drag 0 8 1 1", "line 1: expected a row 0 to 7, got '8'"},
         {"key ESC",
          "line 1: unknown key 'ESC' (keys: letters, digits, KP_PLUS, ESCAPE, UP, DOWN, LEFT, RIGHT, SPACE, "
-         "RETURN, TAB)"},
+         "RETURN, TAB, PAGEUP, PAGEDOWN)"},
         {"focus maybe", "line 1: expected 'focus lost' or 'focus gained'"},
         {"tap nan 1", "line 1: expected a world coordinate, got 'nan'"},
         {"release now", "line 1: 'release' takes 0 arguments, got 1"},

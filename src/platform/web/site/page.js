@@ -184,7 +184,7 @@ async function runEpochs(createEpochs, wasmFile) {
   const developer = new URLSearchParams(location.search).has("developer");
   const playKeys = {
     ArrowUp: "UP", ArrowDown: "DOWN", ArrowLeft: "LEFT", ArrowRight: "RIGHT",
-    " ": "SPACE", Enter: "RETURN", Tab: "TAB",
+    " ": "SPACE", Enter: "RETURN", Tab: "TAB", PageUp: "PAGEUP", PageDown: "PAGEDOWN",
   };
   const keyName = (event) => {
     if (event.key === "Escape" || event.key === "GoBack") return "ESCAPE";
