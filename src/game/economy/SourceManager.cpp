@@ -15,6 +15,7 @@
 #include "game/persistence/SaveSettler.hpp"
 #include "game/presentation/AudioManager.hpp"
 #include "game/presentation/DamageEffectManager.hpp"
+#include "game/presentation/PlayerSettings.hpp"
 #include "game/skills/SkillOpener.hpp"
 
 namespace epochs {
@@ -195,7 +196,9 @@ void SourceManager::SetData() {
         std::string& text = sourceFoodText->text;
         text.clear();
         text += std::to_string(sourceFood);
-        text += " <color=#FF0000>(-";
+        // Pure red is nearly as dark as the counter's box: in grey, and to many colour-blind eyes, it
+        // vanishes. The colour-blind palette takes a light coral that keeps its contrast.
+        text += PlayerSettings::Current().colorBlind ? " <color=#FF9070>(-" : " <color=#FF0000>(-";
         text += std::to_string(foodExpensePerRound);
         text += ')';
     }

@@ -1,5 +1,7 @@
 #include "game/presentation/CameraShaker.hpp"
 
+#include "game/presentation/PlayerSettings.hpp"
+
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 
@@ -27,6 +29,8 @@ void CameraShaker::Start() {
 }
 
 void CameraShaker::Shaker(float durationTime) {
+    // A player who asked for less motion gets the landing's sound and no shaking screen.
+    if (PlayerSettings::Current().ReducedMotion()) return;
     duration = durationTime;
     StartCoroutine(CameraShakeCr());
 }

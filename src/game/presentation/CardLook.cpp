@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/World.hpp"
+#include "game/presentation/PlayerSettings.hpp"
 
 namespace epochs {
 
@@ -14,12 +15,32 @@ struct KindLook {
     engine::Color frame;
     float frameWidth;
     engine::Sprite::Shape shape;
+    float cornerRadius = 0.1f;
 };
+
+// For colour-blind eyes the three resource kinds take colours that stay apart for the three common
+// kinds of colour blindness and, by their lightness, in grey (yellow, orange and blue from Okabe and
+// Ito's palette), and each kind has a shape of its own: food round-cornered, industry square, people
+// round.
+KindLook ColorBlindLookOf(CardType kind) {
+    using Shape = engine::Sprite::Shape;
+    switch (kind) {
+        case CardType::food:
+            return {{240, 228, 66, 255}, {}, 0.035f, Shape::RoundedRectangle, 0.22f};
+        case CardType::industry:
+            return {{230, 159, 0, 255}, {}, 0.035f, Shape::Rectangle, 0.0f};
+        case CardType::human:
+            return {{0, 114, 178, 255}, {}, 0.035f, Shape::Circle, 0.0f};
+        default:
+            return {};
+    }
+}
 
 // Resource kinds are bright and framed in their own darker shade; the obstacles are dark with warning
 // frames, war blocks square-cornered; the special cards wear gold or sky-blue frames.
 KindLook LookOf(CardType kind) {
     using Shape = engine::Sprite::Shape;
+    if (PlayerSettings::Current().colorBlind && IsResource(kind)) return ColorBlindLookOf(kind);
     switch (kind) {
         case CardType::food:
             return {{88, 185, 71, 255}, {}, 0.035f, Shape::RoundedRectangle};
@@ -96,7 +117,7 @@ void DecorateCard(engine::GameObject& cardRoot, CardType kind, int level) {
     engine::Sprite& body = SpriteOn(cardRoot);
     body.shape = look.shape;
     body.size = {kCardFace, kCardFace, 0.0f};
-    body.cornerRadius = 0.1f;
+    body.cornerRadius = look.cornerRadius;
     body.color = face;
     body.outline = frame;
     body.outlineWidth = look.frameWidth;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/World.hpp"
+#include "game/presentation/PlayerSettings.hpp"
 
 namespace epochs {
 
@@ -11,6 +12,7 @@ namespace {
 constexpr float kPulseFloor = 100.0f;
 constexpr float kPulseRestart = 120.0f;
 constexpr float kPulseTop = 200.0f;
+constexpr float kSteady = 0.5f * (kPulseRestart + kPulseTop);
 constexpr float kFadeRate = 4.0f;
 // Below half a step of the drawn alpha the fade is over: the tint is off, not nearly off.
 constexpr float kOff = 0.5f;
@@ -49,7 +51,11 @@ bool DamageEffectManager::UpdateIsIdle() const {
 void DamageEffectManager::Update() {
     effectMat.SetDamageColor(1.0f, 0.0f, 0.0f, alphaValue / 255.0f);
     const float dt = world().deltaTime();
-    if (effectActive) {
+    if (effectActive && PlayerSettings::Current().ReducedMotion()) {
+        // The warning holds still at the pulse's middle: as plain to see, and nothing throbs.
+        alphaValue += (kSteady - alphaValue) * std::clamp(kFadeRate * dt, 0.0f, 1.0f);
+        if (std::abs(alphaValue - kSteady) < kOff) alphaValue = kSteady;
+    } else if (effectActive) {
         const float a = alphaValue + (kPulseFloor - alphaValue) * std::clamp(dt, 0.0f, 1.0f);
         alphaValue = a < kPulseRestart ? kPulseTop : a;
     } else {

@@ -1,8 +1,13 @@
 #include "game/presentation/SettingsButton.hpp"
 
 #include "engine/Animator.hpp"
+#include "engine/World.hpp"
+#include "game/board/GridSystem.hpp"
+#include "game/board/Resource.hpp"
 #include "game/economy/SourceManager.hpp"
 #include "game/model/GameDatas.hpp"
+#include "game/presentation/CardLook.hpp"
+#include "game/presentation/PlayerSettings.hpp"
 
 namespace epochs {
 
@@ -11,6 +16,25 @@ void ShowOne(const engine::Ref<engine::GameObject>& on, const engine::Ref<engine
              bool isOn) {
     if (on) on->SetActive(isOn);
     if (off) off->SetActive(!isOn);
+}
+
+constexpr float kKnobTravel = 0.14f;
+
+void PlaceKnob(const engine::Ref<engine::GameObject>& knob, bool isOn) {
+    if (knob) knob->setLocalPosition({isOn ? kKnobTravel : -kKnobTravel, 0.0f, 0.0f});
+}
+
+// The cards on the board take the colours now in force.
+void RedrawBoardCards() {
+    if (GridSystem::Instance == nullptr) return;
+    for (int x = 0; x < GridSystem::kColumns; ++x) {
+        for (int y = 0; y < GridSystem::kRows; ++y) {
+            engine::GameObject* entry = GridSystem::Instance->CellObject(x, y);
+            const Resource* card = entry != nullptr ? entry->GetComponent<Resource>() : nullptr;
+            if (card != nullptr && card->gridObject)
+                DecorateCard(*entry, card->gridObject->cardType, card->gridObject->cardLevel);
+        }
+    }
 }
 }  // namespace
 
@@ -53,6 +77,35 @@ void SettingsButton::VibratButtonClick() {
     ShowOne(vibratActive, vibratInactive, vibration);
 }
 
+void SettingsButton::ColorBlindButtonClick() {
+    bool& on = PlayerSettings::Current().colorBlind;
+    on = !on;
+    RedrawBoardCards();
+    // The food counter's cost changes its colour with the palette.
+    if (SourceManager::Instance != nullptr) SourceManager::Instance->SetData();
+    ShowIcons();
+    KeepPlayerSettings();
+}
+
+void SettingsButton::ReducedMotionButtonClick() {
+    PlayerSettings& settings = PlayerSettings::Current();
+    settings.reducedMotion = !settings.ReducedMotion();
+    ShowIcons();
+    KeepPlayerSettings();
+}
+
+void SettingsButton::LargeTextButtonClick() {
+    bool& on = PlayerSettings::Current().largeText;
+    on = !on;
+    ShowIcons();
+    KeepPlayerSettings();
+}
+
+void SettingsButton::KeepPlayerSettings() {
+    std::string error;
+    if (!PlayerSettings::Save(world().services().dataFolder, &error)) world().LogLine("settings: " + error);
+}
+
 void SettingsButton::Play(const std::string& state) {
     if (state == kOpenState && menuContent) menuContent->SetActive(true);
     if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->Play(state);
@@ -62,6 +115,10 @@ void SettingsButton::ShowIcons() {
     const GameDatasScriptable& data = GameDatas::gameDataReso();
     ShowOne(soundActive, soundInactive, data.soundSetting);
     ShowOne(vibratActive, vibratInactive, data.vibrationSetting);
+    const PlayerSettings& settings = PlayerSettings::Current();
+    PlaceKnob(colorBlindKnob, settings.colorBlind);
+    PlaceKnob(reducedMotionKnob, settings.ReducedMotion());
+    PlaceKnob(largeTextKnob, settings.largeText);
 }
 
 }  // namespace epochs

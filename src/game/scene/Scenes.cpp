@@ -1,5 +1,8 @@
 #include "game/scene/Scenes.hpp"
 
+#include <string>
+#include <vector>
+
 #include "game/model/BugFixer.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
@@ -11,6 +14,7 @@
 #include "game/persistence/SaveSystem.hpp"
 #include "game/presentation/AudioManager.hpp"
 #include "game/presentation/HapticManager.hpp"
+#include "game/presentation/PlayerSettings.hpp"
 #include "game/presentation/test.hpp"
 #include "game/scene/BoardObjects.hpp"
 #include "game/scene/CardTemplates.hpp"
@@ -36,6 +40,10 @@ void BuildStartupScene(engine::World& world) {
 }
 
 void BuildGameScene(engine::World& world) {
+    // Before any card is drawn: the player's colours decide how.
+    std::vector<std::string> problems;
+    PlayerSettings::Load(world.services().dataFolder, problems);
+    for (const std::string& problem : problems) world.LogLine(problem);
     world.CreateObject("GameDatas").AddComponent<GameDatas>();
     HapticManager::haptics = world.services().haptics;
     world.CreateObject("AudioManager").AddComponent<AudioManager>();

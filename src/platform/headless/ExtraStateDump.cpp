@@ -5,6 +5,7 @@
 #include "game/board/GridSystem.hpp"
 #include "game/language/Catalogue.hpp"
 #include "game/model/GameDatas.hpp"
+#include "game/presentation/PlayerSettings.hpp"
 #include "game/presentation/SettingsButton.hpp"
 #include "game/services/LocalServices.hpp"
 
@@ -59,6 +60,13 @@ void WriteSettings(engine::json::Writer& w, const engine::World& world) {
     w.Bool(data.vibrationSetting);
     w.Key("language");
     w.String(LanguageCode(Catalogue::Current().language()));
+    const PlayerSettings& player = PlayerSettings::Current();
+    w.Key("colorBlind");
+    w.Bool(player.colorBlind);
+    w.Key("reducedMotion");
+    w.Bool(player.ReducedMotion());
+    w.Key("largeText");
+    w.Bool(player.largeText);
     w.EndObject();
 }
 

@@ -96,10 +96,11 @@ void SceneRenderer::LookOf(const DrawItem& item, ItemLook& look) {
         look.textCovered = {};
     } else {
         TextLook& text = look.text;
+        const bool fit = FitsItsBox(sprite);
         // The look being refilled mostly showed this very text: the same request covers the same pixels,
         // without building its key and looking its layout up again.
         const bool asBefore = look.textCovered.w > 0 && text.text == sprite.text && text.box == g.box &&
-                              look.textAskedEm == g.em && look.textFitted == sprite.fitText &&
+                              look.textAskedEm == g.em && look.textFitted == fit &&
                               text.color == sprite.textColor && text.align == sprite.textAlign &&
                               text.bold == sprite.boldText && text.wrap == sprite.wrapText;
         if (!asBefore) {
@@ -111,9 +112,9 @@ void SceneRenderer::LookOf(const DrawItem& item, ItemLook& look) {
             text.bold = sprite.boldText;
             text.wrap = sprite.wrapText;
             look.textAskedEm = g.em;
-            look.textFitted = sprite.fitText;
+            look.textFitted = fit;
             look.textCovered = text_.Bounds(text);
-            if (sprite.fitText) look.textCovered = FitToWidth(text, look.textCovered);
+            if (fit) look.textCovered = FitToWidth(text, look.textCovered);
         }
         if (look.textCovered.w > 0) {
             Include(look.bounds, look.textCovered);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/presentation/PlayerSettings.hpp"
 #include "platform/render/Rounding.hpp"
 
 namespace epochs::render {
@@ -21,8 +22,12 @@ SpriteGeometry MeasureSprite(const DrawItem& item, const View& view) {
     g.radius = sprite.cornerRadius * unit;
     g.frame = sprite.outlineWidth * unit;
     g.iconSide = RoundToInt(std::min(w, h) * sprite.iconSize);
-    g.em = RoundToInt(sprite.textSize * sy * view.scale);
+    g.em = RoundToInt(sprite.textSize * sy * view.scale * PlayerSettings::Current().TextScale());
     return g;
+}
+
+bool FitsItsBox(const engine::Sprite& sprite) {
+    return sprite.fitText || (PlayerSettings::Current().largeText && !sprite.wrapText);
 }
 
 }  // namespace epochs::render

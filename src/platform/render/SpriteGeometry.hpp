@@ -19,4 +19,8 @@ struct SpriteGeometry {
 // `view` is the world's view, or the fixed frame's for a screen-space sprite.
 SpriteGeometry MeasureSprite(const DrawItem& item, const View& view);
 
+// Whether a sprite's text shrinks to its box's width: when it asks to, and every line of text while
+// the player's larger text is on, so that the larger letters never run out of their box.
+bool FitsItsBox(const engine::Sprite& sprite);
+
 }  // namespace epochs::render

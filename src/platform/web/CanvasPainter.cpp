@@ -285,7 +285,7 @@ void CanvasPainter::AddSprite(const render::DrawItem& item) {
     }
     if (!sprite.text.empty()) {
         AddText({sprite.text, g.box, g.em, sprite.textColor, sprite.textAlign, sprite.boldText,
-                 sprite.wrapText, sprite.fitText},
+                 sprite.wrapText, render::FitsItsBox(sprite)},
                 bounds);
     }
     if (commands_.size() == first) return;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/language/Catalogue.hpp"
+#include "game/presentation/PlayerSettings.hpp"
 #include "platform/web/WebGame.hpp"
 
 namespace {
@@ -15,6 +16,12 @@ std::unique_ptr<epochs::web::WebGame> game;
 }  // namespace
 
 extern "C" {
+
+// What the browser's prefers-reduced-motion says, for a player who has not chosen in the settings;
+// told before the start and again whenever it changes.
+EMSCRIPTEN_KEEPALIVE void epochs_reduced_motion(int reduce) {
+    epochs::PlayerSettings::systemReducedMotion = reduce != 0;
+}
 
 // The browser's languages in its order of preference ("de-AT:de:en-US"), or the one the address asks
 // for; the first that the game is written in is chosen, else English. Called before the start.

@@ -81,6 +81,10 @@ async function runEpochs(createEpochs, wasmFile) {
   // The game speaks the first of the browser's languages it is written in; ?lang=de chooses, as --lang does.
   const languages = address.get("lang") ?? (navigator.languages ?? [navigator.language]).join(":");
   module.ccall("epochs_language", null, ["string"], [languages]);
+  // Less motion, unless the player chose otherwise in the game's settings.
+  const calm = window.matchMedia?.("(prefers-reduced-motion: reduce)");
+  module._epochs_reduced_motion(calm?.matches ? 1 : 0);
+  calm?.addEventListener?.("change", () => module._epochs_reduced_motion(calm.matches ? 1 : 0));
   module._epochs_start(Number.isSafeInteger(asked) && asked >= 0 ? asked : Math.floor(Math.random() * 4294967296));
 
   // The game steps only while it has something to do, as the window does: after a frame that drew
