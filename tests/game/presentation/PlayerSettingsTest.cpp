@@ -15,6 +15,7 @@
 #include "game/presentation/CardLook.hpp"
 #include "platform/render/PictureProbe.hpp"
 #include "platform/render/Screenshot.hpp"
+#include "platform/render/SpriteGeometry.hpp"
 #include "support/BoardScenario.hpp"
 #include "support/ScriptLine.hpp"
 
@@ -125,6 +126,25 @@ TEST_F(ColorBlindLook, TheDrawnFacesKeepTheirGreysApartAndTheirShapes) {
     EXPECT_FALSE(render::testing::PictureProbe::Near(corner(1), tile, 10)) << "industry fills its corner";
     EXPECT_TRUE(render::testing::PictureProbe::Near(corner(0), tile, 20)) << "food's corner is rounded off";
     EXPECT_TRUE(render::testing::PictureProbe::Near(corner(2), tile, 20)) << "a person's card is round";
+}
+
+TEST(LargeText, LettersGrowAndEveryUnwrappedLineShrinksToItsBox) {
+    engine::Sprite label;
+    label.text = "Free spear";
+    label.textSize = 0.25f;
+    engine::Sprite paragraph;
+    paragraph.text = label.text;
+    paragraph.wrapText = true;
+    const render::DrawItem item{&label, {}, engine::Vec3::One()};
+    const render::View view = render::View::Fit(540, 960);
+    const int normal = render::MeasureSprite(item, view).em;
+    EXPECT_FALSE(render::FitsItsBox(label));
+    PlayerSettings::Current().largeText = true;
+    EXPECT_EQ(render::MeasureSprite(item, view).em,
+              static_cast<int>(std::lround(normal * PlayerSettings::kLargeTextScale)));
+    EXPECT_TRUE(render::FitsItsBox(label)) << "a line that would run out of its box shrinks to it";
+    EXPECT_FALSE(render::FitsItsBox(paragraph)) << "a wrapped text breaks its lines instead";
+    PlayerSettings::Current() = PlayerSettings{};
 }
 
 TEST(PlayerSettingsFile, ReadsWhatItCanAndKeepsWhatItDoesNotKnow) {
