@@ -201,7 +201,7 @@ TEST_F(PlayerSettingsKept, ThroughARestartAndARelaunchAndOutOfTheSave) {
     EXPECT_EQ(Settings().at("colorBlind"), false);
     EXPECT_EQ(Settings().at("reducedMotion"), false);
     EXPECT_EQ(Settings().at("largeText"), false);
-    EXPECT_TRUE(Settings().at("language").is_null());
+    EXPECT_TRUE(Settings().at("language").is_string()) << "the language the run reads";
     const auto analytics = Analytics();
     ASSERT_EQ(
         RunLines(*game, "click Settings\nwait 0.5\nclick ColorBlindToggle\nclick ReducedMotionToggle\n"), "");
