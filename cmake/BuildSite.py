@@ -4,12 +4,15 @@ Every file but index.html and the service worker is served under a name that car
 (epochs.wasm becomes epochs.0123456789.wasm), so a browser may keep it for good and an update never
 mixes an old file with a new one. Templates name those files as {{asset:NAME}}, the game's own texts as
 {{text:KEY}} (from the designer data), the build's version as {{version}} and, in the service worker,
-the list of the site's files as {{files}}. Text files also get precompressed .br and .gz copies, so the
+the list of the site's files as {{files}} and, in the page, the page's own texts in every language as
+{{translations}}. Text files also get precompressed .br and .gz copies, so the
 server only picks one.
 
 Usage: BuildSite.py --stage DIR --texts FILE.json... --brotli PATH --out DIR --stamp FILE
                     --index index.html --worker sw.js --manifest manifest.webmanifest --script A.js ...
-(the scripts are joined, in order, into page.js)
+                    --translation CODE=FILE.json... --font-letters U+0020-007E,...
+(the scripts are joined, in order, into page.js). Every letter of every translation must be among the
+letters the page's fonts were cut down to, since the page draws all of the game's texts in them.
 """
 
 import argparse
@@ -26,7 +29,7 @@ import sys
 import zlib
 
 COMPRESSED = {".html", ".js", ".wasm", ".webmanifest", ".ttf", ".json"}
-PLACEHOLDER = re.compile(r"\{\{(asset|text):([^}]+)\}\}|\{\{(version|files)\}\}")
+PLACEHOLDER = re.compile(r"\{\{(asset|text):([^}]+)\}\}|\{\{(version|files|translations)\}\}")
 
 
 def png(side, rgba):
@@ -56,13 +59,18 @@ def hashed(name, data):
     return str(path.with_name(f"{path.stem}.{digest}{path.suffix}"))
 
 
-def render(template, escape, assets, texts, version="", files=None):
+def render(template, escape, assets, texts, version="", files=None, translations=None):
     def replace(match):
         kind, key, whole = match.group(1), match.group(2), match.group(3)
         if whole == "version":
             return version
         if whole == "files":
             return json.dumps(files)
+        if whole == "translations":
+            # Only what the template itself shows; the game's texts come with the program.
+            shown = set(m.group(2) for m in PLACEHOLDER.finditer(template) if m.group(1) == "text")
+            table = {code: {k: v for k, v in texts.items() if k in shown} for code, texts in translations.items()}
+            return json.dumps(table, ensure_ascii=False, sort_keys=True).replace("</", "<\\/")
         table = assets if kind == "asset" else texts
         if key not in table:
             sys.exit(f"BuildSite: the template names {kind} '{key}', which the site does not have")
@@ -71,17 +79,46 @@ def render(template, escape, assets, texts, version="", files=None):
     return PLACEHOLDER.sub(replace, template)
 
 
+def strings(value):
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, dict):
+        for inner in value.values():
+            yield from strings(inner)
+
+
+def check_letters(letters, translations):
+    """Every letter a language shows must be among the cut-down fonts' letters, or the page draws a box."""
+    ranges = []
+    for part in letters.split(","):
+        first, _, last = part.removeprefix("U+").partition("-")
+        ranges.append((int(first, 16), int(last or first, 16)))
+    for code, texts in translations.items():
+        missing = sorted({c for text in texts.values() for s in strings(text) for c in s
+                          if c != "\n" and not any(a <= ord(c) <= b for a, b in ranges)})
+        if missing:
+            names = ", ".join(f"U+{ord(c):04X} {c!r}" for c in missing)
+            sys.exit(f"BuildSite: the page's fonts lack letters of the {code} texts: {names}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     for option in ("--stage", "--brotli", "--out", "--stamp", "--index", "--worker", "--manifest"):
         parser.add_argument(option, required=True)
     parser.add_argument("--texts", action="append", required=True)
     parser.add_argument("--script", action="append", required=True)
+    parser.add_argument("--translation", action="append", required=True)
+    parser.add_argument("--font-letters", required=True)
     args = parser.parse_args()
     stage = pathlib.Path(args.stage)
     texts = {}
     for source in args.texts:
         texts.update(json.loads(pathlib.Path(source).read_text(encoding="utf-8")))
+    translations = {}
+    for given in args.translation:
+        code, source = given.split("=", 1)
+        translations[code] = json.loads(pathlib.Path(source).read_text(encoding="utf-8"))
+    check_letters(args.font_letters, translations)
 
     files = {}
     for path in sorted(stage.rglob("*")):
@@ -103,9 +140,9 @@ def main():
 
     index_template = pathlib.Path(args.index).read_text(encoding="utf-8")
     worker_template = pathlib.Path(args.worker).read_text(encoding="utf-8")
-    plain_index = render(index_template, html.escape, assets, texts)
+    plain_index = render(index_template, html.escape, assets, texts, translations=translations)
     version = hashlib.sha256((plain_index + worker_template).encode()).hexdigest()[:10]
-    index = render(index_template, html.escape, assets, texts, version)
+    index = render(index_template, html.escape, assets, texts, version, translations=translations)
     served = sorted(assets.values())
     worker = render(worker_template, lambda v: json.dumps(v)[1:-1], assets, texts, version, ["index.html", *served])
 

@@ -18,13 +18,15 @@ set(EPOCHS_STAGED)
 # The page carries only the letters a game can show (Latin text, punctuation, arrows), a twentieth
 # of the font's weight.
 find_program(EPOCHS_PYFTSUBSET pyftsubset REQUIRED)
+# The page's build checks that every language's every letter is among them.
+set(EPOCHS_PAGE_LETTERS U+0020-007E,U+00A0-00FF,U+0152-0153,U+2010-203A,U+2190-2193,U+20AC,U+2212)
 foreach(name DejaVuSans.ttf DejaVuSans-Bold.ttf)
   set(from /usr/share/fonts/truetype/dejavu/${name})
   set(to ${EPOCHS_STAGE}/fonts/${name})
   add_custom_command(OUTPUT ${to}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${EPOCHS_STAGE}/fonts
     COMMAND ${EPOCHS_PYFTSUBSET} ${from} --output-file=${to} --layout-features=kern,liga
-            --unicodes=U+0020-007E,U+00A0-00FF,U+0152-0153,U+2010-203A,U+2190-2193,U+20AC,U+2212
+            --unicodes=${EPOCHS_PAGE_LETTERS}
     DEPENDS ${from})
   list(APPEND EPOCHS_STAGED ${to})
 endforeach()
@@ -53,15 +55,28 @@ set(EPOCHS_SCRIPT_ARGS ${EPOCHS_PAGE_SCRIPTS})
 list(TRANSFORM EPOCHS_SCRIPT_ARGS PREPEND --script=)
 set(EPOCHS_SITE_TEMPLATES index.html sw.js manifest.webmanifest)
 list(TRANSFORM EPOCHS_SITE_TEMPLATES PREPEND ${EPOCHS_SITE_SOURCES}/)
+# Every language's texts: the page shows its own words in the browser's language before any script, and
+# the build checks that the cut-down fonts hold every letter of them.
+set(EPOCHS_TRANSLATIONS en=TextsEn de=TextsDe fr=TextsFr es=TextsEs pt-BR=TextsPtBR)
+set(EPOCHS_TRANSLATION_ARGS)
+set(EPOCHS_TRANSLATION_FILES)
+foreach(pair ${EPOCHS_TRANSLATIONS})
+  string(REPLACE "=" ";" parts ${pair})
+  list(GET parts 0 code)
+  list(GET parts 1 file)
+  list(APPEND EPOCHS_TRANSLATION_ARGS --translation=${code}=${CMAKE_SOURCE_DIR}/data/${file}.json)
+  list(APPEND EPOCHS_TRANSLATION_FILES ${CMAKE_SOURCE_DIR}/data/${file}.json)
+endforeach()
 set(EPOCHS_SITE_STAMP ${CMAKE_BINARY_DIR}/site.stamp)
 add_custom_command(OUTPUT ${EPOCHS_SITE_STAMP}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/BuildSite.py --stage ${EPOCHS_STAGE}
           --texts ${CMAKE_SOURCE_DIR}/data/TextsEn.json --brotli ${EPOCHS_BROTLI} --out ${EPOCHS_SITE}
           --stamp ${EPOCHS_SITE_STAMP} --index ${EPOCHS_SITE_SOURCES}/index.html
           --worker ${EPOCHS_SITE_SOURCES}/sw.js --manifest ${EPOCHS_SITE_SOURCES}/manifest.webmanifest
-          ${EPOCHS_SCRIPT_ARGS}
+          ${EPOCHS_SCRIPT_ARGS} ${EPOCHS_TRANSLATION_ARGS}
+          --font-letters=${EPOCHS_PAGE_LETTERS}
   DEPENDS epochs_page ${EPOCHS_STAGED} ${EPOCHS_PAGE_SCRIPTS} ${EPOCHS_SITE_TEMPLATES}
-          ${CMAKE_SOURCE_DIR}/cmake/BuildSite.py ${CMAKE_SOURCE_DIR}/data/TextsEn.json
+          ${CMAKE_SOURCE_DIR}/cmake/BuildSite.py ${EPOCHS_TRANSLATION_FILES}
   COMMENT "Putting the page's site together")
 add_custom_target(epochs_site ALL DEPENDS ${EPOCHS_SITE_STAMP})
 

@@ -1,6 +1,5 @@
 #include "game/scene/SkillObjects.hpp"
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -70,18 +69,6 @@ engine::Color TileOf(const TechnologyEntry& entry) {
                                                          : ui::kPaper;
 }
 
-// The technology's name as a player reads it: "CropRotation" becomes "Crop Rotation".
-std::string Spaced(const std::string& name) {
-    std::string shown;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const bool wordStarts = i > 0 && std::isupper(static_cast<unsigned char>(name[i])) != 0 &&
-                                std::islower(static_cast<unsigned char>(name[i - 1])) != 0;
-        if (wordStarts) shown += ' ';
-        shown += name[i];
-    }
-    return shown;
-}
-
 void BuildTechButton(engine::World& world, engine::GameObject& parent, const TechnologyEntry& entry,
                      SkillOpener& opener, std::size_t era) {
     auto& object = ui::MakeButton(world, entry.name, &parent, {}, kTechButtonSize, "", {});
@@ -106,7 +93,7 @@ void BuildTechButton(engine::World& world, engine::GameObject& parent, const Tec
     tile.outline = ui::kButtonRim;
     tile.outlineWidth = 0.025f;
     auto& title = ui::MakeLabel(world, "Title", &object, {0.45f, 0.2f, 0.0f}, {3.6f, 0.34f, 0.0f},
-                                Spaced(entry.name), 0.28f, ui::kInk);
+                                entry.title, 0.28f, ui::kInk);
     title.GetComponent<engine::Sprite>()->boldText = true;
     title.GetComponent<engine::Sprite>()->textAlign = engine::Sprite::Align::Left;
     auto& line = ui::MakeLabel(world, "Text", &object, {0.45f, -0.18f, 0.0f}, {3.6f, 0.4f, 0.0f}, entry.text,

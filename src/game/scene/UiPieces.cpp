@@ -12,6 +12,8 @@ engine::Sprite& AddBox(engine::GameObject& object, engine::Vec3 size, engine::Co
     sprite.color = color;
     sprite.text = std::move(text);
     sprite.textSize = textSize;
+    // A line longer than its box, as a translation may be, shrinks into it rather than running out.
+    sprite.fitText = true;
     sprite.textColor = kInk;
     sprite.screenSpace = true;
     return sprite;

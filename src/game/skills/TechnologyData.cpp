@@ -53,6 +53,7 @@ std::string ReadTechnology(const json::Value& item, TechnologyEntry& entry) {
     entry.name = *name;
     if (SkillNameFromString(entry.name))
         return "is named like a skill, and both kinds of name share one list";
+    entry.title = Catalogue::Current().Find("technology." + entry.name + ".title").value_or(entry.name);
     entry.text = Catalogue::Current().Find("technology." + entry.name).value_or("");
     entry.skillLevel = IntOf(item, "skillLevel").value_or(0);
     const std::string kind = StringOf(item, "kind").value_or("");

@@ -20,6 +20,7 @@ struct TechnologyEntry {
     CardType resoType = CardType::food;
     int skillLevel = 0;
     OtherUpgrade otherUpgrade = OtherUpgrade::envoy;
+    std::string title;  // what the player reads for the name
     std::string text;
 };
 

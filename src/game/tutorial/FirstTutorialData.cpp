@@ -1,11 +1,14 @@
 #include "game/tutorial/FirstTutorialData.hpp"
 
+#include <array>
 #include <cstdint>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "engine/Json.hpp"
 #include "engine/Resources.hpp"
+#include "game/language/Catalogue.hpp"
 
 namespace epochs {
 
@@ -37,6 +40,13 @@ class Reader {
         const json::Value& member = Member(object, key);
         if (!member.is_string()) return Fail(std::string("\"") + key + "\" must be a text"), std::string();
         return member.get<std::string>();
+    }
+
+    // A text of the lesson in the run's language.
+    std::string Catalogued(const std::string& key) {
+        auto text = Catalogue::Current().Find(key);
+        if (!text) Fail("the texts have no \"" + key + "\"");
+        return text.value_or(key);
     }
 
     FirstTutorialData::Cell CellOf(const json::Value& pair, const char* what) {
@@ -78,13 +88,14 @@ class Reader {
         }
         if (!hint.from && !hint.fromHand) Fail(std::string("the hint \"") + key + "\" starts nowhere");
         hint.to = CellOf(Member(entry, "to"), "a hint's \"to\"");
-        hint.text = Text(entry, "text");
+        hint.text = Catalogued("lesson." + std::string(key));
         return hint;
     }
 
     FirstTutorialData::Panel Panel(const json::Value& panels, const char* key) {
         const json::Value& entry = Member(panels, key);
-        return {Text(entry, "icon"), Text(entry, "title"), Text(entry, "text")};
+        const std::string text = "lesson.panel." + std::string(key);
+        return {Text(entry, "icon"), Catalogued(text + ".title"), Catalogued(text)};
     }
 
   private:
@@ -120,7 +131,7 @@ bool Read(const json::Value& root, FirstTutorialData& data, std::string& error) 
     data.industryPanel = read.Panel(panels, "industry");
     data.humanPanel = read.Panel(panels, "human");
     data.technologyPanel = read.Panel(panels, "technology");
-    data.tapToContinue = read.Text(root, "tapToContinue");
+    data.tapToContinue = read.Catalogued("lesson.tapToContinue");
     return read.ok();
 }
 
@@ -149,8 +160,11 @@ std::vector<FirstTutorialData::Cell> FirstTutorialData::PlacedCells() const {
 }
 
 const FirstTutorialData& LoadFirstTutorialData() {
-    static const FirstTutorialData data = LoadFromResources();
-    return data;
+    // Read once for each language, the first time its lesson is needed.
+    static std::array<std::optional<FirstTutorialData>, kLanguages.size()> read;
+    auto& data = read[static_cast<std::size_t>(Catalogue::Current().language())];
+    if (!data) data = LoadFromResources();
+    return *data;
 }
 
 }  // namespace epochs

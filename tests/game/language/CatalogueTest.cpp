@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,7 +80,13 @@ TEST(Fill, ReplacesEveryMarkOfEachNameAndLeavesOthers) {
 TEST(EnglishCatalogue, HoldsATextForEverythingTheDataNames) {
     const Catalogue& english = Catalogue::Of(Language::en);
     EXPECT_TRUE(Catalogue::ProblemsOf(Language::en).empty());
-    std::vector<std::string> keys{"hint.close", "cloudUnlock", "bestResult"};
+    std::vector<std::string> keys{"hint.close", "cloudUnlock", "bestResult", "lesson.tapToContinue"};
+    for (const char* step : {"foodMerge", "industryMerge", "seedSkill", "humanMerge", "swap"})
+        keys.push_back("lesson." + std::string(step));
+    for (const char* panel : {"food", "industry", "human", "technology"}) {
+        keys.push_back("lesson.panel." + std::string(panel));
+        keys.push_back("lesson.panel." + std::string(panel) + ".title");
+    }
     for (int era = 0; era < kEraCount; ++era) {
         const std::string name(ToString(static_cast<Eras>(era)));
         keys.push_back("era." + name);
@@ -86,7 +94,10 @@ TEST(EnglishCatalogue, HoldsATextForEverythingTheDataNames) {
     }
     std::vector<std::string> problems;
     for (const auto& era : ParseTechnologies(*engine::LoadResourceText("Technologies"), problems).eras) {
-        for (const TechnologyEntry& entry : era) keys.push_back("technology." + entry.name);
+        for (const TechnologyEntry& entry : era) {
+            keys.push_back("technology." + entry.name);
+            keys.push_back("technology." + entry.name + ".title");
+        }
     }
     for (const HandCardEntry& card : LoadHandCards(problems)) {
         keys.push_back("card." + std::string(ToString(card.skill)));
@@ -107,6 +118,96 @@ TEST(EnglishCatalogue, TheBestGameSaysOneTechnologyAndManyTechnologies) {
               "Best so far: Ancient Era, 1 technology");
     EXPECT_EQ(Fill(english.Counted("bestResult", 12), {{"era", "Medieval Era"}, {"technologies", "12"}}),
               "Best so far: Medieval Era, 12 technologies");
+}
+
+// The "{name}" marks of a text, in order of first appearance.
+std::set<std::string> Marks(const std::string& text) {
+    std::set<std::string> marks;
+    for (auto open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const auto close = text.find('}', open);
+        if (close != std::string::npos) marks.insert(text.substr(open, close - open + 1));
+    }
+    return marks;
+}
+
+// Every form of a text: itself, or each of its plural forms.
+std::vector<std::string> Forms(const engine::json::Value& value) {
+    if (value.is_string()) return {value.get<std::string>()};
+    return {value.at("one").get<std::string>(), value.at("other").get<std::string>()};
+}
+
+TEST(EveryCatalogue, HoldsEveryEnglishKeyAndNoOtherWithTheSameMarksAndForms) {
+    const Catalogue& english = Catalogue::Of(Language::en);
+    for (const Language language : kLanguages) {
+        const std::string code(LanguageCode(language));
+        const Catalogue& catalogue = Catalogue::Of(language);
+        EXPECT_EQ(catalogue.language(), language);
+        EXPECT_TRUE(Catalogue::ProblemsOf(language).empty())
+            << code << ": " << Catalogue::ProblemsOf(language).front();
+        for (const auto& [key, value] : english.entries().items()) {
+            const engine::json::Value* own = engine::json::Find(catalogue.entries(), key);
+            if (own == nullptr) {
+                ADD_FAILURE() << code << " lacks \"" << key << "\"";
+                continue;
+            }
+            EXPECT_EQ(own->is_string(), value.is_string())
+                << code << " " << key << ": counts where English does";
+            const std::set<std::string> marks = Marks(Forms(value).back());
+            for (const std::string& form : Forms(*own)) {
+                EXPECT_FALSE(form.empty()) << code << " " << key;
+                EXPECT_EQ(Marks(form), marks) << code << " " << key << ": \"" << form << "\"";
+                EXPECT_EQ(form.find_first_of("\t\r"), std::string::npos) << code << " " << key;
+            }
+        }
+        for (const auto& [key, value] : catalogue.entries().items())
+            EXPECT_NE(engine::json::Find(english.entries(), key), nullptr)
+                << code << " has \"" << key << "\", which English lacks";
+    }
+}
+
+TEST(EveryCatalogue, NamesTheEraTheSameInTheHeaderAndItsBanner) {
+    for (const Language language : kLanguages) {
+        const Catalogue& catalogue = Catalogue::Of(language);
+        for (int era = 1; era < kEraCount; ++era) {
+            const std::string name(ToString(static_cast<Eras>(era)));
+            const std::string shown = *catalogue.Find("era." + name);
+            std::string banner = *catalogue.Find("eraBanner." + name);
+            // A sentence may lower the name's first letter ("L'époque classique commence").
+            const auto folded = [](std::string text) {
+                for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                return text;
+            };
+            const std::string tail =
+                shown.substr(shown.find_first_of(" ") == std::string::npos ? 0 : shown.find(' '));
+            EXPECT_NE(folded(banner).find(folded(tail)), std::string::npos)
+                << LanguageCode(language) << ": \"" << banner << "\" names \"" << shown << "\"";
+        }
+    }
+}
+
+TEST(EveryCatalogue, CountsTechnologiesByItsOwnRule) {
+    struct Case {
+        Language language;
+        long long count;
+        std::string line;
+    };
+    const std::vector<Case> cases{
+        {Language::de, 1, "Bisher am besten: Antike, 1 Technologie"},
+        {Language::de, 0, "Bisher am besten: Antike, 0 Technologien"},
+        {Language::fr, 0, "Record\u00a0: Époque classique, 0 technologie"},
+        {Language::fr, 1, "Record\u00a0: Époque classique, 1 technologie"},
+        {Language::fr, 2, "Record\u00a0: Époque classique, 2 technologies"},
+        {Language::es, 1, "Tu récord: Época clásica, 1 tecnología"},
+        {Language::es, 0, "Tu récord: Época clásica, 0 tecnologías"},
+        {Language::ptBR, 0, "Seu recorde: Era Clássica, 0 tecnologia"},
+        {Language::ptBR, 5, "Seu recorde: Era Clássica, 5 tecnologias"},
+    };
+    for (const Case& c : cases) {
+        const Catalogue& catalogue = Catalogue::Of(c.language);
+        EXPECT_EQ(Fill(catalogue.Counted("bestResult", c.count), {{"era", *catalogue.Find("era.classicEra")},
+                                                                  {"technologies", std::to_string(c.count)}}),
+                  c.line);
+    }
 }
 
 }  // namespace

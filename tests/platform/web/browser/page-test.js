@@ -276,6 +276,18 @@ run(async ({ check }) => {
   const soundsBefore = await evaluate(page, "window.epochsSoundsMade");
   await evaluate(page, `window.dispatchEvent(new Event("touchend"))`);
   check(soundsBefore === 0 && (await evaluate(page, "window.epochsSoundsMade")) === 1, "the sound is opened by a touch's end");
+  // The page's own words in the language the address asks for, before the game draws; Portuguese of
+  // any country reads as Brazilian, and a language the game lacks leaves English.
+  for (const [asked, lang, tagline] of [
+    ["de", "de", "Von den ersten Feldern bis zu den Sternen"],
+    ["pt-PT", "pt-BR", "Dos primeiros campos às estrelas"],
+    ["it", "en", "From the first fields to the stars"],
+  ]) {
+    await load(page, `${url}&lang=${asked}`);
+    const shown = await evaluate(page, `[document.documentElement.lang, document.querySelector("#cover .line").textContent]`);
+    check(shown[0] === lang && shown[1] === tagline, `?lang=${asked}: the page reads ${lang} ("${shown[1]}")`);
+  }
+  await load(page, url);
   check(errors.length === 0, "no script errors" + (errors.length ? ": " + errors.join("; ") : ""));
   if (process.env.SCREENSHOT) fs.writeFileSync(process.env.SCREENSHOT, await screenshot(page));
   await page.close();
