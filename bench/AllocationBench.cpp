@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Heap allocations per frame once the game has settled: on a still board, while a card is held and
 // dragged, and on the busy board of BoardBench. Every operator new of the process is counted; the
 // counters report allocations over the timed frames divided by the number of frames.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How fast the game scene simulates a full, busy board: merges, refills and tweens in flight.
 #include <benchmark/benchmark.h>
 

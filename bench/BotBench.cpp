@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How fast the bot plays whole games on the fixed clock: rounds of play per second of wall time, the
 // save written at each game's end (to disk, synced) included. The bot is to play at least 1,000 rounds
 // a second on one core, so that the 50-seed balance measure takes seconds; `rounds_per_s` says it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The positions and players the benchmarks share: a full board kept busy, a card held and dragged.

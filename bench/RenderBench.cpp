@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What drawing a busy game frame costs with SDL's software renderer onto a surface: the whole frame
 // drawn again, and the frame drawn in place over the last one, as the window does.
 #include <SDL.h>

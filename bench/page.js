@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 "use strict";
 // The web page's figures in headless Chromium with no GPU, at a 1170 × 2532 phone (390 × 844 at 3),
 // the site served by the shipped server (scripts/serve-site.py, precompressed files):

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The window's figures under a virtual X display, as ratios to an empty SDL loop built here.
 
     python3 bench/window.py [--seconds S] [--rounds R] [--launches N] [--epochs build/release/epochs]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Puts the page's files together into the served site.
 
 Every file but index.html and the service worker is served under a name that carries its content's hash

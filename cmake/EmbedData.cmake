@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes one C++ source that holds every designer data file as a string, found by its base name.
 separate_arguments(INPUT_LIST UNIX_COMMAND "${INPUTS}")
 set(body "// Generated from data/ at build time; edit the data files, not this one.\n")

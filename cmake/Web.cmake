@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The web build: Debian's emscripten, offline. Its ports (SDL, freetype) would need downloads, so the
 # web build has no SDL at all; the JSON library is Debian's header-only one, seen through a folder of
 # its own so that the host's other headers stay out of the wasm build.

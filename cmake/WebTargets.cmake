@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What the web build adds once the libraries stand: the node program's link options, the page, and
 # the tests that need no SDL, built with Debian's GoogleTest sources.
 target_link_options(epochs PRIVATE ${EPOCHS_NODE_LINK_OPTIONS})

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the replay reader, as a damaged or hostile replay file would. Besides
 // crashes and sanitizer reports, it stops on a replay read past the bounds the reader promises, or
 // one that does not read back as itself once written.

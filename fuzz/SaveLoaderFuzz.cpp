@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the save loader, as a damaged or hostile saveData.json would. Besides
 // crashes and sanitizer reports, it stops on any record the rest of the game could not play.
 

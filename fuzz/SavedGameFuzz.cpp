@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plays a short game on arbitrary bytes as its saveData.json: the start-up, about ten moves, a quit,
 // and a second start on what the first one left. Besides crashes and sanitizer reports, it stops when
 // the game's own save is one its loader would have to mend.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the driver's script parser, whole and line by line as the interactive
 // driver reads them. Besides crashes and sanitizer reports, it stops on a refusal that names no line.
 

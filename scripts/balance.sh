@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The designer's measure of the balance: the greedy and the random bot over 50 seeds each, on the
 # release build. Reports go to build/balance/ (JSON, text and the first game's chart per policy).
 set -euo pipefail

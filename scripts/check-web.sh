@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the web build against the native one: the engine and game tests under node, then every case of
 # tests/platform/web/determinism/cases.txt over a table of seeds and frame rates, each run by both
 # programs on a folder of its own; every dump and the save left behind must be equal byte for byte;

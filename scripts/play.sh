@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what building and playing need, builds the game alone (not its tests or benchmarks) and
 # plays it in a window. Arguments go to the game.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Draws the README's pictures again from the positions in docs/positions, through the renderer the
 # window uses. Run it after a change to what the player sees, and look at every picture it writes.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Serves the built page (build/web/site) as it is meant to be served.
 
 Each file goes out as the precompressed copy the build wrote beside it (.br, else .gz) when the browser

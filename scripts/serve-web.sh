@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets everything up, builds the web page and serves it on this machine until Ctrl-C.
 # Usage: scripts/serve-web.sh [--lan] [PORT]   (--lan: also to phones on the same network)
 set -euo pipefail

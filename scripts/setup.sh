@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes sure the Debian packages a task needs are present, installing what is missing when run as root.
 # `setup.sh play`: what building and playing the game need. `setup.sh` (or `setup.sh test`): that and
 # everything the tests use: the test libraries, the fuzzer, the web build, the page's browser and the

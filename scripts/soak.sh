@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The long checks behind the short fixed-seed ones in scripts/test.sh: a thousand kills of a game that
 # saves, merges and restarts; every seed-corpus file played as a save under the sanitizers; and ten
 # minutes of fuzzing for each of the save loader, the replay reader, the script parser and a short game

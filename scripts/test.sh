@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets everything up, fuzzes the file readers and a short game briefly, then builds and runs every test: once optimised,
 # once under the sanitizers; checks the installed game and its Debian package; checks the web build.
 # Each stage prints one line unless it fails; the last line sums the run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* The yardstick for the window figures: a window of the game's size that clears and presents 60 times
  * a second with the renderer and pacing the game picks on a machine without a graphics device (SDL's
  * software renderer, its pixels shown without OpenGL), and does nothing else. */

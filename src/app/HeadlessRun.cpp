@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/HeadlessRun.hpp"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/RecordFile.hpp"
 
 #include <ostream>

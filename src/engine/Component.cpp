@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/Component.hpp"
 
 #include "engine/GameObject.hpp"

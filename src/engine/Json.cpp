@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/Json.hpp"
 
 #include <cassert>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/Pool.hpp"
 
 #include <array>

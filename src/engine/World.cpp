@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/World.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/DataFolder.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/FileAccess.hpp"
 
 #include <gtest/gtest.h>

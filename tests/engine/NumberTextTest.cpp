@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/NumberText.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/board/CloudRegions.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/board/GridAreaSystem.hpp"
 
 #include <cstdlib>

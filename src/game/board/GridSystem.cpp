@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/board/GridSystem.hpp"
 
 #include "engine/World.hpp"

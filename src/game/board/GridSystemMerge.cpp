@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/Drawing.hpp"
 #include "engine/World.hpp"
 #include "game/board/GridSystem.hpp"

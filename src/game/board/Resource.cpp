@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/board/Resource.hpp"
 
 #include "engine/Animator.hpp"

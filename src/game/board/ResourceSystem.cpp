@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/board/ResourceSystem.hpp"
 
 #include "engine/World.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/economy/CoveringDisplays.hpp"
 
 #include "engine/GameObject.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/economy/EraBanner.hpp"
 
 #include "engine/Animator.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/economy/GameRestartBar.hpp"
 
 #include "engine/World.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/economy/NextEraProgressBar.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/economy/Rocket.hpp"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/economy/Wonder.hpp"
 
 #include "engine/GameObject.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/language/Catalogue.hpp"
 
 #include <array>

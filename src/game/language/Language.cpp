@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/language/Language.hpp"
 
 #include <cctype>

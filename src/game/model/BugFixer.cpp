@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/model/BugFixer.hpp"
 
 #include "engine/World.hpp"

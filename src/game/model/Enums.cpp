@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/model/Enums.hpp"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/model/GameDataJson.hpp"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/model/StaticDelay.hpp"
 
 namespace epochs {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/persistence/ApplicationQuitOrPause.hpp"
 
 #include "engine/GameObject.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/persistence/GridSaveSystem.hpp"
 
 #include "engine/GameObject.hpp"

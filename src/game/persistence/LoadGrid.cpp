@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/persistence/LoadGrid.hpp"
 
 #include <memory>

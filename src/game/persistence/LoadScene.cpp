@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/persistence/LoadScene.hpp"
 
 #include "engine/World.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/presentation/AnimPlay.hpp"
 
 #include "engine/GameObject.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/presentation/AudioManager.hpp"
 
 #include "engine/World.hpp"

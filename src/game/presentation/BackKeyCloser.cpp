@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/presentation/BackKeyCloser.hpp"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/presentation/CameraShaker.hpp"
 
 #include "game/presentation/PlayerSettings.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/presentation/CursorController.hpp"
 
 #include "engine/World.hpp"

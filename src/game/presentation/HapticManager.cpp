@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/presentation/HapticManager.hpp"
 
 #include "game/model/GameDatas.hpp"

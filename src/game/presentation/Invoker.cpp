@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/presentation/Invoker.hpp"
 
 #include "engine/World.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/presentation/PlayerSettings.hpp"
 
 #include "engine/DataFolder.hpp"

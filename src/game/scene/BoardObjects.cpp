@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/scene/BoardObjects.hpp"
 
 #include "engine/Drawing.hpp"

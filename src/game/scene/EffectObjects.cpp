@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/scene/EffectObjects.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/scene/LessonObjects.hpp"
 
 #include <string>

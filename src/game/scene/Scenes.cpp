@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/scene/Scenes.hpp"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/scene/ServiceObjects.hpp"
 
 #include "engine/Resources.hpp"

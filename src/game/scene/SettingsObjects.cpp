@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/scene/SettingsObjects.hpp"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/scene/UiPieces.hpp"
 
 #include "engine/Button.hpp"

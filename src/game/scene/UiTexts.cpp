@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/scene/UiTexts.hpp"
 
 #include "game/language/Catalogue.hpp"

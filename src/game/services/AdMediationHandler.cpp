@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/services/AdMediationHandler.hpp"
 
 #include "game/services/AttributionHandler.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/services/AnalyticsSink.hpp"
 
 #include "engine/Tail.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/services/AttributionHandler.hpp"
 
 #include "game/services/InitSdks.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/services/EventHandler.hpp"
 
 #include <cstdio>

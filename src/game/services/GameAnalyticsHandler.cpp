@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/services/GameAnalyticsHandler.hpp"
 
 #include "game/services/OutsideServices.hpp"

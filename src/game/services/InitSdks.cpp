@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/services/InitSdks.hpp"
 
 #include "game/services/AdMediationHandler.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/services/ServiceSettings.hpp"
 
 #include <algorithm>

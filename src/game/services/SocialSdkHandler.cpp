@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/services/SocialSdkHandler.hpp"
 
 #include "engine/Ref.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/skills/HandLayout.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/skills/InactivePanel.hpp"
 
 #include "engine/GameObject.hpp"

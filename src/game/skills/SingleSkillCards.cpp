@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/skills/SingleSkillCards.hpp"
 
 #include "engine/GameObject.hpp"

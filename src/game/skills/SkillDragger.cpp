@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/skills/SkillDragger.hpp"
 
 #include "engine/Drawing.hpp"

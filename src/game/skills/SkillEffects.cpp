@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What each skill does to the cell it is released over: the target test, the effect and its closing.
 #include <vector>
 

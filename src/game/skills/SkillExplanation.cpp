@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/skills/SkillExplanation.hpp"
 
 #include "engine/GameObject.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/skills/SkillHelperStarter.hpp"
 
 #include "game/model/GameDatas.hpp"

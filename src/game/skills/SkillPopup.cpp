@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/skills/SkillPopup.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/skills/TechnologyData.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/tutorial/FirstTutorialData.hpp"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/tutorial/GifPlayer.hpp"
 
 #include "engine/GameObject.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/tutorial/GifTutorialManager.hpp"
 
 #include "game/economy/CoveringDisplays.hpp"

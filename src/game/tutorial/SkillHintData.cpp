@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/tutorial/SkillHintData.hpp"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/tutorial/TextDelay.hpp"
 
 #include "engine/Drawing.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/headless/EffectsDump.hpp"
 
 #include "engine/Drawing.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/headless/ExtraStateDump.hpp"
 
 #include "game/board/CloudUnlocker.hpp"

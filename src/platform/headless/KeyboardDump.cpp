@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/headless/KeyboardDump.hpp"
 
 #include "game/presentation/KeyboardPlay.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/headless/Replay.hpp"
 
 namespace epochs::headless {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/headless/StateDump.hpp"
 
 #include "engine/Json.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/render/IconShapes.hpp"
 
 // The pictures on the cards: each kind must read at a glance on its own card colour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/render/RichText.hpp"
 
 #include <charconv>

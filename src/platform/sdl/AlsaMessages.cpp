@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/AlsaMessages.hpp"
 
 #include <dlfcn.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/ClipSynth.hpp"
 
 #include <algorithm>

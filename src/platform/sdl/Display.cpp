@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/Display.hpp"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/FileLog.hpp"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/SdlWindow.hpp"
 
 #include <SDL.h>

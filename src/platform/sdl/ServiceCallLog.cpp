@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/ServiceCallLog.hpp"
 
 #include <string>

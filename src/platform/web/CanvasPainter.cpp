@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/web/CanvasPainter.hpp"
 
 #include <emscripten.h>

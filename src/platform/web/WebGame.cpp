@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/web/WebGame.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's entry points: the page's script calls these and nothing else.
 #include <emscripten.h>
 

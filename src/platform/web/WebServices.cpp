@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/web/WebServices.hpp"
 
 #include <emscripten.h>

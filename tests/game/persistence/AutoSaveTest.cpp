@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/persistence/AutoSave.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/persistence/RecordMender.hpp"
 
 #include <gtest/gtest.h>

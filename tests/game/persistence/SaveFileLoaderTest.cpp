@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/persistence/SaveFileLoader.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/persistence/SaveSystem.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/presentation/SettingsButton.hpp"
 
 #include <gtest/gtest.h>

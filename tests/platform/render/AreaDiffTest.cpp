@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/render/AreaDiff.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/render/Rounding.hpp"
 
 #include <gtest/gtest.h>

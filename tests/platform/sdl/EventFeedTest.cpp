@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/EventFeed.hpp"
 
 #include <gtest/gtest.h>

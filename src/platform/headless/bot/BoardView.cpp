@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/headless/bot/BoardView.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/headless/bot/BotReport.hpp"
 
 #include <algorithm>

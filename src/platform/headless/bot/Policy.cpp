@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/headless/bot/Policy.hpp"
 
 #include <algorithm>

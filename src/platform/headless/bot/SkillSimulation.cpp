@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/headless/bot/SkillSimulation.hpp"
 
 #include <algorithm>

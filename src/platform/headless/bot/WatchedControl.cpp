@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/headless/bot/WatchedControl.hpp"
 
 #include "engine/World.hpp"

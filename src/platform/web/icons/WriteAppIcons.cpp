@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paints the page's icons at build time, under node: each argument SHAPE:SIDE (rounded, maskable or
 // touch) becomes OUT/SHAPE-SIDE.rgba, the picture's straight RGBA bytes row after row, which the site's
 // build turns into PNG files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 "use strict";
 // The page around the game: starting it once this tab may write the saved game, the pointer and keys,
 // the saved files in the browser's storage, and pausing when the page is hidden.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 "use strict";
 // The canvas and its painting calls, sound and vibration: what the program calls on the page.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 "use strict";
 // The game's data folder kept in the browser's storage, one entry a file, mirrored after every frame
 // that changed it. IndexedDB holds it, each change committed with strict durability: the browser has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 "use strict";
 // Keeps every file of one build of the page, so that the game starts and plays with no network. An
 // update is taken whole or not at all: the next build's files are all fetched into a cache of their own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 "use strict";
 // One tab at a time plays the saved game, as one window at a time plays a data folder: the tab that
 // holds the lock "epochs-save". A tab that finds it held says so and waits; asked to play there, it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 "use strict";
 // The page as an app: served compressed with the right caching, something on screen before any script
 // runs, a failed download said with a way to retry, installable by Chromium's own check, playable with

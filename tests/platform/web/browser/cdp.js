@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 "use strict";
 // Just enough of the Chrome DevTools Protocol to drive Debian's headless Chromium from a test: start
 // it on a profile, open page targets, send commands and wait for events, and end it as a user would

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 "use strict";
 // What the page's browser tests share: the site served by the shipped server, pages at a phone's size,
 // reading values out of the page, touch drags onto the board's cells, and the checks' tally.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 "use strict";
 // The developer's shortcut keys reach the game only when the page's address asks for them, as the
 // window takes them only with --developer: a player who types "t" stays in the era they are in.

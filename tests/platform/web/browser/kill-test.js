@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 "use strict";
 // Saves that survive the browser: a move is played, and 100 ms after the page has stored it the whole
 // browser is killed (every process at once, as a crash or the system would); Chromium started again on

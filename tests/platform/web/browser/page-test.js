@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 "use strict";
 const fs = require("fs");
 // Loads the page in headless Chromium at a phone's size, plays a merge with a touch drag, checks the

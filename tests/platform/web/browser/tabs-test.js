@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 "use strict";
 // One saved game, one tab playing it: two real tabs of one Chromium on one profile. The second tab
 // says the game is open in another tab and starts nothing; "Play here" has the first tab save and
