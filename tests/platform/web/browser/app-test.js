@@ -8,23 +8,10 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const zlib = require("zlib");
-const { serve, evaluate, wait, until, load, openPhone, cellCentre, touchDrag, cardFace, isFood, run } =
-  require("./harness");
+const { serve, evaluate, wait, until, load, openPhone, cellCentre, touchDrag, cardFace, isFood, run,
+  mergeWaiting: position } = require("./harness");
 
 const site = process.argv[2];
-
-// A merge waiting on the board, as in the page's other tests.
-const position = JSON.stringify({
-  tutorialComplete: true,
-  sourceFood: 20,
-  beastRate: 0,
-  activeGridObjects: [
-    { gridX: 0, gridY: 0, cardType: 0, cardLevel: 1 },
-    { gridX: 1, gridY: 0, cardType: 0, cardLevel: 1 },
-    { gridX: 2, gridY: 1, cardType: 0, cardLevel: 1 },
-    { gridX: 4, gridY: 6, cardType: 1, cardLevel: 1 },
-  ],
-});
 
 const shown = (id) => `(() => {
   const element = document.getElementById(${JSON.stringify(id)});

@@ -200,7 +200,22 @@ function run(body) {
     });
 }
 
+// A merge waiting on the board (three level-1 food cards, the third one row below) and an industry card
+// to move once it is done: the saved game most page tests start from.
+const mergeWaiting = JSON.stringify({
+  tutorialComplete: true,
+  sourceFood: 20,
+  beastRate: 0,
+  activeGridObjects: [
+    { gridX: 0, gridY: 0, cardType: 0, cardLevel: 1 },
+    { gridX: 1, gridY: 0, cardType: 0, cardLevel: 1 },
+    { gridX: 2, gridY: 1, cardType: 0, cardLevel: 1 },
+    { gridX: 4, gridY: 6, cardType: 1, cardLevel: 1 },
+  ],
+});
+const foodIn = (savedText) => JSON.parse(savedText).sourceFood;
+
 module.exports = {
   chromium, serve, evaluate, wait, until, load, screenshot, phone, openPhone, cellCentre, worldPoint, touchDrag,
-  cardFace, isFood, storedFiles, run,
+  cardFace, isFood, storedFiles, run, mergeWaiting, foodIn,
 };

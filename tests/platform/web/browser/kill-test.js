@@ -4,23 +4,9 @@
 // browser is killed (every process at once, as a crash or the system would); Chromium started again on
 // the same profile shows the move. Then the same with the page's renderer crashing instead.
 // Usage: node kill-test.js SITE   (the built site, build/web/site)
-const { chromium, serve, evaluate, wait, until, load, phone, cellCentre, touchDrag, cardFace, isFood, storedFiles, run } =
-  require("./harness");
+const { chromium, serve, evaluate, wait, until, load, phone, cellCentre, touchDrag, cardFace, isFood, storedFiles,
+  run, mergeWaiting: position, foodIn: food } = require("./harness");
 const { launch, makeProfile, removeProfile } = require("./cdp");
-
-// A merge waiting on the board, and a food card to move once it is done.
-const position = JSON.stringify({
-  tutorialComplete: true,
-  sourceFood: 20,
-  beastRate: 0,
-  activeGridObjects: [
-    { gridX: 0, gridY: 0, cardType: 0, cardLevel: 1 },
-    { gridX: 1, gridY: 0, cardType: 0, cardLevel: 1 },
-    { gridX: 2, gridY: 1, cardType: 0, cardLevel: 1 },
-    { gridX: 4, gridY: 6, cardType: 1, cardLevel: 1 },
-  ],
-});
-const food = (text) => JSON.parse(text).sourceFood;
 
 run(async ({ check }) => {
   const server = await serve(process.argv[2]);

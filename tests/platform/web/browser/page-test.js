@@ -5,20 +5,7 @@ const fs = require("fs");
 // screenshot's pixels, reloads, and checks the board came back from the browser's storage.
 // Usage: node page-test.js SITE   (the built site, build/web/site; served here by scripts/serve-site.py)
 const { serve, evaluate, wait, until, load, screenshot, openPhone, cellCentre: cellAt, touchDrag, cardFace, isFood,
-  storedFiles, run } = require("./harness");
-
-// A food merge waiting on the board: three level-1 food cards, the third one row below.
-const position = JSON.stringify({
-  tutorialComplete: true,
-  sourceFood: 20,
-  beastRate: 0,
-  activeGridObjects: [
-    { gridX: 0, gridY: 0, cardType: 0, cardLevel: 1 },
-    { gridX: 1, gridY: 0, cardType: 0, cardLevel: 1 },
-    { gridX: 2, gridY: 1, cardType: 0, cardLevel: 1 },
-    { gridX: 4, gridY: 6, cardType: 1, cardLevel: 1 },
-  ],
-});
+  storedFiles, run, mergeWaiting: position, foodIn: food } = require("./harness");
 
 // Damaged saves put into the browser's storage before the page loads (where an older page kept them,
 // which the page takes over): the game mends each as it mends a damaged file. The damaged text is kept
@@ -144,8 +131,7 @@ run(async ({ check }) => {
     "the frames drawn in part add up to the frame drawn whole " +
       (error ?? `(${off} pixels more than 2 levels off, at most ${worst})`),
   );
-  const food = (text) => JSON.parse(text).sourceFood;
-  // Still, the board only wakes for the game's timed events, a few times a second, not every frame.
+    // Still, the board only wakes for the game's timed events, a few times a second, not every frame.
   const stillFrames = await evaluate(page, "epochsPage.stats.frames");
   await wait(2000);
   const stillRun = (await evaluate(page, "epochsPage.stats.frames")) - stillFrames;

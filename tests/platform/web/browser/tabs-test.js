@@ -5,29 +5,14 @@
 // stop, and the second plays on from that save. The first tab then takes the game back the same way,
 // and a tab that does not answer is stopped without writing again.
 // Usage: node tabs-test.js SITE   (the built site, build/web/site)
-const { serve, evaluate, wait, until, load, phone, openPhone, cellCentre, touchDrag, cardFace, isFood, storedFiles, run } =
-  require("./harness");
-
-// A merge waiting on the board: three level-1 food cards, the third one row below.
-const position = JSON.stringify({
-  tutorialComplete: true,
-  sourceFood: 20,
-  beastRate: 0,
-  activeGridObjects: [
-    { gridX: 0, gridY: 0, cardType: 0, cardLevel: 1 },
-    { gridX: 1, gridY: 0, cardType: 0, cardLevel: 1 },
-    { gridX: 2, gridY: 1, cardType: 0, cardLevel: 1 },
-    { gridX: 4, gridY: 6, cardType: 1, cardLevel: 1 },
-  ],
-});
+const { serve, evaluate, wait, until, load, phone, openPhone, cellCentre, touchDrag, cardFace, isFood, storedFiles,
+  run, mergeWaiting: position, foodIn: food } = require("./harness");
 
 const shown = (id) => `(() => {
   const element = document.getElementById(${JSON.stringify(id)});
   return !element.hidden && element.getBoundingClientRect().width > 0;
 })()`;
 const playing = `epochsPage.stats.firstFrame !== null && document.getElementById("game").style.visibility !== "hidden"`;
-const food = (text) => JSON.parse(text).sourceFood;
-
 // The player comes to the tab and taps the button: a tab in the background gets no touches.
 async function tapButton(page, id) {
   await page.send("Page.bringToFront");
