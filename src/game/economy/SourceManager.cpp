@@ -249,7 +249,9 @@ engine::Co SourceManager::LossCheck() {
 }
 
 void SourceManager::GameLoseFunc() {
-    if (sourceFood >= 0) return;
+    // Every count that leaves food short starts a check of its own; the first to find it short loses the
+    // game, the rest find it lost already and say nothing more.
+    if (sourceFood >= 0 || GameLost()) return;
     if (gameLosePanel) gameLosePanel->SetActive(true);
     PlaySound(SoundTypes::Fail);
 }

@@ -223,6 +223,17 @@ TEST_F(EndOfChange, FoodBelowZeroLosesTheGameSixTenthsOfASecondAfterTheCount) {
     EXPECT_EQ(GameStates::gameState, GameStatesEnum::upgrade) << "the lose panel holds the board";
 }
 
+TEST_F(EndOfChange, CountsThatEachLeaveFoodShortLoseTheGameOnce) {
+    SetCounters(0, 0, 0);
+    for (int round = 0; round < 3; ++round) {
+        SourceManager::NextRoundAction.Raise();
+        game->Wait(0.2);
+    }
+    game->Wait(2.0);
+    EXPECT_TRUE(PanelShown("LosePanel"));
+    EXPECT_EQ(Played("Fail"), 1u) << "one loss, said once";
+}
+
 TEST_F(EndOfChange, FoodRecoveredWithinSixTenthsOfASecondKeepsTheGame) {
     SetCounters(0, 0, 0);
     SourceManager::NextRoundAction.Raise();
