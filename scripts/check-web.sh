@@ -24,12 +24,13 @@ unset NODE_EXTRA_CA_CERTS
 os_only="DataFolderTest.AReadStopsAtItsLimitAndSaysWhyItGaveNothing:DataFolderTest.OneLockPerFolderUntilItsHolderLetsGo"
 os_only+=":SaveSystemTest.AWriteThatFailsLeavesTheOldFileWholeAndTheGameGoingOn"
 os_only+=":SaveSystemTest.AMendedOrRecoveredRecordIsOnDiskAtOnceAndKeptAsideOnlyOnce"
-# Nor FIFOs, devices and sparse files, which the readers refuse or bound before they read a byte.
+# Nor FIFOs, devices, sparse files, hard links and a full disk, which the game's files must survive.
 os_only+=":FileAccessTest.OnlyARegularFileIsReadOrAppendedToAndNothingElseIsWaitedOn"
 os_only+=":FileAccessTest.AReadIsBoundedBeforeAByteIsRead"
 os_only+=":FileAccessTest.ANamedOutputIsWrittenOrItsFailureSaidNeverWaitedOn"
 os_only+=":SaveSystemTest.ASaveTheGameMayNotReadIsLeftAloneAndNeverOverwritten"
 os_only+=":ServiceSettingsTest.AFileThatIsNoSettingsIsNeverReadWholeNorWaitedOn"
+os_only+=":SaveSystemTest.NoTemporaryFileIsLeftWhenTheSaveAndItsPreviousAreOneFileNorOnAFullDisk"
 if node build/web/epochs_web_tests.js --gtest_filter="-$os_only" >"$scratch/unit.log" 2>&1; then
     count="$(sed -nE 's/^\[  PASSED  \] ([0-9]+) tests?\./\1/p' "$scratch/unit.log")"
     passed=$((passed + ${count:-0}))
