@@ -310,15 +310,9 @@ void BuildEconomyObjects(engine::World& world) {
 
     // The way to the restart bar; it opens only over a board in play, never over another panel.
     const engine::Ref<engine::GameObject> restartPanel(&restart);
-    auto& menu = ui::MakeButton(world, "RestartMenu", nullptr, {2.35f, kSecondRowY, 0.0f},
-                                {0.44f, 0.44f, 0.0f}, "", [restartPanel] {
-                                    if (restartPanel && GameStates::gameState == GameStatesEnum::game) {
-                                        restartPanel->SetActive(true);
-                                    }
-                                });
-    auto& menuLook = *menu.GetComponent<engine::Sprite>();
-    menuLook.shape = engine::Sprite::Shape::Circle;
-    menuLook.icon = "restart";
+    ui::MakeRoundButton(world, "RestartMenu", {2.35f, kSecondRowY, 0.0f}, "restart", [restartPanel] {
+        if (restartPanel && GameStates::gameState == GameStatesEnum::game) restartPanel->SetActive(true);
+    });
 
     for (const std::string& problem : problems) world.LogLine(problem);
 }

@@ -132,12 +132,9 @@ void BuildSettingsObjects(engine::World& world) {
     settings.menuContent = &panel;
     for (const std::string& problem : problems) world.LogLine(problem);
 
-    auto& button = ui::MakeButton(world, "Settings", nullptr, kButtonAt, {0.44f, 0.44f, 0.0f}, "", [target] {
+    ui::MakeRoundButton(world, "Settings", kButtonAt, "settings", [target] {
         if (target) target->SettingsButtonClick();
     });
-    auto& look = *button.GetComponent<engine::Sprite>();
-    look.shape = engine::Sprite::Shape::Circle;
-    look.icon = "settings";
     world.EndBuild();
 }
 

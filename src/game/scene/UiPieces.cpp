@@ -55,6 +55,19 @@ engine::GameObject& MakeButton(engine::World& world, std::string name, engine::G
     return object;
 }
 
+engine::GameObject& MakeRoundButton(engine::World& world, std::string name, engine::Vec3 at, std::string icon,
+                                    std::function<void()> onClick) {
+    constexpr float kDrawn = 0.44f;
+    constexpr float kReach = 0.66f;
+    auto& button =
+        MakeButton(world, std::move(name), nullptr, at, {kDrawn, kDrawn, 0.0f}, "", std::move(onClick));
+    auto& look = *button.GetComponent<engine::Sprite>();
+    look.shape = engine::Sprite::Shape::Circle;
+    look.icon = std::move(icon);
+    button.GetComponent<engine::Collider>()->size = {kReach, kReach, 0.0f};
+    return button;
+}
+
 void FramePanel(engine::Sprite& panel) {
     panel.color = kPanel;
     panel.cornerRadius = 0.28f;

@@ -42,6 +42,10 @@ engine::GameObject& MakeLabel(engine::World& world, std::string name, engine::Ga
 engine::GameObject& MakeButton(engine::World& world, std::string name, engine::GameObject* parent,
                                engine::Vec3 local, engine::Vec3 size, std::string text,
                                std::function<void()> onClick, engine::Color color = kButton);
+// A round button of the screen's corners carrying `icon`. It answers a finger within a third of a unit
+// of its centre (22 CSS px on a 360 px wide phone, the least a fingertip hits), wider than it is drawn.
+engine::GameObject& MakeRoundButton(engine::World& world, std::string name, engine::Vec3 at, std::string icon,
+                                    std::function<void()> onClick);
 
 // Gives a panel's box its look: opaque, well rounded, rimmed in gold.
 void FramePanel(engine::Sprite& panel);

@@ -136,6 +136,31 @@ TEST_F(SettingsMenu, TheButtonOpensAndClosesAndAMoveClosesIt) {
     EXPECT_EQ(played(), "Open") << "a closed menu plays nothing on a move";
 }
 
+// Drawn 0.44 across, the round buttons answer a fingertip up to a third of a unit from their centre:
+// 22 CSS px on a 360 px wide phone.
+TEST_F(SettingsMenu, TheRoundButtonsAnswerAFingertipBesideThem) {
+    struct Case {
+        const char* button;
+        float dx, dy;
+        bool answers;
+    };
+    for (const Case c : {Case{"Settings", 0.3f, 0.0f, true}, Case{"Settings", -0.3f, 0.3f, true},
+                         Case{"Settings", -0.36f, 0.0f, false}, Case{"RestartMenu", 0.0f, -0.3f, true},
+                         Case{"RestartMenu", -0.3f, 0.3f, true}, Case{"RestartMenu", -0.36f, 0.0f, false}}) {
+        const std::string button = c.button;
+        SCOPED_TRACE(button + " " + std::to_string(c.dx) + " " + std::to_string(c.dy));
+        const engine::Vec3 centre = game->world().Find(button)->position();
+        ASSERT_EQ(RunLines(*game, "tap " + std::to_string(centre.x + c.dx) + " " +
+                                      std::to_string(centre.y + c.dy) + "\nwait 0.5"),
+                  "");
+        const bool settings = button == "Settings";
+        const bool opened = settings ? menu().settingActive : Shown("ContinueEra");
+        EXPECT_EQ(opened, c.answers);
+        if (!opened) continue;
+        ASSERT_EQ(RunLines(*game, settings ? "click Settings\nwait 0.5" : "click ContinueEra\nwait 0.5"), "");
+    }
+}
+
 TEST_F(SettingsMenu, EachToggleFlipsItsSettingAndShowsOneIcon) {
     ASSERT_EQ(RunLines(*game, "click Settings\nwait 0.3"), "");
     struct Step {
