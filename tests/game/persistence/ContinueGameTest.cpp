@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "engine/Json.hpp"
 #include "game/persistence/SaveFolder.hpp"
+#include "support/ScriptLine.hpp"
 
 namespace epochs::testing {
 namespace {
@@ -13,10 +13,7 @@ namespace {
 namespace json = engine::json;
 
 void Play(headless::HeadlessGame& game, const std::string& lines) {
-    const auto script = headless::ParseScript(lines);
-    ASSERT_TRUE(script.ok()) << script.error;
-    std::ostringstream out;
-    for (const auto& command : script.commands) ASSERT_EQ(game.Execute(command, out), "");
+    ASSERT_EQ(RunLines(game, lines), "");
 }
 
 // The game data of a dump, less what names live objects of one run: the snapshot's "obj" members.

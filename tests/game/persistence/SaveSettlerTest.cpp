@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "game/model/GameDatas.hpp"
 #include "game/model/MoveUnderWay.hpp"
 #include "game/persistence/SaveFolder.hpp"
+#include "support/ScriptLine.hpp"
 
 namespace epochs::testing {
 namespace {
@@ -18,10 +18,7 @@ namespace {
 namespace json = engine::json;
 
 void Play(headless::HeadlessGame& game, const std::string& lines) {
-    const auto script = headless::ParseScript(lines);
-    ASSERT_TRUE(script.ok()) << script.error;
-    std::ostringstream out;
-    for (const auto& command : script.commands) ASSERT_EQ(game.Execute(command, out), "");
+    ASSERT_EQ(RunLines(game, lines), "");
 }
 
 // Three level-1 cards of one kind at (0, 0), (1, 0) and (2, 1), and a card of another kind at (5, 7):
