@@ -52,13 +52,10 @@ std::string Parse(const std::vector<std::string>& args, BotRun& run) {
             if (!ParseNumber(value, run.options.maxRounds) || run.options.maxRounds < 1)
                 return "--max-rounds takes a whole number of 1 or more, got '" + value + "'";
         } else if (option == "--policy") {
-            if (value == "greedy") {
-                run.options.policy = bot::PolicyKind::greedy;
-            } else if (value == "random") {
-                run.options.policy = bot::PolicyKind::random;
-            } else {
-                return "--policy is greedy or random, got '" + value + "'";
-            }
+            const std::optional<bot::PolicyKind> policy = bot::PolicyNamed(value);
+            if (!policy)
+                return "--policy is careless, casual, greedy, lookahead or random, got '" + value + "'";
+            run.options.policy = *policy;
             run.policyName = value;
         } else if (option == "--pace") {
             if (value == "fast") {
@@ -105,7 +102,10 @@ std::string BotUsage() {
            "\n"
            "      --seed=N              the first game's seed; each next game takes the next (1)\n"
            "      --games=K             how many games, 1 to 100000 (1)\n"
-           "      --policy=NAME         greedy, which plays like a sensible player, or random (greedy)\n"
+           "      --policy=NAME         the player's care: careless (the first legal move), casual\n"
+           "                            (the first merge seen, seeds as the lesson teaches, spears\n"
+           "                            on beasts), greedy (weighs every move and card), lookahead\n"
+           "                            (greedy, always a move further) or random (greedy)\n"
            "      --pace=PACE           fast, within a frame of the board being ready, or human: a\n"
            "                            reading time before every tap on a panel or hint, a pause\n"
            "                            between moves, now and then a drag on a busy board (fast)\n"

@@ -21,6 +21,7 @@
 #include "game/tutorial/TutorialButton.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "platform/headless/Settle.hpp"
+#include "platform/headless/bot/Jam.hpp"
 #include "platform/headless/bot/WatchedControl.hpp"
 
 namespace epochs::bot {
@@ -231,6 +232,7 @@ class Player {
                 record_.result = "stuck";
                 break;
             }
+            NoteRound(view);
             if (!CardInFront(*move)) {
                 if (!AwaitCardInFront(*move)) {
                     record_.result = "stuck";
@@ -296,6 +298,19 @@ class Player {
     void LetGo() {
         lastRelease_ = game_.world().frame();
         moveGap_ = FramesOf(kMoveGap + kMoveGapJitter * Uniform());
+    }
+
+    // What a round began with, counted once however many drags it takes: the hand, and whether the
+    // board was jammed.
+    void NoteRound(const BoardView& view) {
+        if (roundNoted_ == record_.rounds) return;
+        roundNoted_ = record_.rounds;
+        for (const HandCard& card : LookHand()) ++record_.skillRoundsHeld[std::string(ToString(card.skill))];
+        if (!Jammed(view)) return;
+        jamStreak_ = jamNoted_ == record_.rounds - 1 ? jamStreak_ + 1 : 1;
+        jamNoted_ = record_.rounds;
+        ++record_.jammedRounds;
+        record_.longestJam = std::max(record_.longestJam, jamStreak_);
     }
 
     // Whether a drag the board did not take was one too many in a row.
@@ -501,7 +516,15 @@ class Player {
     // One frame of the game; food is watched on every one, since a loss may come between two turns.
     void Frame() {
         game_.Frames(1);
-        record_.lowestFood = std::min(record_.lowestFood, GameDatas::gameDataReso().sourceFood);
+        const GameDatasScriptable& data = GameDatas::gameDataReso();
+        record_.lowestFood = std::min(record_.lowestFood, data.sourceFood);
+        // The counters count up to the record's food when the game scene starts: the lowest food is
+        // the game's, from the first turn on.
+        if (record_.eraStarts.empty()) return;
+        const auto era =
+            static_cast<std::size_t>(std::clamp(static_cast<int>(data.activeEra), 0, kEraCount - 1));
+        if (record_.eraLowestFood.size() <= era) record_.eraLowestFood.resize(era + 1, data.sourceFood);
+        record_.eraLowestFood[era] = std::min(record_.eraLowestFood[era], data.sourceFood);
     }
 
     headless::HeadlessGame& game_;
@@ -511,6 +534,9 @@ class Player {
     // The frame the last card was let go in, and the pause before the next press, in frames.
     long long lastRelease_ = 0;
     long long moveGap_ = 0;
+    int roundNoted_ = -1;
+    int jamNoted_ = -2;
+    int jamStreak_ = 0;
     GameRecord& record_;
     WatchedControl eraBanner_;
     WatchedControl winPanel_;

@@ -37,7 +37,12 @@ struct GameRecord {
     // Drags begun while the board was still busy with the move before (at a person's pace only).
     int busyPresses = 0;
     int lowestFood = 0;
+    std::vector<int> eraLowestFood;  // the lowest food of each era reached
+    // Rounds begun on a jammed board (full, no single move merges), and the most of them in a row.
+    int jammedRounds = 0;
+    int longestJam = 0;
     std::map<std::string, int> skillsUsed;
+    std::map<std::string, int> skillRoundsHeld;  // rounds begun with the card in the hand
     int beastsCleared = 0;
     int cloudsOpened = 0;
     long long frames = 0;

@@ -49,15 +49,26 @@ Summary Summarize(const std::vector<GameRecord>& games) {
     Summary summary;
     summary.games = static_cast<int>(games.size());
     std::vector<std::vector<int>> perEra(kEraCount);
+    std::vector<std::vector<int>> lowest(kEraCount);
     for (const GameRecord& game : games) {
         if (game.result == "win") ++summary.wins;
         for (const auto& era : game.eras) summary.technologiesLost += static_cast<int>(era.lost.size());
         summary.busyPresses += game.busyPresses;
+        summary.jammedRoundsPerGame += game.jammedRounds;
+        for (const auto& [skill, uses] : game.skillsUsed) summary.skillUses[skill].first += uses;
+        for (const auto& [skill, rounds] : game.skillRoundsHeld) summary.skillUses[skill].second += rounds;
+        summary.longestJam = std::max(summary.longestJam, game.longestJam);
+        if (game.result == "win") {
+            for (std::size_t i = 0; i < game.eraLowestFood.size() && i < lowest.size(); ++i)
+                lowest[i].push_back(game.eraLowestFood[i]);
+        }
         const std::vector<int> lengths = EraLengths(game);
         for (std::size_t i = 0; i < lengths.size() && i < perEra.size(); ++i) perEra[i].push_back(lengths[i]);
     }
     summary.winRate = summary.games > 0 ? static_cast<double>(summary.wins) / summary.games : 0.0;
     for (const auto& era : perEra) summary.medianEraRounds.push_back(Median(era));
+    for (const auto& era : lowest) summary.medianLowestFood.push_back(Median(era));
+    if (summary.games > 0) summary.jammedRoundsPerGame /= summary.games;
     return summary;
 }
 
@@ -77,17 +88,24 @@ std::string ReportJson(const std::vector<GameRecord>& games, const std::string& 
     w.Int(summary.technologiesLost);
     w.Key("busyPresses");
     w.Int(summary.busyPresses);
-    w.Key("medianRoundsPerEra");
-    w.BeginObject();
-    for (std::size_t i = 0; i < summary.medianEraRounds.size(); ++i) {
-        w.Key(ToString(static_cast<Eras>(i)));
-        if (summary.medianEraRounds[i] < 0) {
-            w.Null();
-        } else {
-            w.Double(summary.medianEraRounds[i]);
+    w.Key("jammedRoundsPerGame");
+    w.Double(summary.jammedRoundsPerGame);
+    w.Key("longestJam");
+    w.Int(summary.longestJam);
+    for (const auto& [key, medians] : {std::pair{"medianRoundsPerEra", &summary.medianEraRounds},
+                                       std::pair{"medianLowestFoodPerEra", &summary.medianLowestFood}}) {
+        w.Key(key);
+        w.BeginObject();
+        for (std::size_t i = 0; i < medians->size(); ++i) {
+            w.Key(ToString(static_cast<Eras>(i)));
+            if ((*medians)[i] < 0) {
+                w.Null();
+            } else {
+                w.Double((*medians)[i]);
+            }
         }
+        w.EndObject();
     }
-    w.EndObject();
     w.Key("perGame");
     w.BeginArray();
     for (const GameRecord& game : games) {
@@ -130,11 +148,26 @@ std::string ReportJson(const std::vector<GameRecord>& games, const std::string& 
         w.Int(game.busyPresses);
         w.Key("lowestFood");
         w.Int(game.lowestFood);
+        w.Key("eraLowestFood");
+        w.BeginArray();
+        for (const int food : game.eraLowestFood) w.Int(food);
+        w.EndArray();
+        w.Key("jammedRounds");
+        w.Int(game.jammedRounds);
+        w.Key("longestJam");
+        w.Int(game.longestJam);
         w.Key("skillsUsed");
         w.BeginObject();
         for (const auto& [skill, count] : game.skillsUsed) {
             w.Key(skill);
             w.Int(count);
+        }
+        w.EndObject();
+        w.Key("skillRoundsHeld");
+        w.BeginObject();
+        for (const auto& [skill, rounds] : game.skillRoundsHeld) {
+            w.Key(skill);
+            w.Int(rounds);
         }
         w.EndObject();
         w.Key("beastsCleared");
@@ -161,17 +194,29 @@ std::string ReportText(const std::vector<GameRecord>& games, const std::string& 
             << (summary.medianEraRounds[i] < 0 ? std::string("-") : Fixed(summary.medianEraRounds[i], 0))
             << (i + 1 < summary.medianEraRounds.size() ? "," : "\n");
     }
+    out << "Median lowest food per era of the won games:";
+    for (std::size_t i = 0; i < summary.medianLowestFood.size(); ++i) {
+        out << ' '
+            << (summary.medianLowestFood[i] < 0 ? std::string("-") : Fixed(summary.medianLowestFood[i], 0))
+            << (i + 1 < summary.medianLowestFood.size() ? "," : "\n");
+    }
+    out << "Jammed rounds per game: " << Fixed(summary.jammedRoundsPerGame, 1)
+        << "; the longest jam: " << summary.longestJam << " rounds\n";
+    out << "Skill cards (uses / rounds held):";
+    for (const auto& [skill, uses] : summary.skillUses)
+        out << ' ' << skill << ' ' << uses.first << '/' << uses.second;
+    out << '\n';
     out << "Technologies lost (unbought when their era ended): " << summary.technologiesLost
         << "; drags begun on a busy board: " << summary.busyPresses << "\n";
-    out << "\n  seed  result     rounds  eras  techs  lowest food  beasts cleared  skills used\n";
+    out << "\n  seed  result     rounds  eras  techs  lowest food  beasts cleared  skills used  jammed\n";
     for (const GameRecord& game : games) {
         char line[160];
         int skills = 0;
         for (const auto& entry : game.skillsUsed) skills += entry.second;
-        std::snprintf(line, sizeof line, "%6llu  %-9s  %6d  %4zu  %5zu  %11d  %14d  %11d\n",
+        std::snprintf(line, sizeof line, "%6llu  %-9s  %6d  %4zu  %5zu  %11d  %14d  %11d  %6d\n",
                       static_cast<unsigned long long>(game.seed), game.result.c_str(), game.rounds,
                       game.eraStarts.size(), game.technologies.size(), game.lowestFood, game.beastsCleared,
-                      skills);
+                      skills, game.jammedRounds);
         out << line;
     }
     out << "\nTechnologies per era (offered / taken / lost):\n";

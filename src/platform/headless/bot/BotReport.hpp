@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/bot/BotGame.hpp"
@@ -18,6 +20,13 @@ struct Summary {
     // Technologies of an era still unbought when the next era began, over all the games.
     int technologiesLost = 0;
     int busyPresses = 0;
+    // Rounds begun on a jammed board, per game on average, and the longest run of them in any game.
+    double jammedRoundsPerGame = 0.0;
+    int longestJam = 0;
+    // Per skill card, over all the games: the uses, and the rounds begun with it in the hand.
+    std::map<std::string, std::pair<int, int>> skillUses;
+    // Per era, the median over the won games of the era's lowest food; -1 when no game was won.
+    std::vector<double> medianLowestFood;
 };
 
 // Rounds each finished era of a game lasted (the last era counts only when the game was won).

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "game/scene/EffectsData.hpp"
+#include "platform/headless/bot/CasualPlay.hpp"
+#include "platform/headless/bot/Jam.hpp"
 
 namespace epochs::bot {
 
@@ -111,6 +113,29 @@ bool AnyBeast(const BoardView& board) {
 
 }  // namespace
 
+std::string_view PolicyName(PolicyKind kind) {
+    switch (kind) {
+        case PolicyKind::careless:
+            return "careless";
+        case PolicyKind::casual:
+            return "casual";
+        case PolicyKind::greedy:
+            return "greedy";
+        case PolicyKind::lookahead:
+            return "lookahead";
+        case PolicyKind::random:
+            return "random";
+    }
+    return "greedy";
+}
+
+std::optional<PolicyKind> PolicyNamed(std::string_view name) {
+    for (const PolicyKind kind : kPolicies) {
+        if (PolicyName(kind) == name) return kind;
+    }
+    return std::nullopt;
+}
+
 Policy::Policy(PolicyKind kind, std::uint64_t seed) : kind_(kind), random_(seed ^ 0x9E3779B97F4A7C15ull) {
     std::vector<std::string> problems;
     catalog_ = LoadTechnologies(problems);
@@ -159,10 +184,19 @@ double Policy::BestMoveScore(const BoardView& board, const std::vector<Move>& mo
 }
 
 std::optional<Move> Policy::ChooseMove(const BoardView& board) {
-    if (kind_ == PolicyKind::random) {
-        const std::vector<Move> moves = LegalMoves(board);
-        if (moves.empty()) return std::nullopt;
-        return moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random_)];
+    switch (kind_) {
+        case PolicyKind::random: {
+            const std::vector<Move> moves = LegalMoves(board);
+            if (moves.empty()) return std::nullopt;
+            return moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random_)];
+        }
+        case PolicyKind::careless:
+            return CarelessMove(board);
+        case PolicyKind::casual:
+            return CasualMove(board, random_);
+        case PolicyKind::greedy:
+        case PolicyKind::lookahead:
+            break;
     }
     const Weighed& weighed = Weigh(board);
     const std::vector<Move>& moves = weighed.moves;
@@ -170,16 +204,14 @@ std::optional<Move> Policy::ChooseMove(const BoardView& board) {
     std::uniform_real_distribution<double> jitter(0.0, 1e-3);
     // A full board brings no new card, and with no merge to make, the move that only leaves good pairs
     // can keep it jammed round after round while food runs out: look one move further, for the move
-    // that sets up the best merge after it.
-    const bool jammed = EmptyCells(board) == 0 &&
-                        std::none_of(moves.begin(), moves.end(),
-                                     [&](const Move& move) { return Simulate(board, move).merges > 0; });
+    // that sets up the best merge after it. The lookahead player always does.
+    const bool deeper = kind_ == PolicyKind::lookahead || Jammed(board);
     const Move* best = nullptr;
     double bestScore = 0.0;
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const Move& move = moves[i];
         double score = weighed.scores[i] + jitter(random_);
-        if (jammed) {
+        if (deeper) {
             const BoardView after = Simulate(board, move).after;
             score += kNextMoveShare * BestMoveScore(after, LegalMoves(after));
         }
@@ -192,7 +224,8 @@ std::optional<Move> Policy::ChooseMove(const BoardView& board) {
 }
 
 std::optional<SkillUse> Policy::ChooseSkill(const BoardView& board, const std::vector<HandCard>& hand) const {
-    if (kind_ == PolicyKind::random) return std::nullopt;
+    if (kind_ == PolicyKind::random || kind_ == PolicyKind::careless) return std::nullopt;
+    if (kind_ == PolicyKind::casual) return CasualSkill(board, hand);
     const std::array<double, 3> weights = Weights(board);
     const double promise = Promise(board, weights);
     double baseline = -1.0;  // the best plain move, worked out once and only if a movement skill needs it
@@ -229,7 +262,7 @@ std::optional<SkillUse> Policy::ChooseSkill(const BoardView& board, const std::v
 }
 
 bool Policy::TakesFreeSpear(const BoardView& board) const {
-    return kind_ == PolicyKind::greedy && AnyBeast(board);
+    return kind_ != PolicyKind::random && kind_ != PolicyKind::careless && AnyBeast(board);
 }
 
 std::string Policy::ChooseTechnology(const std::vector<std::string>& offer) {
@@ -237,6 +270,7 @@ std::string Policy::ChooseTechnology(const std::vector<std::string>& offer) {
     if (kind_ == PolicyKind::random) {
         return offer[std::uniform_int_distribution<std::size_t>(0, offer.size() - 1)(random_)];
     }
+    if (kind_ == PolicyKind::careless || kind_ == PolicyKind::casual) return offer.front();
     return *std::max_element(offer.begin(), offer.end(), [this](const std::string& a, const std::string& b) {
         return Priority(Find(catalog_, a)) < Priority(Find(catalog_, b));
     });

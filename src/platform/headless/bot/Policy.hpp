@@ -5,6 +5,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/skills/TechnologyData.hpp"
@@ -13,9 +14,18 @@
 
 namespace epochs::bot {
 
-// How the bot chooses. `greedy` plays like a sensible player; `random` makes uniform legal moves and
-// takes any offered technology, as a baseline.
-enum class PolicyKind { greedy, random };
+// How the bot chooses: a ladder of players of every degree of care. `careless` makes the first legal
+// move it finds and takes the first technology offered; `casual` makes the first merge it sees, plants
+// seeds as the lesson teaches and spears beasts; `greedy` weighs every move and card by what it earns,
+// looking a move further only on a jammed board; `lookahead` always looks a move further; `random`
+// makes uniform legal moves and takes any offered technology, as a baseline.
+enum class PolicyKind { careless, casual, greedy, lookahead, random };
+
+// The policy's name on the command line and in reports, and the policy a name stands for.
+std::string_view PolicyName(PolicyKind kind);
+std::optional<PolicyKind> PolicyNamed(std::string_view name);
+inline constexpr PolicyKind kPolicies[] = {PolicyKind::random, PolicyKind::careless, PolicyKind::casual,
+                                           PolicyKind::greedy, PolicyKind::lookahead};
 
 // One use of a held skill card: dragged from the hand onto the cell (x, y).
 struct SkillUse {
