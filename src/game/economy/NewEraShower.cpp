@@ -13,6 +13,7 @@
 #include "game/language/Catalogue.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
+#include "game/persistence/SaveSystem.hpp"
 #include "game/presentation/AudioManager.hpp"
 #include "game/skills/SkillOpener.hpp"
 
@@ -45,6 +46,10 @@ std::string NewEraShower::EraName(Eras era) {
     return Catalogue::Current()
         .Find("era." + std::string(ToString(era)))
         .value_or(std::string(ToString(era)));
+}
+
+void NewEraShower::OnEnable() {
+    Listen(SaveSystem::GameLoadedAction, [this] { TextUpdate(); });
 }
 
 void NewEraShower::Start() {

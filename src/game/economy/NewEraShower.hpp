@@ -38,6 +38,8 @@ class NewEraShower : public engine::Component {
     static std::string EraName(Eras era);
 
     void Awake() override { Instance = this; }
+    // The save read again may be of another era: its name is shown.
+    void OnEnable() override;
     void Start() override;
     void OnDestroy() override {
         if (Instance == this) Instance = nullptr;

@@ -14,6 +14,7 @@
 #include "game/model/MoveUnderWay.hpp"
 #include "game/model/Saturating.hpp"
 #include "game/persistence/SaveSettler.hpp"
+#include "game/persistence/SaveSystem.hpp"
 #include "game/presentation/AudioManager.hpp"
 #include "game/presentation/DamageEffectManager.hpp"
 #include "game/presentation/PlayerSettings.hpp"
@@ -45,6 +46,7 @@ void SourceManager::Awake() {
 void SourceManager::OnEnable() {
     Listen(NextRoundAction, [this] { NextRound(); });
     Listen(SourceUpdateAction, [this](CardType cardType, int valueDif) { SourceUpdate(cardType, valueDif); });
+    Listen(SaveSystem::GameLoadedAction, [this] { TakeLoadedGame(); });
 }
 
 void SourceManager::Start() {
@@ -275,6 +277,23 @@ int SourceManager::SpendableIndustry() {
 
 bool SourceManager::GameLost() {
     return Instance != nullptr && Instance->gameLosePanel && Instance->gameLosePanel->activeSelf();
+}
+
+void SourceManager::TakeLoadedGame() {
+    DataUpdate();
+    SkillOpener* panel = SkillOpener::Instance;
+    if (panel != nullptr && panel->PanelActive) {
+        // The buttons shown are another record's (another era, technologies bought since): left up,
+        // none of them would be one the loaded game can buy, and the panel could never be closed.
+        if (panel->ActiveEraSkillsCount() > 0) {
+            panel->UpdateSkills();
+        } else {
+            panel->WithdrawOffer();
+            if (newTechAnimator) newTechAnimator->Play("NewTechClose");
+            GameStates::gameState = GameStatesEnum::game;
+        }
+    }
+    SetData();
 }
 
 void SourceManager::TechUpReset() {

@@ -54,6 +54,9 @@ class SourceManager : public engine::Component {
     // The era changed while the technology panel still offered the last era's technologies: the offer is
     // taken back and made again, from the new era, once the board and the banner allow it.
     void ReofferInNewEra();
+    // The game data was read again from the save: the counters count from it, and an open panel offers
+    // what the loaded record leaves to buy, or closes when that is nothing.
+    void TakeLoadedGame();
     // A technology has been taken: its threshold is paid and the next one shown.
     void TechUpReset();
     void EffectStart(engine::Ref<engine::GameObject> obj, float effectTime);

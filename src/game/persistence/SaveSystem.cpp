@@ -202,7 +202,10 @@ bool SaveSystem::UpdateIsIdle() const {
 void SaveSystem::Update() {
     TakeWriterLines();
     const engine::Input& input = world().input();
-    if (input.KeyDown("L")) LoadGame();
+    if (input.KeyDown("L")) {
+        LoadGame();
+        GameLoadedAction.Raise();
+    }
     if (input.KeyDown("S")) SaveGame();
 }
 

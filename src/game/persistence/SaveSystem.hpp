@@ -29,6 +29,9 @@ namespace epochs {
 class SaveSystem : public engine::Component {
   public:
     static inline SaveSystem* instance = nullptr;
+    // The developer's L has read the file into the game data while the game plays: what the scene
+    // shows of the record (counters, era, the technology panel's offer) is taken from it again.
+    static inline engine::Channel<> GameLoadedAction;
     static constexpr std::string_view FILE_NAME = "saveData.json";
     // Where an unusable save goes: this name, or with ".1", ".2", ... added while that one is taken.
     static constexpr std::string_view KEPT_ASIDE_NAME = "saveData.json.bad";

@@ -12,8 +12,10 @@
 #include "game/board/GridSystem.hpp"
 #include "game/board/Resource.hpp"
 #include "game/model/GameDatas.hpp"
+#include "game/model/GameStates.hpp"
 #include "game/persistence/SaveFolder.hpp"
 #include "game/presentation/DamageEffectManager.hpp"
+#include "game/skills/SkillOpener.hpp"
 #include "support/BoardCards.hpp"
 #include "support/ScriptLine.hpp"
 
@@ -74,6 +76,35 @@ TEST_F(DeveloperShortcuts, LAndSReadAndWriteTheSaveFile) {
     GameDatas::gameDataReso().sourceIndustry = 3;
     ASSERT_EQ(RunLines(*game, "key L"), "");
     EXPECT_EQ(GameDatas::gameDataReso().sourceIndustry, 77);
+}
+
+// The save on disk may be of another moment than the panel on screen: T entered an era whose move has
+// not settled into the file yet, or the file was edited. L takes the panel along with the record.
+TEST_F(DeveloperShortcuts, LWithThePanelOpenOffersWhatTheLoadedGameCanBuy) {
+    ASSERT_EQ(RunLines(*game, "key F\nwait 3"), "");
+    ASSERT_EQ(SkillOpener::Instance->Offer(), (std::vector<std::string>{"Hunting", "Farming", "Tools"}));
+
+    WriteText(save(), R"({"tutorialComplete":true,"activeEra":1,"sourceHuman":2})");
+    ASSERT_EQ(RunLines(*game, "key L\nwait 1"), "");
+    EXPECT_EQ(SkillOpener::Instance->Offer(),
+              (std::vector<std::string>{"Pottery", "Craftsmanship", "Masonry"}));
+    EXPECT_EQ(engine::json::Parse(game->Dump())->at("texts").at("era").get<std::string>(), "Classic Era");
+    ASSERT_EQ(RunLines(*game, "click Pottery\nwait 2"), "");
+    EXPECT_EQ(GameStates::gameState, GameStatesEnum::game);
+    EXPECT_EQ(GameDatas::gameDataReso().activeSkills.back(), "Pottery");
+}
+
+TEST_F(DeveloperShortcuts, LWithThePanelOpenClosesItWhenTheLoadedEraHasNothingLeft) {
+    ASSERT_EQ(RunLines(*game, "key F\nwait 3"), "");
+    ASSERT_EQ(GameStates::gameState, GameStatesEnum::upgrade);
+
+    WriteText(save(), R"({"tutorialComplete":true,"sourceHuman":7,)"
+                      R"("activeSkills":["seed","Hunting","Farming","Tools","Kinship","Carts"]})");
+    ASSERT_EQ(RunLines(*game, "key L\nwait 2"), "");
+    EXPECT_TRUE(SkillOpener::Instance->Offer().empty());
+    EXPECT_FALSE(SkillOpener::Instance->PanelActive);
+    EXPECT_EQ(GameStates::gameState, GameStatesEnum::game);
+    EXPECT_EQ(GameDatas::gameDataReso().sourceHuman, 7) << "the counters count from the loaded record";
 }
 
 TEST_F(DeveloperShortcuts, BAndNStartAndEndTheDamageTint) {
