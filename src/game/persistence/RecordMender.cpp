@@ -86,10 +86,17 @@ struct Dropped {
     }
 };
 
+// The highest level any card's record can hold in play: a special card takes the level its cell's
+// record had (0 when the refill brings it), which was at most a resource card's.
+int MostCardLevels(const GameDatasScriptable& record) {
+    return ListBound(std::max(
+        {record.resourceFoods.size(), record.resourceIndustries.size(), record.resourceHumans.size()}));
+}
+
 // The level a card of the board takes when it is placed: a resource card's within its kind's minimum
-// and cap (the minimum wins when they disagree), as the card factory places it; a special card has no
-// levels, so its is left as written.
-int PlacedLevel(const GameDatasScriptable& record, const GridObj& cell) {
+// and cap (the minimum wins when they disagree), as the card factory places it; a special card's
+// within 0 and `mostLevels`, the levels play leaves on a record. The level-up hints read it.
+int PlacedLevel(const GameDatasScriptable& record, const GridObj& cell, int mostLevels) {
     int minimum = 0;
     int cap = 0;
     switch (cell.cardType) {
@@ -106,7 +113,8 @@ int PlacedLevel(const GameDatasScriptable& record, const GridObj& cell) {
             cap = record.humanMaxCardLevel;
             break;
         default:
-            return cell.cardLevel;
+            // A build without card templates knows no levels at all; there is nothing to clamp to.
+            return mostLevels > 0 ? std::clamp(cell.cardLevel, 0, mostLevels) : cell.cardLevel;
     }
     if (cell.cardLevel < minimum) return minimum;
     if (cell.cardLevel > cap) return std::max(cap, minimum);
@@ -123,6 +131,8 @@ void MendBoard(Notes& notes, GameDatasScriptable& record) {
     int movementsClamped = 0;
     int valuesClamped = 0;
     int levelsClamped = 0;
+    int specialLevelsClamped = 0;
+    const int mostLevels = MostCardLevels(record);
 
     std::vector<GridObj> kept;
     for (GridObj& cell : record.activeGridObjects) {
@@ -147,8 +157,8 @@ void MendBoard(Notes& notes, GameDatasScriptable& record) {
             }
             --wondersLeft;
         }
-        if (const int level = PlacedLevel(record, cell); level != cell.cardLevel) {
-            ++levelsClamped;
+        if (const int level = PlacedLevel(record, cell, mostLevels); level != cell.cardLevel) {
+            ++(IsResource(cell.cardType) ? levelsClamped : specialLevelsClamped);
             cell.cardLevel = level;
         }
         const int movement = std::clamp(cell.movement, 0, kLongestMovement);
@@ -164,6 +174,11 @@ void MendBoard(Notes& notes, GameDatasScriptable& record) {
     if (levelsClamped > 0) {
         notes.push_back("activeGridObjects: set the level of " + std::to_string(levelsClamped) +
                         (levelsClamped == 1 ? " card" : " cards") + " into its kind's minimum level and cap");
+    }
+    if (specialLevelsClamped > 0) {
+        notes.push_back("activeGridObjects: clamped the level of " + std::to_string(specialLevelsClamped) +
+                        (specialLevelsClamped == 1 ? " special card" : " special cards") + " into 0 to " +
+                        std::to_string(mostLevels));
     }
     if (movementsClamped > 0) {
         notes.push_back("activeGridObjects: clamped the movement of " + std::to_string(movementsClamped) +

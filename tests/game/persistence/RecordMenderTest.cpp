@@ -87,6 +87,15 @@ TEST(RecordMender, HostileValuesAreClampedOrDroppedWithANote) {
              for (const GridObj& cell : r.activeGridObjects) levels.push_back(cell.cardLevel);
              EXPECT_EQ(levels, (std::vector<int>{1, 1, 4, 4, 1, 3}));
          }},
+        {"special cards' levels past any card's",
+         Board({CellText(0, 0, 3, -5), CellText(1, 0, 4, 0), CellText(2, 0, 5, 2147483647),
+                CellText(3, 0, 6, 11), CellText(4, 0, 3, 10), CellText(5, 0, 6, -2147483648)}),
+         "activeGridObjects: clamped the level of 4 special cards into 0 to 10",
+         [](auto& r) {
+             std::vector<int> levels;
+             for (const GridObj& cell : r.activeGridObjects) levels.push_back(cell.cardLevel);
+             EXPECT_EQ(levels, (std::vector<int>{0, 0, 10, 10, 10, 0}));
+         }},
         {"a region opened twice", R"({"openedClouds":[2,1,2,2]})", "openedClouds: dropped 2 repeated entries",
          [](auto& r) {
              EXPECT_EQ(r.openedClouds, (std::vector<int>{2, 1}));
