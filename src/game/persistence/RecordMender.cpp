@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -233,14 +232,16 @@ void MendNumbers(Notes& notes, GameDatasScriptable& record) {
     }
 }
 
-// Only the technology names and a skill granted twice (a technology and the free button) belong in
-// the list more than once; repeats past that are a control that acted more than once.
+// Each name belongs in the list once: a technology is bought once, and a skill is held once however
+// many ways granted it. Files written before the hand kept to that can hold the spear twice (its
+// technology and the free button); the second entry outlived the gunpowder's removal of the first,
+// hiding the card while the record still held it, so the free spear never came back.
 void MendSkills(Notes& notes, GameDatasScriptable& record) {
     std::vector<std::string> kept;
-    std::unordered_map<std::string, int> seen;
+    std::unordered_set<std::string> seen;
     std::size_t repeats = 0;
     for (std::string& name : record.activeSkills) {
-        if (++seen[name] > 2) {
+        if (!seen.insert(name).second) {
             ++repeats;
             continue;
         }
@@ -248,7 +249,7 @@ void MendSkills(Notes& notes, GameDatasScriptable& record) {
     }
     if (repeats > 0) {
         notes.push_back("activeSkills: dropped " + std::to_string(repeats) + " repeated " +
-                        (repeats == 1 ? "entry" : "entries") + " past the second of a name");
+                        (repeats == 1 ? "entry" : "entries") + ", a name is held once");
     }
     if (kept.size() > kMostActiveSkills) {
         notes.push_back("activeSkills holds " + std::to_string(kept.size()) + " names, more than " +

@@ -48,9 +48,18 @@ void SkillManager::ShowFirstCard(SkillName skillName, bool shown) {
     }
 }
 
-void SkillManager::SkillAdd(SkillName skillName) {
-    GameDatas::gameDataReso().activeSkills.emplace_back(ToString(skillName));
+void SkillManager::Hold(SkillName skillName) {
+    // A skill is held once however many ways grant it (the spear: its technology and the free
+    // button). A second entry would outlive the successor's removal of the first: the card hidden
+    // while the record still says held, so the free spear would never be offered again.
+    auto& held = GameDatas::gameDataReso().activeSkills;
+    const std::string name(ToString(skillName));
+    if (std::find(held.begin(), held.end(), name) == held.end()) held.push_back(name);
     ShowFirstCard(skillName, true);
+}
+
+void SkillManager::SkillAdd(SkillName skillName) {
+    Hold(skillName);
     if (const auto replaced = Replaces(skillName)) SkillRemove(*replaced);
 }
 
@@ -62,8 +71,7 @@ void SkillManager::SkillRemove(SkillName skillName) {
 }
 
 void SkillManager::SpearSkillAdd() {
-    GameDatas::gameDataReso().activeSkills.emplace_back(ToString(SkillName::spear));
-    ShowFirstCard(SkillName::spear, true);
+    Hold(SkillName::spear);
 }
 
 void SkillManager::NewTechPanelClose() {

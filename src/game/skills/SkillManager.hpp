@@ -41,6 +41,7 @@ class SkillManager : public engine::Component {
     }
 
   private:
+    void Hold(SkillName skillName);
     void ShowFirstCard(SkillName skillName, bool shown);
 };
 

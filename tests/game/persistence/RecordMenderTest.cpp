@@ -112,9 +112,13 @@ TEST(RecordMender, HostileValuesAreClampedOrDroppedWithANote) {
          [](auto& r) { EXPECT_EQ(r.defaultMovement, 1); }},
         {"endless movement", R"({"defaultMovement":2147483647})", "defaultMovement 2147483647",
          [](auto& r) { EXPECT_EQ(r.defaultMovement, 12); }},
-        {"one skill repeated", ManySkills(50000), "activeSkills: dropped 49998 repeated entries",
+        {"one skill repeated", ManySkills(50000), "activeSkills: dropped 49999 repeated entries",
+         [](auto& r) { EXPECT_EQ(r.activeSkills, (std::vector<std::string>{"seed"})); }},
+        // What the free spear and the spear's technology together wrote before a skill was held once.
+        {"the spear held twice", R"({"activeSkills":["seed","spear","Hunting","spear"]})",
+         "activeSkills: dropped 1 repeated entry",
          [](auto& r) {
-             EXPECT_EQ(r.activeSkills, (std::vector<std::string>{"seed", "seed"}));
+             EXPECT_EQ(r.activeSkills, (std::vector<std::string>{"seed", "spear", "Hunting"}));
          }},
         {"absurd skill list", DistinctSkills(300),
          "activeSkills holds 300 names, more than 256: kept the newest 256",

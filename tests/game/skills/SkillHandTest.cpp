@@ -113,21 +113,46 @@ TEST_F(SkillHand, AGameReopenedWithTheSpearShowsNoFreeSpear) {
     EXPECT_EQ(world().Find("UnlockSpear"), nullptr);
 }
 
-TEST_F(SkillHand, ASpearHeldTwiceOutlivesOneRemovalAcrossARestart) {
+TEST_F(SkillHand, TheSpearTakenBothWaysIsHeldOnceSoTheGunpowderGivesTheFreeSpearBack) {
     // The free spear is offered only while the spear is not held, so the second spear is the
     // technology's, bought while the panel still offers it.
     OfferFirst("Hunting");
     Run("click UnlockSpear");
     Buy("Hunting");
-    EXPECT_EQ(std::count(data().activeSkills.begin(), data().activeSkills.end(), "spear"), 2);
-    SkillManager::Instance->SkillAdd(SkillName::gunpower);
-    EXPECT_EQ(Hand(), (Names{"seed", "gunpower"}));
+    EXPECT_EQ(std::count(data().activeSkills.begin(), data().activeSkills.end(), "spear"), 1);
+    EXPECT_TRUE(Holds("Hunting"));
     game->Wait(1.3);
+    CloseHint();
+    OfferFirst("Gunpowder");
+    Buy("Gunpowder");
+    EXPECT_EQ(Hand(), (Names{"seed", "gunpower"}));
+    EXPECT_FALSE(Holds("spear")) << "the hand and the record agree: the spear went into the gunpowder";
+    game->Frames(1);
+    ASSERT_NE(world().Find("UnlockSpear"), nullptr) << "the free spear is offered again, as after one spear";
+    game->Wait(1.3);
+    CloseHint();
     Run("focus lost");
     game.reset();
     game = std::make_unique<headless::HeadlessGame>(headless::HeadlessGame::Options{7, folder.path(), 60});
     game->Wait(2.2);
-    EXPECT_EQ(Hand(), (Names{"seed", "spear", "gunpower"})) << "the hand is rebuilt from the held skills";
+    EXPECT_EQ(Hand(), (Names{"seed", "gunpower"})) << "the hand comes back as it was left";
+    EXPECT_NE(world().Find("UnlockSpear"), nullptr);
+}
+
+TEST_F(SkillHand, ASaveHoldingTheSpearTwiceLoadsWithItOnce) {
+    // What the free spear and the spear's technology together wrote before a skill was held once.
+    data().activeSkills = {"seed", "spear", "Hunting", "spear"};
+    Run("focus lost");
+    game.reset();
+    game = std::make_unique<headless::HeadlessGame>(headless::HeadlessGame::Options{7, folder.path(), 60});
+    game->Wait(2.2);
+    EXPECT_EQ(data().activeSkills, (Names{"seed", "spear", "Hunting"}));
+    EXPECT_EQ(Hand(), (Names{"seed", "spear"}));
+    SkillManager::Instance->SkillAdd(SkillName::gunpower);
+    game->Frames(1);
+    EXPECT_EQ(Hand(), (Names{"seed", "gunpower"}));
+    EXPECT_NE(world().Find("UnlockSpear"), nullptr)
+        << "the gunpowder took the one spear: the button gives again";
 }
 
 TEST_F(SkillHand, ThePanelClosesAFifthOfASecondAfterAPurchaseAndTheBarFollows) {
