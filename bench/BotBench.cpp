@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "platform/headless/bot/BotGame.hpp"
+#include "tools/bot/BotGame.hpp"
 
 namespace {
 

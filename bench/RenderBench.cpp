@@ -15,9 +15,9 @@
 #include "game/board/GridSystem.hpp"
 #include "game/board/ResourceSystem.hpp"
 #include "game/model/GameDatas.hpp"
+#include "platform/drawing/DrawList.hpp"
 #include "platform/headless/HeadlessGame.hpp"
-#include "platform/render/DrawList.hpp"
-#include "platform/render/SceneRenderer.hpp"
+#include "platform/sdl/painter/SceneRenderer.hpp"
 
 namespace {
 

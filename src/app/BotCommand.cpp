@@ -10,7 +10,7 @@
 #include "app/RecordFile.hpp"
 #include "app/TemporaryFolder.hpp"
 #include "engine/FileAccess.hpp"
-#include "platform/headless/bot/BotReport.hpp"
+#include "tools/bot/BotReport.hpp"
 
 namespace epochs::app {
 

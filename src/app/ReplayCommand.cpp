@@ -12,8 +12,8 @@
 #include "engine/FileAccess.hpp"
 #include "game/persistence/SaveSystem.hpp"
 #include "platform/headless/HeadlessGame.hpp"
-#include "platform/headless/Replay.hpp"
-#include "platform/render/Screenshot.hpp"
+#include "platform/sdl/painter/Screenshot.hpp"
+#include "tools/replay/Replay.hpp"
 
 namespace epochs::app {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/headless/bot/BoardView.hpp"
+#include "tools/bot/BoardView.hpp"
 
 namespace epochs::testing {
 

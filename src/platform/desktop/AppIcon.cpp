@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/desktop/AppIcon.hpp"
 
-#include "platform/render/Canvas.hpp"
-#include "platform/render/IconPainter.hpp"
-#include "platform/render/IconShapes.hpp"
+#include "platform/drawing/Canvas.hpp"
+#include "platform/drawing/IconPainter.hpp"
+#include "platform/drawing/IconShapes.hpp"
 
 namespace epochs::desktop {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/render/Icons.hpp"
+#include "platform/drawing/Icons.hpp"
 
 namespace epochs::desktop {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/render/Icons.hpp"
+#include "platform/drawing/Icons.hpp"
 
 namespace epochs::desktop {
 

@@ -18,7 +18,7 @@
 #include "game/skills/SkillManager.hpp"
 #include "platform/headless/Settle.hpp"
 #include "platform/headless/StateDump.hpp"
-#include "platform/render/Screenshot.hpp"
+#include "platform/sdl/painter/Screenshot.hpp"
 
 namespace epochs::headless {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/render/Screenshot.hpp"
+#include "platform/sdl/painter/Screenshot.hpp"
 
 namespace epochs::render {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/DataFolder.hpp"
-#include "platform/render/SceneRenderer.hpp"
 #include "platform/sdl/EventFeed.hpp"
 #include "platform/sdl/WindowPlacement.hpp"
+#include "platform/sdl/painter/SceneRenderer.hpp"
 
 namespace epochs::sdl {
 

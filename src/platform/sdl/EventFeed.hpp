@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/render/View.hpp"
+#include "platform/drawing/View.hpp"
 #include "platform/sdl/GamepadFeed.hpp"
 
 namespace engine {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/sdl/ClipSynth.hpp"
+#include "platform/audio/ClipSynth.hpp"
 
 namespace epochs::sdl {
 

@@ -17,7 +17,6 @@
 #include "game/persistence/SaveSystem.hpp"
 #include "game/scene/Scenes.hpp"
 #include "game/services/AnalyticsSink.hpp"
-#include "platform/render/SceneRenderer.hpp"
 #include "platform/sdl/Display.hpp"
 #include "platform/sdl/EventFeed.hpp"
 #include "platform/sdl/FileLog.hpp"
@@ -27,6 +26,7 @@
 #include "platform/sdl/SdlHaptics.hpp"
 #include "platform/sdl/ServiceCallLog.hpp"
 #include "platform/sdl/WindowPlacement.hpp"
+#include "platform/sdl/painter/SceneRenderer.hpp"
 
 namespace epochs::sdl {
 

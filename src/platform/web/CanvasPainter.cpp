@@ -8,10 +8,10 @@
 #include <functional>
 
 #include "engine/World.hpp"
-#include "platform/render/Canvas.hpp"
-#include "platform/render/IconPainter.hpp"
-#include "platform/render/SpriteGeometry.hpp"
-#include "platform/render/TextLines.hpp"
+#include "platform/drawing/Canvas.hpp"
+#include "platform/drawing/IconPainter.hpp"
+#include "platform/drawing/SpriteGeometry.hpp"
+#include "platform/drawing/TextLines.hpp"
 
 namespace epochs::web {
 

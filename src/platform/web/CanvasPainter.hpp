@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/AreaDiff.hpp"
-#include "platform/render/DrawList.hpp"
-#include "platform/render/View.hpp"
+#include "platform/drawing/AreaDiff.hpp"
+#include "platform/drawing/DrawList.hpp"
+#include "platform/drawing/View.hpp"
 
 namespace engine {
 class World;

@@ -3,7 +3,7 @@
 
 #include <emscripten.h>
 
-#include "platform/sdl/ClipSynth.hpp"
+#include "platform/audio/ClipSynth.hpp"
 
 namespace epochs::web {
 

@@ -9,11 +9,11 @@
 #include <tuple>
 
 #include "engine/World.hpp"
-#include "platform/render/Canvas.hpp"
-#include "platform/render/IconPainter.hpp"
-#include "platform/render/Icons.hpp"
-#include "platform/render/PictureProbe.hpp"
-#include "platform/render/Screenshot.hpp"
+#include "platform/drawing/Canvas.hpp"
+#include "platform/drawing/IconPainter.hpp"
+#include "platform/drawing/Icons.hpp"
+#include "platform/sdl/painter/PictureProbe.hpp"
+#include "platform/sdl/painter/Screenshot.hpp"
 
 namespace epochs {
 namespace {

@@ -14,9 +14,9 @@
 #include "game/persistence/SaveFolder.hpp"
 #include "game/presentation/CameraShaker.hpp"
 #include "game/presentation/CardLook.hpp"
-#include "platform/render/PictureProbe.hpp"
-#include "platform/render/Screenshot.hpp"
-#include "platform/render/SpriteGeometry.hpp"
+#include "platform/drawing/SpriteGeometry.hpp"
+#include "platform/sdl/painter/PictureProbe.hpp"
+#include "platform/sdl/painter/Screenshot.hpp"
 #include "support/BoardScenario.hpp"
 #include "support/ScriptLine.hpp"
 

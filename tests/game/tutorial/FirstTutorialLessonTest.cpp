@@ -21,7 +21,7 @@
 #include "game/tutorial/FirstTutorial.hpp"
 #include "game/tutorial/FirstTutorialData.hpp"
 #include "game/tutorial/SkillHintData.hpp"
-#include "platform/render/View.hpp"
+#include "platform/drawing/View.hpp"
 
 namespace epochs::testing {
 namespace {

@@ -13,8 +13,8 @@
 #include "game/model/GameStates.hpp"
 #include "game/presentation/CameraShaker.hpp"
 #include "game/scene/EffectsData.hpp"
-#include "platform/render/PictureProbe.hpp"
-#include "platform/render/Screenshot.hpp"
+#include "platform/sdl/painter/PictureProbe.hpp"
+#include "platform/sdl/painter/Screenshot.hpp"
 #include "support/BoardScenario.hpp"
 
 namespace epochs {

@@ -15,9 +15,9 @@
 #include "game/economy/SourceManager.hpp"
 #include "game/presentation/CardLook.hpp"
 #include "game/skills/SkillOpener.hpp"
-#include "platform/render/Icons.hpp"
-#include "platform/render/PictureProbe.hpp"
-#include "platform/render/Screenshot.hpp"
+#include "platform/drawing/Icons.hpp"
+#include "platform/sdl/painter/PictureProbe.hpp"
+#include "platform/sdl/painter/Screenshot.hpp"
 #include "support/BoardScenario.hpp"
 
 namespace epochs {

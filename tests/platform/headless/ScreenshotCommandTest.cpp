@@ -7,8 +7,8 @@
 
 #include "engine/Drawing.hpp"
 #include "platform/headless/HeadlessGame.hpp"
-#include "platform/render/PictureProbe.hpp"
-#include "platform/render/Screenshot.hpp"
+#include "platform/sdl/painter/PictureProbe.hpp"
+#include "platform/sdl/painter/Screenshot.hpp"
 
 namespace epochs::headless {
 namespace {

@@ -11,9 +11,9 @@
 #include "game/skills/SkillPopup.hpp"
 #include "game/skills/SkillScenario.hpp"
 #include "game/skills/TechnologyData.hpp"
-#include "platform/render/PictureProbe.hpp"
-#include "platform/render/Screenshot.hpp"
-#include "platform/render/TextPainter.hpp"
+#include "platform/sdl/painter/PictureProbe.hpp"
+#include "platform/sdl/painter/Screenshot.hpp"
+#include "platform/sdl/painter/TextPainter.hpp"
 
 namespace epochs {
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/sdl/ClipSynth.hpp"
+#include "platform/audio/ClipSynth.hpp"
 
 namespace epochs::sdl {
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/AppIcon.hpp"
+#include "platform/drawing/AppIcon.hpp"
 
 namespace {
 

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/Drawing.hpp"
+#include "platform/drawing/Canvas.hpp"
+#include "platform/drawing/Icons.hpp"
+
+namespace epochs::render {
+
+// Paints a picture over the whole of a square canvas, its colours multiplied by `tint`.
+void PaintIcon(Canvas& canvas, const Icon& icon, engine::Color tint);
+
+}  // namespace epochs::render

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/drawing/DrawList.hpp"
+#include "platform/drawing/View.hpp"
+#include "platform/sdl/painter/FrameDiff.hpp"
+#include "platform/sdl/painter/ItemLook.hpp"
+#include "platform/sdl/painter/PictureCache.hpp"
+#include "platform/sdl/painter/TextPainter.hpp"
+
+namespace engine {
+class Log;
+class World;
+}  // namespace engine
+
+namespace epochs::render {
+
+// What a frame changed in the renderer's output, so that only that needs presenting.
+struct FrameUpdate {
+    enum class Kind { Nothing, Areas, Whole };
+    Kind kind = Kind::Whole;
+    std::vector<SDL_Rect> areas;  // for Areas: the only pixels drawn again
+};
+
+// Draws a world's sprites with an SDL renderer (a window's, or a software one on a picture): the
+// portrait frame letterboxed into the renderer's whole output, then every sprite back to front with
+// its shape, picture and text. A frame that looks like the last draws nothing; on a renderer whose
+// output keeps its pixels between frames, only the places that changed are drawn again.
+class SceneRenderer {
+  public:
+    // `log` hears once when there is no font to draw text with; it may be null. `keepsPicture`: the
+    // output holds what was drawn into it until it is drawn over (SDL's software renderer does).
+    SceneRenderer(SDL_Renderer* renderer, engine::Log* log, bool keepsPicture = false);
+
+    // What the frame changed; valid until the next Draw.
+    const FrameUpdate& Draw(const engine::World& world);
+    // The next frame is drawn whole, as after the window was uncovered.
+    void Invalidate() { whole_ = true; }
+    // Where the last frame put the world, for turning pointer pixels into world positions.
+    const View& worldView() const { return worldView_; }
+    bool drawsText() const { return text_.available(); }
+
+  private:
+    // Fills `look` in place, so that its strings keep their memory from the frame before.
+    void LookOf(const DrawItem& item, ItemLook& look);
+    // Shrinks the letters of a text that is wider than its box until it fits; returns what it covers.
+    SDL_Rect FitToWidth(TextLook& text, SDL_Rect covered);
+    void Paint(const ItemLook& look, const SDL_Rect& clip);
+    void PaintAll(const SDL_Rect& clip, engine::Color background);
+    // The parts of `area` that no sprite touching the painted area from `firstCover` on covers with
+    // opaque pixels, into visible_; false when none is covered (or too many pieces would be left).
+    bool VisibleParts(const SDL_Rect& area, std::size_t firstCover);
+
+    SDL_Renderer* renderer_;
+    bool keepsPicture_;
+    PictureCache pictures_;
+    TextPainter text_;
+    View worldView_;
+    View screenView_;
+    std::vector<ItemLook> shown_;
+    std::vector<ItemLook> next_;  // the looks being made; swapped with shown_ each frame
+    // The sprites touching the area being painted: the part they touch, and the part of it that their
+    // shape covers with opaque pixels of its own.
+    struct Touching {
+        const ItemLook* look;
+        SDL_Rect part;
+        SDL_Rect cover;
+    };
+    std::vector<Touching> touching_;
+    std::vector<SDL_Rect> visible_;
+    std::vector<SDL_Rect> cut_;
+    FrameDescription frame_;
+    FrameDiff diff_;
+    FrameUpdate update_;
+    engine::Color background_;
+    int width_ = 0;
+    int height_ = 0;
+    bool whole_ = true;
+};
+
+}  // namespace epochs::render

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/language/Catalogue.hpp"
+#include "platform/drawing/DrawList.hpp"
+#include "platform/drawing/SpriteGeometry.hpp"
+#include "platform/headless/HeadlessGame.hpp"
+#include "platform/headless/Script.hpp"
+#include "platform/sdl/painter/PictureProbe.hpp"
+#include "platform/sdl/painter/Screenshot.hpp"
+#include "platform/sdl/painter/TextPainter.hpp"
+#include "support/BoardScenario.hpp"
+
+namespace epochs::render {
+namespace {
+
+// A screen that shows many texts, reached from a prepared save by a script.
+struct Screen {
+    const char* name;
+    const char* position;  // a save in docs/positions, or "" for a first start
+    const char* script;
+};
+
+const std::vector<Screen> kScreens{
+    {"technologies", "panel", "wait 4\ndrag 0 7 0 6\nwait 3"},
+    {"lost", "lose", "wait 4\ndrag 0 7 1 7\nwait 3"},
+    {"hint", "panel", "wait 4\ndrag 0 7 0 6\nwait 3\nclick Carts\nwait 3.25"},
+    {"lesson", "", "wait 3.2"},
+    {"lessonPanel", "", "wait 3.2\ndrag 1 4 1 5\nwait 4"},
+};
+
+// A pixel's box, in whole pixels, grown by the soft edge a letter may have past its box.
+struct Box {
+    int left, top, right, bottom;
+    bool Holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+class LanguageScreens : public ::testing::TestWithParam<Language> {
+  protected:
+    void TearDown() override { Catalogue::Choose(Language::en); }
+
+    // Plays the screen in the language; draws it as it is into `shown` and without any text into
+    // `bare`, and returns the boxes its texts are laid into.
+    std::vector<Box> Play(const Screen& screen, const std::filesystem::path& shown,
+                          const std::filesystem::path& bare) {
+        Catalogue::Choose(GetParam());
+        epochs::testing::TempFolder folder;
+        if (*screen.position != '\0') {
+            std::filesystem::copy_file(std::filesystem::path(EPOCHS_SOURCE_DIR) / "docs/positions" /
+                                           (std::string(screen.position) + ".json"),
+                                       folder.path() / "saveData.json");
+        }
+        headless::HeadlessGame::Options options;
+        options.seed = 7;
+        options.dataDir = folder.path();
+        headless::HeadlessGame game(options);
+        const headless::ParsedScript script = headless::ParseScript(screen.script);
+        EXPECT_TRUE(script.ok()) << script.error;
+        std::ostringstream out;
+        for (const auto& command : script.commands) EXPECT_EQ(game.Execute(command, out), "") << screen.name;
+        EXPECT_EQ(SaveScreenshot(game.world(), shown, nullptr), "");
+
+        const View view = View::Fit(kScreenshotWidth, kScreenshotHeight);
+        std::vector<Box> boxes;
+        std::vector<engine::Sprite*> texts;
+        for (const DrawItem& item : DescribeFrame(game.world()).items) {
+            if (item.sprite->text.empty() || item.sprite->textColor.a == 0) continue;
+            const PixelRect r = MeasureSprite(item, view).box;
+            constexpr int kEdge = 2;
+            boxes.push_back({static_cast<int>(r.x) - kEdge, static_cast<int>(r.y) - kEdge,
+                             static_cast<int>(r.x + r.w) + 1 + kEdge,
+                             static_cast<int>(r.y + r.h) + 1 + kEdge});
+            texts.push_back(const_cast<engine::Sprite*>(item.sprite));
+        }
+        for (engine::Sprite* sprite : texts) sprite->text.clear();
+        EXPECT_EQ(SaveScreenshot(game.world(), bare, nullptr), "");
+        return boxes;
+    }
+};
+
+// Every pixel that a text changes lies inside the box the text is laid into: nothing runs out of its
+// panel, button or label, in any language.
+TEST_P(LanguageScreens, EveryTextStaysInItsBox) {
+    if (!std::filesystem::exists(TextPainter::kRegularFont)) GTEST_SKIP() << "no DejaVu font";
+    testing::PictureFolder pictures;
+    const std::string code(LanguageCode(GetParam()));
+    for (const Screen& screen : kScreens) {
+        const auto shown = pictures.File(code + "-" + screen.name + ".png");
+        const auto bare = pictures.File(code + "-" + screen.name + "-bare.png");
+        const std::vector<Box> boxes = Play(screen, shown, bare);
+        const testing::PictureProbe withText(shown);
+        const testing::PictureProbe without(bare);
+        ASSERT_TRUE(withText.loaded() && without.loaded());
+        int textPixels = 0;
+        int outside = 0;
+        std::string first;
+        for (int y = 0; y < withText.height(); ++y) {
+            for (int x = 0; x < withText.width(); ++x) {
+                if (testing::PictureProbe::Near(withText.At(x, y), without.At(x, y), 24)) continue;
+                ++textPixels;
+                const bool inside =
+                    std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) { return b.Holds(x, y); });
+                if (!inside && outside++ == 0) first = std::to_string(x) + "," + std::to_string(y);
+            }
+        }
+        EXPECT_GT(textPixels, 500) << code << " " << screen.name << ": the screen shows its texts";
+        EXPECT_EQ(outside, 0) << code << " " << screen.name << ": " << outside
+                              << " text pixels outside every box, the first at " << first;
+        if (const char* keep = std::getenv("EPOCHS_KEEP_SCREENS"); keep != nullptr && *keep != '\0')
+            std::filesystem::copy_file(shown, std::filesystem::path(keep) / shown.filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, LanguageScreens, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) {
+                             std::string name(LanguageCode(info.param));
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace epochs::render

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#include "platform/sdl/painter/ShapeDrawing.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace epochs::render {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Renderer = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
+
+// An opaque fill is copied from a square of its colour, tile by tile; it must leave exactly the pixels
+// SDL's own fill leaves, on the formats a window's surface comes in, clipped or not.
+TEST(FillRect, AnOpaqueFillLeavesThePixelsOfSdlsOwnFill) {
+    constexpr int kWidth = 450;
+    constexpr int kHeight = 800;
+    struct Case {
+        const char* what;
+        SDL_Rect rect;
+        SDL_Rect clip;  // empty for none
+    };
+    const Case cases[] = {
+        {"small", {37, 201, 100, 60}, {}},
+        {"thin", {41, 203, 3, 160}, {}},
+        {"larger than a tile", {10, 20, 300, 410}, {}},
+        {"the whole surface and beyond", {-20, -30, 500, 900}, {}},
+        {"clipped", {0, 0, 400, 700}, {55, 66, 130, 257}},
+    };
+    const Uint32 formats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888};
+    const engine::Color colours[] = {{40, 44, 58, 255}, {255, 0, 7, 255}, {1, 2, 3, 255}};
+    for (const Uint32 format : formats) {
+        for (const Case& c : cases) {
+            for (const engine::Color colour : colours) {
+                SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + ", " + c.what);
+                const auto draw = [&](bool ours) {
+                    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format),
+                                    &SDL_FreeSurface);
+                    Renderer renderer(SDL_CreateSoftwareRenderer(surface.get()), &SDL_DestroyRenderer);
+                    SDL_SetRenderDrawColor(renderer.get(), 90, 10, 200, 255);
+                    SDL_RenderClear(renderer.get());
+                    if (c.clip.w > 0) SDL_RenderSetClipRect(renderer.get(), &c.clip);
+                    PictureCache pictures(renderer.get());
+                    if (ours) {
+                        FillRect(renderer.get(), pictures, c.rect, colour);
+                    } else {
+                        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+                        SDL_SetRenderDrawColor(renderer.get(), colour.r, colour.g, colour.b, 255);
+                        SDL_RenderFillRect(renderer.get(), &c.rect);
+                    }
+                    SDL_RenderFlush(renderer.get());
+                    return surface;
+                };
+                const Surface ours = draw(true);
+                const Surface sdls = draw(false);
+                bool same = true;
+                for (int y = 0; y < kHeight && same; ++y) {
+                    same = std::memcmp(static_cast<const char*>(ours->pixels) + y * ours->pitch,
+                                       static_cast<const char*>(sdls->pixels) + y * sdls->pitch,
+                                       static_cast<std::size_t>(kWidth) * 4) == 0;
+                }
+                EXPECT_TRUE(same);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace epochs::render
