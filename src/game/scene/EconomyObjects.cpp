@@ -19,6 +19,7 @@
 #include "game/model/GameStates.hpp"
 #include "game/presentation/BackKeyCloser.hpp"
 #include "game/presentation/CardLook.hpp"
+#include "game/scene/ReshuffleObjects.hpp"
 #include "game/scene/SkillObjects.hpp"
 #include "game/scene/UiPieces.hpp"
 #include "game/scene/UiTexts.hpp"
@@ -300,6 +301,7 @@ void BuildEconomyObjects(engine::World& world) {
 
     BuildEraDisplays(world, texts);
     sources.newTechAnimator = &BuildSkillObjects(world, texts, problems);
+    BuildReshuffle(world, texts, problems);
 
     auto& lose = MakeEndPanel(world, "LosePanel", texts.Get("losePanel"), "food", {176, 52, 48, 255}, texts);
     sources.gameLosePanel = &lose;

@@ -142,7 +142,8 @@ class Player {
           winPanel_("WinPanel"),
           losePanel_("LosePanel"),
           hintClose_("HintClose"),
-          freeSpear_("UnlockSpear") {
+          freeSpear_("UnlockSpear"),
+          reshuffle_("Reshuffle") {
         for (int id = 1; id <= kMaxClouds; ++id) clouds_.emplace_back("Cloud" + std::to_string(id));
         rounds_ =
             engine::ScopedConnection(SourceManager::NextRoundAction,
@@ -196,6 +197,12 @@ class Player {
                 game_.Click(eraBanner_.name()))
                 continue;
             if (OpenCloud()) continue;
+            // The way out of a jam shows above the board, plain to every player.
+            if (Shown(reshuffle_) && Read([this] { return Shown(reshuffle_); }) &&
+                game_.Click(reshuffle_.name())) {
+                ++record_.reshuffles;
+                continue;
+            }
             if (HintCloseShown() && Read([this] { return HintCloseShown(); }) &&
                 game_.Click(hintClose_.name()))
                 continue;
@@ -543,6 +550,7 @@ class Player {
     WatchedControl losePanel_;
     WatchedControl hintClose_;
     WatchedControl freeSpear_;
+    WatchedControl reshuffle_;
     std::vector<WatchedControl> clouds_;
     engine::ScopedConnection rounds_;
 };

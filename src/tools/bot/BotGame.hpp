@@ -41,6 +41,7 @@ struct GameRecord {
     // Rounds begun on a jammed board (full, no single move merges), and the most of them in a row.
     int jammedRounds = 0;
     int longestJam = 0;
+    int reshuffles = 0;  // presses of the way out of a jam, the reshuffle
     std::map<std::string, int> skillsUsed;
     std::map<std::string, int> skillRoundsHeld;  // rounds begun with the card in the hand
     int beastsCleared = 0;

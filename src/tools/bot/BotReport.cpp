@@ -55,6 +55,7 @@ Summary Summarize(const std::vector<GameRecord>& games) {
         for (const auto& era : game.eras) summary.technologiesLost += static_cast<int>(era.lost.size());
         summary.busyPresses += game.busyPresses;
         summary.jammedRoundsPerGame += game.jammedRounds;
+        summary.reshufflesPerGame += game.reshuffles;
         for (const auto& [skill, uses] : game.skillsUsed) summary.skillUses[skill].first += uses;
         for (const auto& [skill, rounds] : game.skillRoundsHeld) summary.skillUses[skill].second += rounds;
         summary.longestJam = std::max(summary.longestJam, game.longestJam);
@@ -68,7 +69,10 @@ Summary Summarize(const std::vector<GameRecord>& games) {
     summary.winRate = summary.games > 0 ? static_cast<double>(summary.wins) / summary.games : 0.0;
     for (const auto& era : perEra) summary.medianEraRounds.push_back(Median(era));
     for (const auto& era : lowest) summary.medianLowestFood.push_back(Median(era));
-    if (summary.games > 0) summary.jammedRoundsPerGame /= summary.games;
+    if (summary.games > 0) {
+        summary.jammedRoundsPerGame /= summary.games;
+        summary.reshufflesPerGame /= summary.games;
+    }
     return summary;
 }
 
@@ -92,6 +96,8 @@ std::string ReportJson(const std::vector<GameRecord>& games, const std::string& 
     w.Double(summary.jammedRoundsPerGame);
     w.Key("longestJam");
     w.Int(summary.longestJam);
+    w.Key("reshufflesPerGame");
+    w.Double(summary.reshufflesPerGame);
     for (const auto& [key, medians] : {std::pair{"medianRoundsPerEra", &summary.medianEraRounds},
                                        std::pair{"medianLowestFoodPerEra", &summary.medianLowestFood}}) {
         w.Key(key);
@@ -156,6 +162,8 @@ std::string ReportJson(const std::vector<GameRecord>& games, const std::string& 
         w.Int(game.jammedRounds);
         w.Key("longestJam");
         w.Int(game.longestJam);
+        w.Key("reshuffles");
+        w.Int(game.reshuffles);
         w.Key("skillsUsed");
         w.BeginObject();
         for (const auto& [skill, count] : game.skillsUsed) {
@@ -201,7 +209,8 @@ std::string ReportText(const std::vector<GameRecord>& games, const std::string& 
             << (i + 1 < summary.medianLowestFood.size() ? "," : "\n");
     }
     out << "Jammed rounds per game: " << Fixed(summary.jammedRoundsPerGame, 1)
-        << "; the longest jam: " << summary.longestJam << " rounds\n";
+        << "; the longest jam: " << summary.longestJam
+        << " rounds; the way out taken per game: " << Fixed(summary.reshufflesPerGame, 1) << "\n";
     out << "Skill cards (uses / rounds held):";
     for (const auto& [skill, uses] : summary.skillUses)
         out << ' ' << skill << ' ' << uses.first << '/' << uses.second;

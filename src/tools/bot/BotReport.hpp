@@ -23,6 +23,7 @@ struct Summary {
     // Rounds begun on a jammed board, per game on average, and the longest run of them in any game.
     double jammedRoundsPerGame = 0.0;
     int longestJam = 0;
+    double reshufflesPerGame = 0.0;
     // Per skill card, over all the games: the uses, and the rounds begun with it in the hand.
     std::map<std::string, std::pair<int, int>> skillUses;
     // Per era, the median over the won games of the era's lowest food; -1 when no game was won.
