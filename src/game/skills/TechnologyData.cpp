@@ -55,8 +55,11 @@ std::string ReadTechnology(const json::Value& item, TechnologyEntry& entry) {
     if (SkillNameFromString(entry.name))
         return "is named like a skill, and both kinds of name share one list";
     entry.title = Catalogue::Current().Find("technology." + entry.name + ".title").value_or(entry.name);
-    entry.text = Catalogue::Current().Find("technology." + entry.name).value_or("");
     entry.skillLevel = IntOf(item, "skillLevel").value_or(0);
+    // A rule's line names its levels from the data, so that it stays true when the data changes.
+    entry.text =
+        Fill(Catalogue::Current().Find("technology." + entry.name).value_or(""),
+             {{"level", std::to_string(entry.skillLevel)}, {"next", std::to_string(entry.skillLevel + 1)}});
     const std::string kind = StringOf(item, "kind").value_or("");
     if (kind == "skill") {
         entry.kind = TechnologyEntry::Kind::skill;

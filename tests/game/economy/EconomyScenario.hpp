@@ -11,6 +11,7 @@
 #include "game/model/GameStates.hpp"
 #include "game/services/AnalyticsSink.hpp"
 #include "game/skills/SkillOpener.hpp"
+#include "game/skills/TechnologyData.hpp"
 #include "game/tutorial/SkillHintData.hpp"
 #include "support/BoardScenario.hpp"
 
@@ -20,6 +21,18 @@ namespace epochs::testing {
 // hand and the eras. Human points arrive as a merge would bring them, through SourceUpdateAction.
 class EconomyScenario : public BoardScenario {
   protected:
+    // The designer's level of a technology: a rule's cards up to it rise one above it.
+    static int TechnologyLevel(const std::string& name) {
+        std::vector<std::string> problems;
+        for (const auto& era : LoadTechnologies(problems).eras) {
+            for (const TechnologyEntry& entry : era) {
+                if (entry.name == name) return entry.skillLevel;
+            }
+        }
+        ADD_FAILURE() << "no technology " << name;
+        return 0;
+    }
+
     void SetUp() override {
         AnalyticsSink::Clear();
         BoardScenario::SetUp();

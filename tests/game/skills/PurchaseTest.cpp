@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -234,15 +235,17 @@ TEST_F(PurchaseTable, LowerLevelsAreRaisedASecondLaterAndNewCardsStartAbove) {
         game->Wait(0.95);
         EXPECT_EQ(Level(0, 0), 1) << "nothing moves before the second is up";
         game->Wait(0.1);
-        EXPECT_EQ(Level(0, 0), 3);
-        EXPECT_EQ(Level(2, 0), 3);
+        const int level = TechnologyLevel(c.tech);
+        ASSERT_LT(level, 3) << "the case wants a card above the technology's level";
+        EXPECT_EQ(Level(0, 0), level + 1);
+        EXPECT_EQ(Level(2, 0), std::max(2, level + 1));
         EXPECT_EQ(Level(4, 0), 3);
         EXPECT_EQ(GridSystem::Instance->CellObject(4, 0), top) << "a card above the level is left alone";
         EXPECT_EQ(Level(0, 4), 1) << "other kinds are left alone";
         const int minimum = c.kind == CardType::food       ? data().minFoodResoLvl
                             : c.kind == CardType::industry ? data().minIndustryResoLvl
                                                            : data().minHumanResoLvl;
-        EXPECT_EQ(minimum, 3);
+        EXPECT_EQ(minimum, level + 1);
         game->Wait(1.3);
     }
 }

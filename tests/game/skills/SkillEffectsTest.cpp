@@ -164,24 +164,25 @@ TEST_F(SkillEffects, ALevelUpOnACardAtItsCapIsNoTarget) {
     }
 }
 
-// The case: 10 industry and two crafts at 6 released one right after the other. The first is
-// still counting down when the second is released: that one is refused, and industry never goes below
-// nothing.
+// The case: industry for one craft and most of a second (10 and two crafts at 6, as it was),
+// both released one right after the other. The first is still counting down when the second is
+// released: that one is refused, and industry never goes below nothing.
 TEST_F(SkillEffects, ASkillWaitsForTheIndustryThatPaymentsStillCountingLeave) {
     data().foodMaxCardLevel = data().humanMaxCardLevel = 2;
-    SetCounters(20, 10, 0);
     Hold(SkillName::craft);
+    const int cost = Card(SkillName::craft).skillValue;
+    ASSERT_GE(cost, 2);
+    const int industry = 2 * cost - 1;
+    SetCounters(20, industry, 0);
     Place(0, 0, CardType::food, 1);
     Place(5, 7, CardType::human, 1);
     Settle();
-    const int cost = Card(SkillName::craft).skillValue;
-    ASSERT_EQ(cost, 6);
     Run("drag-hand craft 0 0");
-    ASSERT_GT(data().sourceIndustry, 10 - cost) << "the first payment is still counting";
+    ASSERT_GT(data().sourceIndustry, industry - cost) << "the first payment is still counting";
     EXPECT_TRUE(Dump().at("skills").at(1).at("dimmed").get<bool>()) << "what is left does not cover it";
     Run("drag-hand craft 5 7");
     Count();
-    EXPECT_EQ(data().sourceIndustry, 10 - cost);
+    EXPECT_EQ(data().sourceIndustry, industry - cost);
     EXPECT_EQ(CardAt(0, 0)->cardLevel, 2);
     EXPECT_EQ(CardAt(5, 7)->cardLevel, 1) << "refused: the counter shows its shortage instead";
     EXPECT_TRUE(sources().industryImageAnimator->IsPlaying("insufficientSource"));

@@ -119,8 +119,8 @@ TEST_F(TechPanel, TheNextOpeningWaitsForTheDelayedEffectOfAPurchase) {
     EXPECT_GE(world().time() - boughtAt, 1.0);
     game->Wait(0.5);
     ASSERT_NE(CardAt(0, 0), nullptr);
-    EXPECT_EQ(CardAt(0, 0)->cardLevel, 3);
-    EXPECT_EQ(data().minFoodResoLvl, 3);
+    EXPECT_EQ(CardAt(0, 0)->cardLevel, TechnologyLevel("CropRotation") + 1);
+    EXPECT_EQ(data().minFoodResoLvl, TechnologyLevel("CropRotation") + 1);
     game->Wait(2.0);
     EXPECT_TRUE(PanelShown("TechPanel")) << "the effect's own second hiding does not close the new offer";
     EXPECT_FALSE(Offer().empty());
