@@ -125,6 +125,20 @@ std::optional<Value> Parse(std::string_view text, std::string* error, const Limi
     return builder.Take();
 }
 
+Value Number(double v) {
+    if (!std::isfinite(v)) v = 0.0;
+    // Past 2^53 a double no longer says exactly which integer it is.
+    constexpr double kExactIntegers = 9007199254740992.0;
+    if (std::trunc(v) == v && std::abs(v) < kExactIntegers && !(v == 0.0 && std::signbit(v))) {
+        return static_cast<std::int64_t>(v);
+    }
+    return v;
+}
+
+Value FloatNumber(float v) {
+    return Number(std::isfinite(v) ? FloatAsShortDouble(v) : 0.0);
+}
+
 std::string Write(const Value& v) {
     return v.dump(-1, ' ', false, Value::error_handler_t::replace);
 }
@@ -170,19 +184,11 @@ void Writer::String(std::string_view s) {
 }
 
 void Writer::Float(float v) {
-    Double(std::isfinite(v) ? FloatAsShortDouble(v) : 0.0);
+    Place(FloatNumber(v));
 }
 
 void Writer::Double(double v) {
-    if (!std::isfinite(v)) v = 0.0;
-    // A whole number goes in as an integer so it reads "3", not "3.0", as our files always have; -0
-    // keeps its sign as a float. Past 2^53 a double no longer says exactly which integer it is.
-    constexpr double kExactIntegers = 9007199254740992.0;
-    if (std::trunc(v) == v && std::abs(v) < kExactIntegers && !(v == 0.0 && std::signbit(v))) {
-        Place(static_cast<std::int64_t>(v));
-    } else {
-        Place(v);
-    }
+    Place(Number(v));
 }
 
 void Writer::Scalar(Value v) {

@@ -42,6 +42,14 @@ struct Repeats {
 std::optional<Value> Parse(std::string_view text, std::string* error = nullptr, const Limits& limits = {},
                            Repeats* repeated = nullptr);
 
+// A number as our files write it: a whole double as an integer ("3", not "3.0", -0 kept as a float),
+// FloatNumber a float as the shortest double that reads back as it (a float given to Number is written
+// at its full double expansion), and NaN or an infinity as 0 (JSON has no text
+// for them, and a null where a number belongs would cost the member its value; a non-finite value in
+// game state is already a bug upstream).
+Value Number(double v);
+Value FloatNumber(float v);
+
 // Compact text: no whitespace, UTF-8 out (invalid UTF-8 in a string comes out as U+FFFD), members in
 // their order.
 std::string Write(const Value& v);
@@ -59,8 +67,7 @@ class Writer {
     void Bool(bool v);
     void Null();
     void String(std::string_view s);
-    // NaN and infinities go in as 0: JSON has no text for them, and a null where a number belongs would
-    // cost the member its value. A non-finite value in game state is already a bug upstream.
+    // As FloatNumber() and Number() write them.
     void Float(float v);
     void Double(double v);
     // Any scalar as it is (an unsigned integer past int64, a value read from elsewhere).

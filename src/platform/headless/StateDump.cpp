@@ -1,173 +1,164 @@
 // SPDX-License-Identifier: MIT
 #include "platform/headless/StateDump.hpp"
 
+#include <string>
+#include <vector>
+
 #include "engine/Json.hpp"
-#include "game/board/GridAreaSystem.hpp"
-#include "game/board/GridSystem.hpp"
-#include "game/board/Resource.hpp"
 #include "game/model/GameDataJson.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
+#include "game/presentation/PresentationSnapshot.hpp"
 #include "game/scene/Scenes.hpp"
-#include "game/tutorial/FirstTutorial.hpp"
-#include "game/tutorial/GifTutorialManager.hpp"
-#include "platform/headless/EconomyDump.hpp"
-#include "platform/headless/EffectsDump.hpp"
-#include "platform/headless/ExtraStateDump.hpp"
+#include "game/tutorial/TutorialSnapshot.hpp"
+#include "platform/headless/DumpJson.hpp"
 #include "platform/headless/HeadlessGame.hpp"
-#include "platform/headless/KeyboardDump.hpp"
-#include "platform/headless/SkillDump.hpp"
 
 namespace epochs::headless {
 
 namespace {
 
-void WriteBoard(engine::json::Writer& w) {
-    w.Key("board");
-    w.BeginArray();
-    std::vector<std::tuple<int, int, const engine::GameObject*>> locks;
-    if (GridSystem* board = GridSystem::Instance) {
-        for (int x = 0; x < GridSystem::kColumns; ++x) {
-            for (int y = 0; y < GridSystem::kRows; ++y) {
-                const engine::GameObject* entry = board->CellObject(x, y);
-                if (entry == nullptr) continue;
-                const auto* card = entry->GetComponent<Resource>();
-                if (card == nullptr) {
-                    locks.emplace_back(x, y, entry);
-                    continue;
-                }
-                const GridObj& record = *card->gridObject;
-                w.BeginObject();
-                w.Key("x");
-                w.Int(x);
-                w.Key("y");
-                w.Int(y);
-                w.Key("kind");
-                w.String(ToString(record.cardType));
-                w.Key("level");
-                w.Int(record.cardLevel);
-                w.Key("movement");
-                w.Int(record.movement);
-                w.Key("tempValue");
-                w.Int(record.tempValue);
-                w.EndObject();
-            }
-        }
-    }
-    w.EndArray();
-    w.Key("locks");
-    w.BeginArray();
-    for (const auto& [x, y, lock] : locks) {
-        w.BeginObject();
-        w.Key("x");
-        w.Int(x);
-        w.Key("y");
-        w.Int(y);
-        w.Key("name");
-        w.String(lock->name());
-        w.EndObject();
-    }
-    w.EndArray();
+using engine::json::Value;
+
+Value GameData() {
+    engine::json::Writer w;
+    WriteGameData(w, GameDatas::gameDataReso());
+    return w.Take();
 }
 
-void WriteOverlay(engine::json::Writer& w, const engine::World& world) {
-    const engine::GameObject* overlay = world.Find("GridAreaSystem");
-    const auto* areas = overlay != nullptr ? overlay->GetComponent<GridAreaSystem>() : nullptr;
-    w.Key("overlay");
-    w.BeginObject();
-    w.Key("shown");
-    w.Bool(areas != nullptr && areas->Shown());
-    w.Key("lit");
-    w.BeginArray();
-    for (const GridObj& cell : GridAreaSystem::activeMoveGridObjes) {
-        w.BeginArray();
-        w.Int(cell.gridX);
-        w.Int(cell.gridY);
-        w.EndArray();
-    }
-    w.EndArray();
-    w.EndObject();
+Value Names(const std::vector<SkillName>& skills) {
+    Value names = Value::array();
+    for (SkillName skill : skills) names.push_back(std::string(ToString(skill)));
+    return names;
 }
 
-void WriteLesson(engine::json::Writer& w) {
-    const FirstTutorial::Status lesson = FirstTutorial::Lesson();
-    w.Key("lesson");
-    w.BeginObject();
-    w.Key("active");
-    w.Bool(lesson.active);
-    w.Key("step");
-    w.String(lesson.step);
-    w.Key("panel");
-    if (lesson.panel) {
-        w.String(*lesson.panel);
-    } else {
-        w.Null();
+Value OrNull(const std::string& text) {
+    return text.empty() ? Value(nullptr) : Value(text);
+}
+
+// The board's cards and locks, the lit cells of a card being moved, and the clouds.
+void PutBoard(Value& dump, const BoardSnapshot& board) {
+    dump["board"] = board.cards;
+    dump["locks"] = board.locks;
+    Value overlay = Value::object();
+    overlay["shown"] = board.overlayShown;
+    overlay["lit"] = board.lit;
+    dump["overlay"] = std::move(overlay);
+}
+
+// The counters, panels, technologies offered, the hand, the era bar and the analytics events.
+void PutEconomy(Value& dump, const EconomySnapshot& economy, const SkillSnapshot& skills) {
+    Value texts = Value::object();
+    texts["food"] = economy.foodText;
+    texts["industry"] = economy.industryText;
+    texts["human"] = economy.humanText;
+    texts["level"] = economy.levelText;
+    texts["era"] = economy.eraText;
+    dump["texts"] = std::move(texts);
+    dump["panels"] = economy.panels;
+    dump["offer"] = skills.offer;
+    dump["hand"] = Names(skills.hand);
+    dump["eraProgress"] = engine::json::FloatNumber(economy.eraProgress);
+    if (AnalyticsSink::Cut() > 0) dump["analyticsCut"] = AnalyticsSink::Cut();
+    dump["analytics"] = AnalyticsSink::Recorded();
+}
+
+void PutSettings(Value& dump, const PresentationSnapshot& shown) {
+    Value settings = Value::object();
+    settings["open"] = shown.settingsOpen;
+    settings["sound"] = shown.sound;
+    settings["vibration"] = shown.vibration;
+    settings["language"] = std::string(LanguageCode(shown.language));
+    settings["colorBlind"] = shown.colorBlind;
+    settings["reducedMotion"] = shown.reducedMotion;
+    settings["largeText"] = shown.largeText;
+    dump["settings"] = std::move(settings);
+}
+
+// The "+N" gains in flight, the view's offset from its rest, and the damage tint's alpha (0 to 1).
+void PutEffects(Value& dump, const EconomySnapshot& economy, const PresentationSnapshot& shown) {
+    dump["effects"] = economy.gains;
+    Value camera = Value::object();
+    camera["x"] = engine::json::Number(shown.cameraX);
+    camera["y"] = engine::json::Number(shown.cameraY);
+    dump["camera"] = std::move(camera);
+    dump["tint"] = engine::json::Number(shown.tint);
+}
+
+// The held or shown cards with their costs, the lit hint glows and the explanation bubble.
+void PutSkills(Value& dump, const SkillSnapshot& skills) {
+    dump["skills"] = skills.cards;
+    dump["hints"] = skills.hints;
+    Value popup = Value::object();
+    popup["shown"] = skills.popupShown;
+    popup["text"] = skills.popupText;
+    dump["popup"] = std::move(popup);
+}
+
+void PutTutorial(Value& dump, const TutorialSnapshot& teaching) {
+    Value lesson = Value::object();
+    lesson["active"] = teaching.lesson.active;
+    lesson["step"] = std::string(teaching.lesson.step);
+    lesson["panel"] = teaching.lesson.panel ? Value(*teaching.lesson.panel) : Value(nullptr);
+    dump["lesson"] = std::move(lesson);
+    dump["hint"] = teaching.hint ? Value(std::string(ToString(*teaching.hint))) : Value(nullptr);
+}
+
+// "cursor": the keys' cell and whether they hold a card; "focus": the focused control by its `click`
+// name, a hand card by its skill, or null.
+void PutKeyboard(Value& dump, const PresentationSnapshot& shown) {
+    Value cursor = Value::object();
+    cursor["x"] = shown.cursorX;
+    cursor["y"] = shown.cursorY;
+    cursor["holding"] = shown.holding;
+    dump["cursor"] = std::move(cursor);
+    dump["focus"] = OrNull(shown.focus);
+}
+
+// What the run's stand-ins for the sound, the haptics and the log were given. A cut is named only when
+// a long run let the oldest go, so that a dump says it is not the whole run.
+void PutOutputs(Value& dump, const HeadlessGame& game) {
+    if (game.audio.cut > 0) dump["soundsCut"] = static_cast<std::int64_t>(game.audio.cut);
+    Value sounds = Value::array();
+    for (const auto& played : game.audio.played) {
+        Value sound = Value::object();
+        sound["t"] = engine::json::Number(played.time);
+        sound["sound"] = played.clip;
+        sounds.push_back(std::move(sound));
     }
-    w.EndObject();
-    w.Key("hint");
-    const auto shown =
-        GifTutorialManager::instance != nullptr ? GifTutorialManager::instance->ShownSkill() : std::nullopt;
-    if (shown) {
-        w.String(ToString(*shown));
-    } else {
-        w.Null();
-    }
+    dump["sounds"] = std::move(sounds);
+    dump["haptics"] = game.haptics.pulses;
+    if (game.log.cut > 0) dump["logCut"] = static_cast<std::int64_t>(game.log.cut);
+    dump["log"] = game.log.lines;
 }
 
 }  // namespace
 
 std::string StateDump(const HeadlessGame& game) {
     const engine::World& world = game.world();
-    engine::json::Writer w;
-    w.BeginObject();
-    w.Key("frame");
-    w.Int(world.frame());
-    w.Key("time");
-    w.Double(world.time());
-    w.Key("scene");
-    w.String(SceneName(world.activeScene()));
-    w.Key("gameState");
-    w.String(ToString(GameStates::gameState));
-    w.Key("matchActive");
-    w.Bool(GridSystem::MatchActive);
-    w.Key("gameData");
-    WriteGameData(w, GameDatas::gameDataReso());
-    WriteBoard(w);
-    WriteOverlay(w, world);
-    WriteEconomyState(w, world);
-    WriteCloudsSettingsServices(w, world);
-    WriteEffectsState(w, world);
-    WriteSkillState(w, world);
-    WriteLesson(w);
-    WriteKeyboard(w);
-    // Named only when a long run let the oldest go, so that a dump says it is not the whole run.
-    if (game.audio.cut > 0) {
-        w.Key("soundsCut");
-        w.Int(static_cast<std::int64_t>(game.audio.cut));
-    }
-    w.Key("sounds");
-    w.BeginArray();
-    for (const auto& played : game.audio.played) {
-        w.BeginObject();
-        w.Key("t");
-        w.Double(played.time);
-        w.Key("sound");
-        w.String(played.clip);
-        w.EndObject();
-    }
-    w.EndArray();
-    w.Key("haptics");
-    w.Int(game.haptics.pulses);
-    if (game.log.cut > 0) {
-        w.Key("logCut");
-        w.Int(static_cast<std::int64_t>(game.log.cut));
-    }
-    w.Key("log");
-    w.BeginArray();
-    for (const auto& line : game.log.lines) w.String(line);
-    w.EndArray();
-    w.EndObject();
-    return w.str();
+    const BoardSnapshot board = ReadBoard(world);
+    const EconomySnapshot economy = ReadEconomy(world);
+    const SkillSnapshot skills = ReadSkills();
+    const PresentationSnapshot shown = ReadPresentation(world);
+
+    Value dump = Value::object();
+    dump["frame"] = world.frame();
+    dump["time"] = engine::json::Number(world.time());
+    dump["scene"] = std::string(SceneName(world.activeScene()));
+    dump["gameState"] = std::string(ToString(GameStates::gameState));
+    dump["matchActive"] = board.matchActive;
+    dump["gameData"] = GameData();
+    PutBoard(dump, board);
+    PutEconomy(dump, economy, skills);
+    dump["clouds"] = board.clouds;
+    PutSettings(dump, shown);
+    dump["services"] = LocalServices::Instance().Starts();
+    PutEffects(dump, economy, shown);
+    PutSkills(dump, skills);
+    PutTutorial(dump, ReadTutorial());
+    PutKeyboard(dump, shown);
+    PutOutputs(dump, game);
+    return engine::json::Write(dump);
 }
 
 }  // namespace epochs::headless

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#include "game/board/BoardSnapshot.hpp"
+
+#include "game/board/CloudUnlocker.hpp"
+#include "game/board/GridAreaSystem.hpp"
+#include "game/board/GridSystem.hpp"
+#include "game/board/Resource.hpp"
+
+namespace epochs {
+
+namespace {
+
+void ReadCells(BoardSnapshot& board) {
+    const GridSystem* grid = GridSystem::Instance;
+    if (grid == nullptr) return;
+    for (int x = 0; x < GridSystem::kColumns; ++x) {
+        for (int y = 0; y < GridSystem::kRows; ++y) {
+            const engine::GameObject* entry = grid->CellObject(x, y);
+            if (entry == nullptr) continue;
+            const auto* card = entry->GetComponent<Resource>();
+            if (card == nullptr) {
+                board.locks.push_back({{x, y}, entry->name()});
+                continue;
+            }
+            const GridObj& record = *card->gridObject;
+            board.cards.push_back(
+                {{x, y}, record.cardType, record.cardLevel, record.movement, record.tempValue});
+        }
+    }
+}
+
+void ReadOverlay(BoardSnapshot& board, const engine::World& world) {
+    const engine::GameObject* overlay = world.Find("GridAreaSystem");
+    const auto* areas = overlay != nullptr ? overlay->GetComponent<GridAreaSystem>() : nullptr;
+    board.overlayShown = areas != nullptr && areas->Shown();
+    for (const GridObj& cell : GridAreaSystem::activeMoveGridObjes)
+        board.lit.push_back({cell.gridX, cell.gridY});
+}
+
+void ReadClouds(BoardSnapshot& board, const engine::World& world) {
+    const engine::GameObject* clouds = world.Find("Clouds");
+    if (clouds == nullptr) return;
+    for (const engine::GameObject* region : clouds->children()) {
+        const auto* cloud = region->GetComponent<CloudUnlocker>();
+        const auto* area = region->GetComponent<LockArea>();
+        if (cloud == nullptr || area == nullptr || region->destroyed()) continue;
+        BoardCloud& read = board.clouds.emplace_back();
+        read.id = cloud->cloudId;
+        read.level = cloud->techCount;
+        for (int x = 0; x < GridSystem::kColumns; ++x) {
+            for (int y = 0; y < GridSystem::kRows; ++y) {
+                if (area->lockAreaBool[static_cast<std::size_t>(x * GridSystem::kRows + y)]) {
+                    read.cells.push_back({x, y});
+                }
+            }
+        }
+        read.unlockable = cloud->Unlockable();
+    }
+}
+
+}  // namespace
+
+BoardSnapshot ReadBoard(const engine::World& world) {
+    BoardSnapshot board;
+    board.matchActive = GridSystem::MatchActive;
+    ReadCells(board);
+    ReadOverlay(board, world);
+    ReadClouds(board, world);
+    return board;
+}
+
+}  // namespace epochs

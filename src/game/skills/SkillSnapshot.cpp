@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#include "game/skills/SkillSnapshot.hpp"
+
+#include <algorithm>
+
+#include "engine/GameObject.hpp"
+#include "game/model/GameDatas.hpp"
+#include "game/skills/InactivePanel.hpp"
+#include "game/skills/SkillActiveControl.hpp"
+#include "game/skills/SkillCard.hpp"
+#include "game/skills/SkillHelper.hpp"
+#include "game/skills/SkillManager.hpp"
+#include "game/skills/SkillOpener.hpp"
+#include "game/skills/SkillPopup.hpp"
+
+namespace epochs {
+
+namespace {
+
+bool Held(SkillName skill) {
+    const auto& held = GameDatas::gameDataReso().activeSkills;
+    return std::find(held.begin(), held.end(), ToString(skill)) != held.end();
+}
+
+void ReadCards(SkillSnapshot& skills) {
+    if (SkillManager::Instance == nullptr) return;
+    for (const auto& control : SkillManager::Instance->activeControlList) {
+        if (!control) continue;
+        const engine::GameObject& card = control->gameObject();
+        const bool shown = card.activeInHierarchy();
+        if (shown) skills.hand.push_back(control->skillName);
+        if (!shown && !Held(control->skillName)) continue;
+        const auto* skill = card.GetComponent<SkillCard>();
+        const auto* dim = card.GetComponentInChildren<InactivePanel>(true);
+        skills.cards.push_back({control->skillName, skill != nullptr ? skill->skillValue : 0,
+                                shown && dim != nullptr && dim->Dimmed(), shown});
+    }
+}
+
+void ReadHints(SkillSnapshot& skills) {
+    const SkillHelper* helper = SkillHelper::instance;
+    if (helper == nullptr) return;
+    for (int x = 0; x < SkillHelper::kColumns; ++x) {
+        for (int y = 0; y < SkillHelper::kRows; ++y) {
+            if (helper->Lit(x, y)) skills.hints.push_back({x, y});
+        }
+    }
+}
+
+}  // namespace
+
+SkillSnapshot ReadSkills() {
+    SkillSnapshot skills;
+    if (SkillOpener::Instance != nullptr) skills.offer = SkillOpener::Instance->Offer();
+    ReadCards(skills);
+    ReadHints(skills);
+    const SkillPopup* popup = SkillPopup::instance;
+    skills.popupShown = popup != nullptr && popup->Shown();
+    if (skills.popupShown && popup->exText) skills.popupText = popup->exText->text;
+    return skills;
+}
+
+}  // namespace epochs

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+
+#include "game/model/Enums.hpp"
+#include "game/tutorial/FirstTutorial.hpp"
+
+namespace epochs {
+
+// Where the teaching stands now, for readers outside the scene (the dumps, tools and tests): the first
+// game's lesson and the skill whose animated hint is up.
+struct TutorialSnapshot {
+    FirstTutorial::Status lesson;
+    std::optional<SkillName> hint;
+};
+
+TutorialSnapshot ReadTutorial();
+
+}  // namespace epochs
