@@ -46,6 +46,11 @@ engine::Co Resource::MovementReset() {
     if (engine::GameObject* spark = sparkObj.get()) world().Destroy(*spark);
 }
 
+bool IsLeaving(const Resource& card) {
+    const auto* animator = card.gameObject().GetComponent<engine::Animator>();
+    return animator != nullptr && animator->enabled() && animator->IsPlaying("beastDestroyEffect");
+}
+
 void Resource::BeastDestroy() {
     gridObject->obj = nullptr;
     if (auto* animator = gameObject().GetComponent<engine::Animator>()) {

@@ -30,6 +30,9 @@ class Resource : public engine::Component {
     engine::Co MovementReset();
 };
 
+// A beast or war block whose vanishing has begun: it has been paid for once already.
+bool IsLeaving(const Resource& card);
+
 // Marks the beast card; it has no behaviour of its own.
 class Beast : public engine::Component {};
 

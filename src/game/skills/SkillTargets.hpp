@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/Animator.hpp"
 #include "engine/GameObject.hpp"
 #include "game/board/Resource.hpp"
 #include "game/model/Enums.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GridObj.hpp"
-#include "game/skills/LevelUpRule.hpp"
+#include "game/rules/LevelUpRule.hpp"
 
 namespace epochs {
 
@@ -16,12 +15,6 @@ namespace epochs {
 
 inline bool IsEmptyCell(const GridObj& target) {
     return !target.obj;
-}
-
-// A beast or war block whose vanishing has begun has been paid for once already.
-inline bool IsLeaving(const Resource& card) {
-    const auto* animator = card.gameObject().GetComponent<engine::Animator>();
-    return animator != nullptr && animator->enabled() && animator->IsPlaying("beastDestroyEffect");
 }
 
 inline bool IsStandingBeast(const GridObj& target) {

@@ -5,43 +5,26 @@
 #include <vector>
 
 #include "game/model/Enums.hpp"
+#include "game/rules/BoardCells.hpp"
+#include "game/rules/Merge.hpp"
 
 namespace epochs::bot {
 
-// What a player sees of the game when choosing a move: the cards, the counters, the caps.
-struct BoardView {
-    static constexpr int kColumns = 6;
-    static constexpr int kRows = 8;
+// What a player sees of the game when choosing a move: the cards and the rules' numbers, the counters.
+struct BoardView : rules::Board {
+    using Cell = rules::Cell;
 
-    struct Cell {
-        bool card = false;     // a card lies here
-        bool blocked = false;  // a lock or a cloud: nothing may enter
-        CardType kind = CardType::food;
-        int level = 0;
-        int movement = 0;
-        friend bool operator==(const Cell&, const Cell&) = default;
-    };
-    std::array<Cell, kColumns * kRows> cells{};
     int food = 0;
     int industry = 0;
     int human = 0;
     int foodCost = 1;
     int nextThreshold = 1;
-    std::array<int, 3> caps{1, 1, 1};       // food, industry, human
-    std::array<int, 3> minLevels{1, 1, 1};  // the level new cards of each kind start at
-    int extraFood = 0;
-    int extraHuman = 0;
-    int defaultMovement = 1;
     // The human points the technologies still to buy cost beyond what the counter holds, and the pace
     // at which the game has earned them so far: together, how long a lasting gain has left to pay.
     int humanToWin = 0;
     double humanPerRound = 1.0;
 
     friend bool operator==(const BoardView&, const BoardView&) = default;
-
-    Cell& at(int x, int y) { return cells[static_cast<std::size_t>(x * kRows + y)]; }
-    const Cell& at(int x, int y) const { return cells[static_cast<std::size_t>(x * kRows + y)]; }
-    static bool OnBoard(int x, int y) { return x >= 0 && x < kColumns && y >= 0 && y < kRows; }
 };
 
 // A skill card the hand shows, with the price its label reads.

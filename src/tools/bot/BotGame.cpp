@@ -7,9 +7,9 @@
 
 #include "engine/Channel.hpp"
 #include "engine/Drawing.hpp"
+#include "game/board/BoardReader.hpp"
 #include "game/board/Dragger.hpp"
 #include "game/board/GridSystem.hpp"
-#include "game/board/Resource.hpp"
 #include "game/economy/SourceManager.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
@@ -67,6 +67,7 @@ void LookAtPace(BoardView& view, const GameDatasScriptable& data, int rounds, in
 
 BoardView Look(int rounds, int technologies) {
     BoardView view;
+    static_cast<rules::Board&>(view) = ReadBoard();
     const GameDatasScriptable& data = GameDatas::gameDataReso();
     LookAtPace(view, data, rounds, technologies);
     view.food = data.sourceFood;
@@ -75,30 +76,6 @@ BoardView Look(int rounds, int technologies) {
     view.foodCost = data.foodExpensePerRound;
     const auto step = static_cast<std::size_t>(std::max(0, data.activeUpgradeLevel));
     view.nextThreshold = step < data.upgradeLevels.size() ? data.upgradeLevels[step] : 0;
-    view.caps = {data.foodMaxCardLevel, data.industryMaxCardLevel, data.humanMaxCardLevel};
-    view.minLevels = {data.minFoodResoLvl, data.minIndustryResoLvl, data.minHumanResoLvl};
-    view.extraFood = data.extraFoodPassive;
-    view.extraHuman = data.extraCulturePassive;
-    view.defaultMovement = data.defaultMovement;
-    const GridSystem* board = GridSystem::Instance;
-    if (board == nullptr) return view;
-    for (int x = 0; x < BoardView::kColumns; ++x) {
-        for (int y = 0; y < BoardView::kRows; ++y) {
-            const engine::GameObject* entry = board->CellObject(x, y);
-            if (entry == nullptr) continue;
-            BoardView::Cell& cell = view.at(x, y);
-            const Resource* card = entry->GetComponent<Resource>();
-            // A lock, a cloud, or a beast on its way out: no card to play, no cell to enter yet.
-            if (card == nullptr || !card->gridObject || !card->gridObject->obj) {
-                cell.blocked = true;
-                continue;
-            }
-            cell.card = true;
-            cell.kind = card->gridObject->cardType;
-            cell.level = card->gridObject->cardLevel;
-            cell.movement = card->gridObject->movement;
-        }
-    }
     return view;
 }
 
