@@ -45,6 +45,10 @@ MoveOutcome Simulate(const BoardView& board, const Move& move) {
     outcome.after = board;
     BoardView& after = outcome.after;
     std::swap(after.at(move.fromX, move.fromY), after.at(move.toX, move.toY));
+    // A range a skill gave lasts one move: whatever changed cells moves as any card again.
+    for (BoardView::Cell* moved : {&after.at(move.fromX, move.fromY), &after.at(move.toX, move.toY)}) {
+        if (moved->card) moved->movement = after.defaultMovement;
+    }
     Resolve(after, move.toX, move.toY, outcome);
     if (after.at(move.fromX, move.fromY).card) Resolve(after, move.fromX, move.fromY, outcome);
     return outcome;

@@ -70,6 +70,15 @@ class Prediction : public SkillScenario {
         }
         // The layout's own merges and the cards they bring run their course first.
         Outcome();
+        // A few cards hold the range a wheel or a train gave them, until they next move.
+        for (int x = 0; x < GridSystem::kColumns; ++x) {
+            for (int y = 0; y < GridSystem::kRows; ++y) {
+                engine::GameObject* entry = GridSystem::Instance->CellObject(x, y);
+                auto* card = entry != nullptr ? entry->GetComponent<Resource>() : nullptr;
+                if (card != nullptr && IsResource(card->gridObject->cardType) && draw(0, 5) == 0)
+                    card->MovementSkill(draw(2, 3), false);
+            }
+        }
         SetCounters(500, 5000, 0);
         refilled_.clear();
     }
