@@ -61,6 +61,10 @@ void GameEndFigures::OnEnable() {
     for (std::size_t i = 0; i < kKinds.size(); ++i) {
         const int level = BestLevelOnBoard(kKinds[i]);
         if (const auto& card = levelCards[i]) DecorateCard(*card, kKinds[i], std::max(level, 1));
+        if (const auto& badge = levelTexts[i]; badge && levelBadgeSide > 0.0f) {
+            badge->size = {levelBadgeSide, levelBadgeSide, 0.0f};
+            badge->textSize = levelTextSize;
+        }
         Show(levelTexts[i], level > 0 ? std::to_string(level) : "-");
     }
     Show(bestText, Fill(Catalogue::Current().Counted("bestResult", data.bestTechnologies),

@@ -25,6 +25,10 @@ class GameEndFigures : public engine::Component {
     // the text of its level badge ("-" when the board held none of the kind).
     std::array<engine::Ref<engine::GameObject>, 3> levelCards;
     std::array<engine::Ref<engine::Sprite>, 3> levelTexts;
+    // The level badge of the small cards, which keep it however they are drawn again; a side of 0 keeps
+    // the card's own.
+    float levelBadgeSide = 0.0f;
+    float levelTextSize = 0.0f;
     // The best game's line, from the counting text "bestResult", whose "{era}" and "{technologies}"
     // stand for its figures.
     engine::Ref<engine::Sprite> bestText;

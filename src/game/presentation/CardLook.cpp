@@ -84,7 +84,7 @@ engine::Sprite& Badge(engine::GameObject& root, const char* name, engine::Vec3 a
                       engine::Color ring, engine::Color text) {
     engine::Sprite& badge = SpriteOn(Child(root, name, at));
     badge.shape = engine::Sprite::Shape::Circle;
-    badge.size = {0.27f, 0.27f, 0.0f};
+    badge.size = {0.3f, 0.3f, 0.0f};
     badge.color = fill;
     badge.outline = ring;
     badge.outlineWidth = 0.025f;
@@ -143,14 +143,15 @@ void DecorateCard(engine::GameObject& cardRoot, CardType kind, int level) {
         engine::Sprite& badge =
             Badge(cardRoot, "Level", {-0.225f, 0.225f, 0.0f}, {255, 255, 255, 255}, frame, frame);
         badge.text = std::to_string(level);
-        // Two digits must stay inside the round badge, not only inside its square.
-        badge.textSize = level >= 10 ? 0.15f : 0.19f;
+        // Two digits must stay inside the round badge, not only inside its square, and no smaller than
+        // a phone's smallest letters.
+        badge.textSize = level >= 10 ? 0.18f : 0.19f;
     }
     if (kind == CardType::rocketCard) {
         // Two digits must fit the badge.
         Badge(cardRoot, "Countdown", {0.225f, 0.225f, 0.0f}, {255, 159, 28, 255}, {255, 255, 255, 255},
               {255, 255, 255, 255})
-            .textSize = 0.16f;
+            .textSize = 0.18f;
     }
 }
 

@@ -42,6 +42,9 @@ constexpr Vec3 kPanelButtonSize{1.8f, 0.64f, 0.0f};
 constexpr engine::Color kDestructive{196, 58, 52, 255};
 constexpr engine::Color kDestructiveRim{132, 30, 28, 255};
 constexpr float kBestCardScale = 0.7f;
+// In the small card's own units.
+constexpr float kBestBadgeSide = 0.42f;
+constexpr float kBestLevelTextSize = 0.26f;
 constexpr Vec3 kCounterTextAt{0.27f, 0.0f, 0.0f};
 constexpr Vec3 kCounterTextSize{1.06f, 0.5f, 0.0f};
 
@@ -141,6 +144,10 @@ engine::Sprite& AddFigure(engine::World& world, engine::GameObject& panel, const
 // The figures of the game that ended, under the panel's title, and the best game so far.
 void AddFigures(engine::World& world, engine::GameObject& panel, const UiTexts& texts) {
     auto& figures = panel.AddComponent<GameEndFigures>();
+    // The cards are small, their levels' letters not: as large as a phone's smallest, in a badge that
+    // holds two digits.
+    figures.levelBadgeSide = kBestBadgeSide;
+    figures.levelTextSize = kBestLevelTextSize;
     figures.eraText = &AddFigure(world, panel, texts.Get("figureEra"), 0.62f);
     figures.roundsText = &AddFigure(world, panel, texts.Get("figureRounds"), 0.24f);
     figures.technologiesText = &AddFigure(world, panel, texts.Get("figureTechnologies"), -0.14f);
@@ -158,7 +165,7 @@ void AddFigures(engine::World& world, engine::GameObject& panel, const UiTexts& 
         figures.levelCards[i] = &card;
         figures.levelTexts[i] = card.FindChild("Level")->GetComponent<engine::Sprite>();
     }
-    auto& best = *ui::MakeLabel(world, "BestResult", &panel, {0.0f, -1.06f, 0.0f}, {4.1f, 0.34f, 0.0f}, "",
+    auto& best = *ui::MakeLabel(world, "BestResult", &panel, {0.0f, -1.06f, 0.0f}, {4.1f, 0.46f, 0.0f}, "",
                                 0.19f, ui::kTitle)
                       .GetComponent<engine::Sprite>();
     best.fitText = true;
@@ -237,8 +244,8 @@ void BuildEraBanners(engine::World& world, NewEraShower& shower, const UiTexts& 
 void BuildEraDisplays(engine::World& world, const UiTexts& texts) {
     auto& eras = world.CreateObject("NewEraShower");
     auto& shower = eras.AddComponent<NewEraShower>();
-    auto& eraText =
-        ui::MakeLabel(world, "EraText", nullptr, {-0.55f, kSecondRowY, 0.0f}, {2.5f, 0.4f, 0.0f}, "", 0.28f);
+    auto& eraText = ui::MakeLabel(world, "EraText", nullptr, {-0.55f, kSecondRowY - 0.02f, 0.0f},
+                                  {2.5f, 0.44f, 0.0f}, "", 0.28f);
     eraText.GetComponent<engine::Sprite>()->boldText = true;
     shower.eraText = eraText.GetComponent<engine::Sprite>();
     BuildEraBanners(world, shower, texts);

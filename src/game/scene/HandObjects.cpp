@@ -28,11 +28,14 @@ namespace {
 using engine::Vec3;
 
 constexpr float kHandY = -3.62f;
-constexpr float kHandFirstX = -2.31f;
+constexpr float kHandFirstX = -2.24f;
 constexpr float kHandPitch = 0.66f;
 constexpr Vec3 kHandCardSize{0.6f, 0.78f, 0.0f};
-constexpr float kHandTitleWidth = 0.64f;
-constexpr float kHandTitleSize = 0.13f;
+// Names stand on two rows by turns: each may be as wide as two cards, less a gap.
+constexpr float kHandTitleWidth = 2.0f * kHandPitch - 0.04f;
+constexpr float kHandTitleY = -0.5f;
+constexpr float kHandLowTitleY = -0.74f;
+constexpr float kHandTitleSize = 0.18f;
 // Above the board's cards and its movement overlay, below a lifted board card and the panels.
 constexpr int kHandSorting = 6;
 constexpr int kHintSorting = 4;
@@ -85,17 +88,16 @@ void BuildHandCard(engine::World& world, const HandCardEntry& entry, engine::Gam
     face.outline = ui::kButtonRim;
     face.outlineWidth = 0.02f;
     card.AddComponent<engine::SortingGroup>().sortingOrder = kHandSorting;
-    // A little narrower than the hand's pitch, so neighbouring names never run together, and in one size
-    // for the whole hand, which every name fits; shrinking is left for a name that would not.
-    WorldLabel(world, "Title", card, {0.0f, -0.5f, 0.0f}, {kHandTitleWidth, 0.2f, 0.0f}, entry.title,
-               kHandTitleSize, ui::kPaper)
-        .GetComponent<engine::Sprite>()
-        ->fitText = true;
+    // In one size for the whole hand, which every name fits; shrinking is left for a name that would not.
+    engine::GameObject& title =
+        WorldLabel(world, "Title", card, {0.0f, kHandTitleY, 0.0f}, {kHandTitleWidth, 0.2f, 0.0f},
+                   entry.title, kHandTitleSize, ui::kPaper);
+    title.GetComponent<engine::Sprite>()->fitText = true;
     auto& cost = world.CreateObject("Cost", &card);
     cost.setLocalPosition({0.22f, 0.32f, 0.0f});
-    engine::Sprite& costBadge = WorldBox(cost, {0.26f, 0.26f, 0.0f}, ui::kButton);
+    engine::Sprite& costBadge = WorldBox(cost, {0.3f, 0.3f, 0.0f}, ui::kButton);
     costBadge.shape = engine::Sprite::Shape::Circle;
-    costBadge.textSize = 0.15f;
+    costBadge.textSize = 0.18f;
     costBadge.boldText = true;
     // Above the dim overlay: a card the player cannot afford still says what it costs.
     costBadge.order = 3;
@@ -132,7 +134,7 @@ void BuildHandCard(engine::World& world, const HandCardEntry& entry, engine::Gam
             if (used) used->SkillActive();
         };
     }
-    layout.places.push_back({&slot, &card});
+    layout.places.push_back({&slot, &card, &title});
 }
 
 void BuildHints(engine::World& world) {
@@ -179,6 +181,8 @@ void BuildHandObjects(engine::World& world, SkillManager& manager, std::vector<s
     layout.first = {kHandFirstX, kHandY, 0.0f};
     layout.last = -kHandFirstX;
     layout.pitch = kHandPitch;
+    layout.titleY = kHandTitleY;
+    layout.lowTitleY = kHandLowTitleY;
     std::vector<HandCardEntry> cards = LoadHandCards(problems);
     // The row's order is the designer's slots; within a slot (one chain), the list's order.
     std::stable_sort(cards.begin(), cards.end(),

@@ -98,7 +98,7 @@ void BuildTechButton(engine::World& world, engine::GameObject& parent, const Tec
     title.GetComponent<engine::Sprite>()->boldText = true;
     title.GetComponent<engine::Sprite>()->textAlign = engine::Sprite::Align::Left;
     auto& line = ui::MakeLabel(world, "Text", &object, {0.45f, -0.18f, 0.0f}, {3.6f, 0.4f, 0.0f}, entry.text,
-                               0.17f, ui::kInk);
+                               0.18f, ui::kInk);
     line.GetComponent<engine::Sprite>()->textAlign = engine::Sprite::Align::Left;
     line.GetComponent<engine::Sprite>()->wrapText = true;
 
@@ -142,10 +142,10 @@ engine::Animator& BuildSkillObjects(engine::World& world, const UiTexts& texts,
     manager.newTechAnimator = &panelAnimator;
     BuildHandObjects(world, manager, problems);
 
-    auto& unlock = ui::MakeButton(world, "UnlockSpear", nullptr, {1.5f, 3.66f, 0.0f}, {1.1f, 0.4f, 0.0f},
+    auto& unlock = ui::MakeButton(world, "UnlockSpear", nullptr, {1.4f, 3.66f, 0.0f}, {1.3f, 0.44f, 0.0f},
                                   texts.Get("unlockSpear"), {});
     auto& spearButton = unlock.AddComponent<UnlockSpear>();
-    unlock.GetComponent<engine::Sprite>()->textSize = 0.17f;
+    unlock.GetComponent<engine::Sprite>()->textSize = 0.18f;
     const engine::Ref<UnlockSpear> spear(&spearButton);
     unlock.GetComponent<engine::Button>()->onClick.Subscribe([spear] {
         if (spear) spear->ClickFunc();

@@ -73,7 +73,7 @@ void BuildStartScreen(engine::World& world) {
         animator.defaultState = "Loading";
     }
     ui::MakeLabel(world, "LoadingText", &loading, {0.0f, -0.32f, 0.0f}, {3.0f, 0.3f, 0.0f},
-                  texts.Get("loading"), 0.16f, {250, 248, 240, 120});
+                  texts.Get("loading"), 0.18f, {250, 248, 240, 120});
     for (const std::string& problem : problems) world.LogLine(problem);
 }
 

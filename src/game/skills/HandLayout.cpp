@@ -25,7 +25,8 @@ void HandLayout::ForEachOutOfPlace(Move move) const {
     for (const Place& place : places) {
         engine::GameObject* slot = place.slot.get();
         engine::GameObject* card = place.card.get();
-        if (slot != nullptr && card != nullptr && card->activeInHierarchy()) shown_.push_back({slot, card});
+        if (slot != nullptr && card != nullptr && card->activeInHierarchy())
+            shown_.push_back({slot, card, place.title.get()});
     }
     const std::size_t count = shown_.size();
     const float room = count > 1 ? (last - first.x) / static_cast<float>(count - 1) : pitch;
@@ -33,27 +34,33 @@ void HandLayout::ForEachOutOfPlace(Move move) const {
     const float size = step / pitch;
     const engine::Vec3 scale{size, size, 1.0f};
     for (std::size_t shown = 0; shown < shown_.size(); ++shown) {
-        auto [slot, card] = shown_[shown];
+        const Shown& place = shown_[shown];
         const engine::Vec3 target = first + engine::Vec3{step * static_cast<float>(shown), 0.0f, 0.0f};
-        if ((slot->position() == target && slot->localScale() == scale) || Carried(*card)) continue;
-        move(*slot, *card, target, scale);
+        const float nameY = shown % 2 == 0 ? titleY : lowTitleY;
+        const bool nameInPlace = place.title == nullptr || place.title->localPosition().y == nameY;
+        if ((place.slot->position() == target && place.slot->localScale() == scale && nameInPlace) ||
+            Carried(*place.card))
+            continue;
+        move(place, target, scale, nameY);
     }
 }
 
 void HandLayout::Update() {
-    ForEachOutOfPlace(
-        [](engine::GameObject& slot, engine::GameObject& card, engine::Vec3 target, engine::Vec3 scale) {
-            slot.setPosition(target);
-            slot.setLocalScale(scale);
-            if (auto* skill = card.GetComponent<SkillCard>()) skill->firstPos = card.position();
-        });
+    ForEachOutOfPlace([](const Shown& place, engine::Vec3 target, engine::Vec3 scale, float nameY) {
+        place.slot->setPosition(target);
+        place.slot->setLocalScale(scale);
+        if (place.title != nullptr) {
+            engine::Vec3 at = place.title->localPosition();
+            at.y = nameY;
+            place.title->setLocalPosition(at);
+        }
+        if (auto* skill = place.card->GetComponent<SkillCard>()) skill->firstPos = place.card->position();
+    });
 }
 
 bool HandLayout::UpdateIsIdle() const {
     bool settled = true;
-    ForEachOutOfPlace([&settled](engine::GameObject&, engine::GameObject&, engine::Vec3, engine::Vec3) {
-        settled = false;
-    });
+    ForEachOutOfPlace([&settled](const Shown&, engine::Vec3, engine::Vec3, float) { settled = false; });
     return settled;
 }
 

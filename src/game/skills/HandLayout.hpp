@@ -14,27 +14,37 @@ namespace epochs {
 // Keeps the shown cards of the skill hand side by side from the left, in the hand's order, so that a
 // card taken out (replaced by its successor, or the wonder card leaving) leaves no gap. More cards than
 // fit between `first` and `last` stand closer and smaller, so every card stays on screen. A card that
-// is being carried keeps its place until it is put down.
+// is being carried keeps its place until it is put down. The cards' names stand under them on two
+// rows by turns, so that each may be as wide as two cards and still never meet its neighbours'.
 class HandLayout : public engine::Component {
   public:
     struct Place {
         engine::Ref<engine::GameObject> slot;  // the object that is moved; the card lies at its centre
         engine::Ref<engine::GameObject> card;
+        engine::Ref<engine::GameObject> title;  // the card's name, a child of the card; may be none
     };
     std::vector<Place> places;  // in the hand's order
     engine::Vec3 first;         // where the first shown card stands
     float last = 0.0f;          // the farthest right a card's centre may stand
     float pitch = 0.66f;
+    // Where a name stands under its card, on the first row and on the second, in the card's own units.
+    float titleY = -0.5f;
+    float lowTitleY = -0.74f;
 
     void Update() override;
     bool UpdateIsIdle() const override;
 
   private:
-    // Calls `move(slot, card, target, scale)` for every shown card whose slot stands away from its
-    // place or at another size.
+    struct Shown {
+        engine::GameObject* slot;
+        engine::GameObject* card;
+        engine::GameObject* title;
+    };
+    // Calls `move(shown, target, scale, titleY)` for every shown card whose slot stands away from its
+    // place or at another size, or whose name stands on the other row.
     template <typename Move>
     void ForEachOutOfPlace(Move move) const;
-    mutable std::vector<std::pair<engine::GameObject*, engine::GameObject*>> shown_;  // slot, card
+    mutable std::vector<Shown> shown_;
 };
 
 }  // namespace epochs

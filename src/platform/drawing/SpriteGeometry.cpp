@@ -24,6 +24,7 @@ SpriteGeometry MeasureSprite(const DrawItem& item, const View& view) {
     g.frame = sprite.outlineWidth * unit;
     g.iconSide = RoundToInt(std::min(w, h) * sprite.iconSize);
     g.em = RoundToInt(sprite.textSize * sy * view.scale * PlayerSettings::Current().TextScale());
+    g.smallestEm = RoundToInt(kSmallestTextSize * view.scale);
     return g;
 }
 

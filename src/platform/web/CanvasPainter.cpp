@@ -119,14 +119,16 @@ struct TextRequest {
     bool bold = false;
     bool wrap = false;
     bool fit = false;
+    int smallestEm = 0;
 };
 
 std::size_t CanvasPainter::LayoutKeyHash::operator()(const LayoutKey& key) const {
     std::size_t h = std::hash<std::string>()(std::get<0>(key));
     h = Mix(h, FloatBits(std::get<1>(key)));
     h = Mix(h, static_cast<std::size_t>(std::get<2>(key)));
-    h = Mix(h, std::get<3>(key) * 4u + std::get<4>(key) * 2u + std::get<5>(key));
-    return Mix(h, std::get<6>(key));
+    h = Mix(h, static_cast<std::size_t>(std::get<3>(key)));
+    h = Mix(h, std::get<4>(key) * 4u + std::get<5>(key) * 2u + std::get<6>(key));
+    return Mix(h, std::get<7>(key));
 }
 
 std::size_t CanvasPainter::PathKeyHash::operator()(const PathKey& key) const {
@@ -169,16 +171,17 @@ const CanvasPainter::Layout& CanvasPainter::LayOut(const TextRequest& request) {
     std::get<0>(probe_) = request.text;
     std::get<1>(probe_) = request.box.w;
     std::get<2>(probe_) = request.em;
-    std::get<3>(probe_) = request.bold;
-    std::get<4>(probe_) = request.wrap;
-    std::get<5>(probe_) = request.fit;
-    std::get<6>(probe_) = Rgba(request.color);
+    std::get<3>(probe_) = request.smallestEm;
+    std::get<4>(probe_) = request.bold;
+    std::get<5>(probe_) = request.wrap;
+    std::get<6>(probe_) = request.fit;
+    std::get<7>(probe_) = Rgba(request.color);
     if (const auto found = layouts_.find(probe_); found != layouts_.end()) return found->second;
     const engine::Color base{request.color.r, request.color.g, request.color.b, 255};
-    const auto lay = [&](int em) {
-        return render::BreakLines(
-            request.text, base, request.wrap, request.box.w,
-            [&](const std::string& piece) { return TextWidth(piece, em, request.bold); });
+    const auto lay = [&](int em, bool wrap) {
+        return render::BreakLines(request.text, base, wrap, request.box.w, [&](const std::string& piece) {
+            return TextWidth(piece, em, request.bold);
+        });
     };
     const auto widest = [](const std::vector<render::TextLine>& lines) {
         float w = 0.0f;
@@ -187,11 +190,26 @@ const CanvasPainter::Layout& CanvasPainter::LayOut(const TextRequest& request) {
     };
     Layout layout;
     layout.em = request.em;
-    std::vector<render::TextLine> lines = lay(layout.em);
+    std::vector<render::TextLine> lines = lay(layout.em, request.wrap);
     if (request.fit) {
-        layout.em = render::FittedEm(layout.em, request.box.w, widest(lines),
-                                     [&](int smaller) { return widest(lay(smaller)); });
-        lines = lay(layout.em);
+        layout.em = render::FittedEm(layout.em, request.box.w, widest(lines), request.smallestEm,
+                                     [&](int smaller) { return widest(lay(smaller, request.wrap)); });
+        lines = lay(layout.em, request.wrap);
+        // Still too wide at the smallest letters: into lines where the box holds them, else smaller, as
+        // the window's painter does.
+        if (!request.wrap && render::Overruns(widest(lines), request.box.w)) {
+            std::vector<render::TextLine> wrapped = lay(layout.em, true);
+            const int block =
+                static_cast<int>(wrapped.size()) * Whole(kFontHeight * static_cast<float>(layout.em));
+            if (!render::Overruns(widest(wrapped), request.box.w) &&
+                !render::Overruns(block, request.box.h)) {
+                lines = std::move(wrapped);
+            } else {
+                layout.em = render::FittedEm(layout.em, request.box.w, widest(lines), 0,
+                                             [&](int smaller) { return widest(lay(smaller, false)); });
+                lines = lay(layout.em, false);
+            }
+        }
     }
     for (const render::TextLine& line : lines) {
         layout.lineWidths.push_back(line.width);
@@ -286,7 +304,7 @@ void CanvasPainter::AddSprite(const render::DrawItem& item) {
     }
     if (!sprite.text.empty()) {
         AddText({sprite.text, g.box, g.em, sprite.textColor, sprite.textAlign, sprite.boldText,
-                 sprite.wrapText, render::FitsItsBox(sprite)},
+                 sprite.wrapText, render::FitsItsBox(sprite), g.smallestEm},
                 bounds);
     }
     if (commands_.size() == first) return;

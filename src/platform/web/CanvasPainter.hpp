@@ -64,7 +64,7 @@ class CanvasPainter {
         std::vector<float> lineWidths;
         std::vector<std::vector<LaidPiece>> lines;
     };
-    using LayoutKey = std::tuple<std::string, float, int, bool, bool, bool, std::uint32_t>;
+    using LayoutKey = std::tuple<std::string, float, int, int, bool, bool, bool, std::uint32_t>;
     struct LayoutKeyHash {
         std::size_t operator()(const LayoutKey& key) const;
     };

@@ -28,6 +28,7 @@ struct ItemLook {
     // What `text` was laid out from and the pixels it covers, so that the same request is not measured
     // again; textCovered is empty when nothing is remembered.
     int textAskedEm = 0;
+    bool textAskedWrap = false;
     bool textFitted = false;
     SDL_Rect textCovered{};
 

@@ -103,7 +103,7 @@ void SceneRenderer::LookOf(const DrawItem& item, ItemLook& look) {
         const bool asBefore = look.textCovered.w > 0 && text.text == sprite.text && text.box == g.box &&
                               look.textAskedEm == g.em && look.textFitted == fit &&
                               text.color == sprite.textColor && text.align == sprite.textAlign &&
-                              text.bold == sprite.boldText && text.wrap == sprite.wrapText;
+                              text.bold == sprite.boldText && look.textAskedWrap == sprite.wrapText;
         if (!asBefore) {
             text.text.assign(sprite.text);
             text.box = g.box;
@@ -113,9 +113,10 @@ void SceneRenderer::LookOf(const DrawItem& item, ItemLook& look) {
             text.bold = sprite.boldText;
             text.wrap = sprite.wrapText;
             look.textAskedEm = g.em;
+            look.textAskedWrap = sprite.wrapText;
             look.textFitted = fit;
             look.textCovered = text_.Bounds(text);
-            if (fit) look.textCovered = FitToWidth(text, look.textCovered);
+            if (fit) look.textCovered = FitToWidth(text, look.textCovered, g.smallestEm);
         }
         if (look.textCovered.w > 0) {
             Include(look.bounds, look.textCovered);
@@ -127,12 +128,22 @@ void SceneRenderer::LookOf(const DrawItem& item, ItemLook& look) {
         look.bounds = {look.bounds.x - 1, look.bounds.y - 1, look.bounds.w + 2, look.bounds.h + 2};
 }
 
-SDL_Rect SceneRenderer::FitToWidth(TextLook& text, SDL_Rect covered) {
-    text.em = FittedEm(text.em, text.box.w, covered.w, [&](int em) {
-        text.em = em;
-        covered = text_.Bounds(text);
-        return covered.w;
-    });
+SDL_Rect SceneRenderer::FitToWidth(TextLook& text, SDL_Rect covered, int smallestEm) {
+    const auto fit = [&](int smallest) {
+        text.em = FittedEm(text.em, text.box.w, covered.w, smallest, [&](int em) {
+            text.em = em;
+            covered = text_.Bounds(text);
+            return covered.w;
+        });
+    };
+    fit(smallestEm);
+    if (text.wrap || !Overruns(covered.w, text.box.w)) return covered;
+    // Still too wide at the smallest letters: into lines where the box holds them, else smaller.
+    text.wrap = true;
+    const SDL_Rect wrapped = text_.Bounds(text);
+    if (!Overruns(wrapped.w, text.box.w) && !Overruns(wrapped.h, text.box.h)) return wrapped;
+    text.wrap = false;
+    fit(0);
     return covered;
 }
 

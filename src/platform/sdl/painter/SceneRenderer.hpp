@@ -47,8 +47,9 @@ class SceneRenderer {
   private:
     // Fills `look` in place, so that its strings keep their memory from the frame before.
     void LookOf(const DrawItem& item, ItemLook& look);
-    // Shrinks the letters of a text that is wider than its box until it fits; returns what it covers.
-    SDL_Rect FitToWidth(TextLook& text, SDL_Rect covered);
+    // Shrinks the letters of a text that is wider than its box until it fits, or to `smallestEm` and
+    // then into lines; returns what it covers.
+    SDL_Rect FitToWidth(TextLook& text, SDL_Rect covered, int smallestEm);
     void Paint(const ItemLook& look, const SDL_Rect& clip);
     void PaintAll(const SDL_Rect& clip, engine::Color background);
     // The parts of `area` that no sprite touching the painted area from `firstCover` on covers with

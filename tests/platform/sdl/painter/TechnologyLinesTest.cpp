@@ -26,7 +26,7 @@ TEST(TechnologyLines, EveryLineOfEveryLanguageTakesAtMostTwoLinesOfItsButton) {
     ASSERT_EQ(TTF_Init(), 0);
     const float scale = View::Fit(kScreenshotWidth, kScreenshotHeight).scale;
     constexpr float kLineBoxWidth = 3.6f;  // the "Text" label of a technology button
-    constexpr float kLineTextSize = 0.17f;
+    constexpr float kLineTextSize = 0.18f;
     TTF_Font* font =
         TTF_OpenFont(TextPainter::kRegularFont, static_cast<int>(std::lround(kLineTextSize * scale)));
     ASSERT_NE(font, nullptr);
