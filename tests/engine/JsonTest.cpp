@@ -223,6 +223,18 @@ TEST(JsonWriter, NumberTextIsShortestWholeNumbersHaveNoFractionAndNonFiniteIsZer
     EXPECT_EQ(WrittenDouble(std::numeric_limits<double>::quiet_NaN()), "0");
 }
 
+// A value built without the writer writes its numbers as the writer does; a float given to Number is
+// its exact double, which is how positions have always been dumped.
+TEST(JsonNumber, WritesAsTheWriterDoes) {
+    for (const float v : {1.0f, 0.1f, -0.0f, 1e20f, -1.875f, std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_EQ(Write(FloatNumber(v)), WrittenFloat(v));
+        EXPECT_EQ(Write(Number(v)), WrittenDouble(v));
+    }
+    EXPECT_EQ(Write(Number(0.1f)), "0.10000000149011612");
+    EXPECT_EQ(Write(Number(3.0)), "3");
+    EXPECT_EQ(Write(Number(std::numeric_limits<double>::infinity())), "0");
+}
+
 TEST(JsonWriter, FloatsReadBackBitExact) {
     const std::vector<float> values = {
         0.1f,
