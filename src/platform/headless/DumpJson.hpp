@@ -2,14 +2,14 @@
 #pragma once
 
 #include "engine/Json.hpp"
-#include "game/board/BoardSnapshot.hpp"
-#include "game/economy/EconomySnapshot.hpp"
+#include "game/board/BoardState.hpp"
+#include "game/economy/EconomyState.hpp"
 #include "game/services/AnalyticsSink.hpp"
 #include "game/services/LocalServices.hpp"
-#include "game/skills/SkillSnapshot.hpp"
+#include "game/skills/SkillState.hpp"
 
-// How the state dump writes the pieces of the game's snapshots, found by nlohmann/json when a value
-// of one is assigned to a JSON value. Enums are written by name, never by number.
+// How the state dump writes the pieces of the subsystems' read-only views, found by nlohmann/json when a
+// value of one is assigned to a JSON value. Enums are written by name, never by number.
 namespace epochs {
 
 void to_json(engine::json::Value& j, const BoardCell& cell);       // [x, y]

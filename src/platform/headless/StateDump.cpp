@@ -8,9 +8,9 @@
 #include "game/model/GameDataJson.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
-#include "game/presentation/PresentationSnapshot.hpp"
+#include "game/presentation/PresentationState.hpp"
 #include "game/scene/Scenes.hpp"
-#include "game/tutorial/TutorialSnapshot.hpp"
+#include "game/tutorial/TutorialState.hpp"
 #include "platform/headless/DumpJson.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 
@@ -37,7 +37,7 @@ Value OrNull(const std::string& text) {
 }
 
 // The board's cards and locks, the lit cells of a card being moved, and the clouds.
-void PutBoard(Value& dump, const BoardSnapshot& board) {
+void PutBoard(Value& dump, const BoardState& board) {
     dump["board"] = board.cards;
     dump["locks"] = board.locks;
     Value overlay = Value::object();
@@ -47,7 +47,7 @@ void PutBoard(Value& dump, const BoardSnapshot& board) {
 }
 
 // The counters, panels, technologies offered, the hand, the era bar and the analytics events.
-void PutEconomy(Value& dump, const EconomySnapshot& economy, const SkillSnapshot& skills) {
+void PutEconomy(Value& dump, const EconomyState& economy, const SkillState& skills) {
     Value texts = Value::object();
     texts["food"] = economy.foodText;
     texts["industry"] = economy.industryText;
@@ -63,7 +63,7 @@ void PutEconomy(Value& dump, const EconomySnapshot& economy, const SkillSnapshot
     dump["analytics"] = AnalyticsSink::Recorded();
 }
 
-void PutSettings(Value& dump, const PresentationSnapshot& shown) {
+void PutSettings(Value& dump, const PresentationState& shown) {
     Value settings = Value::object();
     settings["open"] = shown.settingsOpen;
     settings["sound"] = shown.sound;
@@ -76,7 +76,7 @@ void PutSettings(Value& dump, const PresentationSnapshot& shown) {
 }
 
 // The "+N" gains in flight, the view's offset from its rest, and the damage tint's alpha (0 to 1).
-void PutEffects(Value& dump, const EconomySnapshot& economy, const PresentationSnapshot& shown) {
+void PutEffects(Value& dump, const EconomyState& economy, const PresentationState& shown) {
     dump["effects"] = economy.gains;
     Value camera = Value::object();
     camera["x"] = engine::json::Number(shown.cameraX);
@@ -86,7 +86,7 @@ void PutEffects(Value& dump, const EconomySnapshot& economy, const PresentationS
 }
 
 // The held or shown cards with their costs, the lit hint glows and the explanation bubble.
-void PutSkills(Value& dump, const SkillSnapshot& skills) {
+void PutSkills(Value& dump, const SkillState& skills) {
     dump["skills"] = skills.cards;
     dump["hints"] = skills.hints;
     Value popup = Value::object();
@@ -95,7 +95,7 @@ void PutSkills(Value& dump, const SkillSnapshot& skills) {
     dump["popup"] = std::move(popup);
 }
 
-void PutTutorial(Value& dump, const TutorialSnapshot& teaching) {
+void PutTutorial(Value& dump, const TutorialState& teaching) {
     Value lesson = Value::object();
     lesson["active"] = teaching.lesson.active;
     lesson["step"] = std::string(teaching.lesson.step);
@@ -106,7 +106,7 @@ void PutTutorial(Value& dump, const TutorialSnapshot& teaching) {
 
 // "cursor": the keys' cell and whether they hold a card; "focus": the focused control by its `click`
 // name, a hand card by its skill, or null.
-void PutKeyboard(Value& dump, const PresentationSnapshot& shown) {
+void PutKeyboard(Value& dump, const PresentationState& shown) {
     Value cursor = Value::object();
     cursor["x"] = shown.cursorX;
     cursor["y"] = shown.cursorY;
@@ -136,10 +136,10 @@ void PutOutputs(Value& dump, const HeadlessGame& game) {
 
 std::string StateDump(const HeadlessGame& game) {
     const engine::World& world = game.world();
-    const BoardSnapshot board = ReadBoard(world);
-    const EconomySnapshot economy = ReadEconomy(world);
-    const SkillSnapshot skills = ReadSkills();
-    const PresentationSnapshot shown = ReadPresentation(world);
+    const BoardState board = ReadBoardState(world);
+    const EconomyState economy = ReadEconomyState(world);
+    const SkillState skills = ReadSkillState();
+    const PresentationState shown = ReadPresentationState(world);
 
     Value dump = Value::object();
     dump["frame"] = world.frame();
@@ -155,7 +155,7 @@ std::string StateDump(const HeadlessGame& game) {
     dump["services"] = LocalServices::Instance().Starts();
     PutEffects(dump, economy, shown);
     PutSkills(dump, skills);
-    PutTutorial(dump, ReadTutorial());
+    PutTutorial(dump, ReadTutorialState());
     PutKeyboard(dump, shown);
     PutOutputs(dump, game);
     return engine::json::Write(dump);

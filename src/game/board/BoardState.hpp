@@ -39,7 +39,7 @@ struct BoardCloud {
 
 // What the board shows now, copied out for readers outside the scene (the dumps, tools and tests):
 // cards and locks column by column, the lit cells of a card being moved, and the clouds still up.
-struct BoardSnapshot {
+struct BoardState {
     bool matchActive = false;
     std::vector<BoardCard> cards;
     std::vector<BoardLock> locks;
@@ -48,6 +48,6 @@ struct BoardSnapshot {
     std::vector<BoardCloud> clouds;
 };
 
-BoardSnapshot ReadBoard(const engine::World& world);
+BoardState ReadBoardState(const engine::World& world);
 
 }  // namespace epochs

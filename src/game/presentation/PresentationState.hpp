@@ -11,7 +11,7 @@ namespace epochs {
 // What the presentation shows now, copied out for readers outside the scene (the dumps, tools and
 // tests): the screen's shake and damage tint, the settings as the player set them, and the keyboard's
 // cursor and focus.
-struct PresentationSnapshot {
+struct PresentationState {
     float cameraX = 0.0f;  // the view's offset from its rest
     float cameraY = 0.0f;
     float tint = 0.0f;  // the damage tint's alpha as drawn now, 0 when off
@@ -30,6 +30,6 @@ struct PresentationSnapshot {
     std::string focus;  // "" when nothing has the keyboard's focus
 };
 
-PresentationSnapshot ReadPresentation(const engine::World& world);
+PresentationState ReadPresentationState(const engine::World& world);
 
 }  // namespace epochs

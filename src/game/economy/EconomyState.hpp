@@ -18,7 +18,7 @@ struct GainEffect {
 };
 
 // What the economy shows now, copied out for readers outside the scene (the dumps, tools and tests).
-struct EconomySnapshot {
+struct EconomyState {
     // The counters' texts, the level's and the era's name, as drawn ("" while not built).
     std::string foodText;
     std::string industryText;
@@ -31,6 +31,6 @@ struct EconomySnapshot {
     std::vector<GainEffect> gains;
 };
 
-EconomySnapshot ReadEconomy(const engine::World& world);
+EconomyState ReadEconomyState(const engine::World& world);
 
 }  // namespace epochs

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "game/economy/EconomySnapshot.hpp"
+#include "game/economy/EconomyState.hpp"
 
 #include <utility>
 
@@ -18,7 +18,7 @@ std::string TextOf(const engine::Ref<engine::Sprite>& sprite) {
     return sprite ? sprite->text : std::string();
 }
 
-void ReadTexts(EconomySnapshot& economy, const engine::World& world) {
+void ReadTexts(EconomyState& economy, const engine::World& world) {
     if (const SourceManager* sources = SourceManager::Instance) {
         economy.foodText = TextOf(sources->sourceFoodText);
         economy.industryText = TextOf(sources->sourceIndustryText);
@@ -31,7 +31,7 @@ void ReadTexts(EconomySnapshot& economy, const engine::World& world) {
     if (NewEraShower::Instance != nullptr) economy.eraText = TextOf(NewEraShower::Instance->eraText);
 }
 
-void ReadPanels(EconomySnapshot& economy, const engine::World& world) {
+void ReadPanels(EconomyState& economy, const engine::World& world) {
     const SourceManager* sources = SourceManager::Instance;
     if (sources != nullptr && sources->newTechAnimator &&
         sources->newTechAnimator->IsPlaying("NewTechOpen")) {
@@ -42,7 +42,7 @@ void ReadPanels(EconomySnapshot& economy, const engine::World& world) {
     }
 }
 
-void ReadGains(EconomySnapshot& economy, const engine::World& world) {
+void ReadGains(EconomyState& economy, const engine::World& world) {
     const engine::GameObject* owner = world.Find("CollectEffectManager");
     const auto* manager = owner != nullptr ? owner->GetComponent<CollectEffectManager>() : nullptr;
     if (manager == nullptr) return;
@@ -64,8 +64,8 @@ void ReadGains(EconomySnapshot& economy, const engine::World& world) {
 
 }  // namespace
 
-EconomySnapshot ReadEconomy(const engine::World& world) {
-    EconomySnapshot economy;
+EconomyState ReadEconomyState(const engine::World& world) {
+    EconomyState economy;
     ReadTexts(economy, world);
     ReadPanels(economy, world);
     const NextEraProgressBar* bar = NextEraProgressBar::Instance;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "game/presentation/PresentationSnapshot.hpp"
+#include "game/presentation/PresentationState.hpp"
 
 #include "game/language/Catalogue.hpp"
 #include "game/model/GameDatas.hpp"
@@ -13,7 +13,7 @@ namespace epochs {
 
 namespace {
 
-void ReadScreen(PresentationSnapshot& shown, const engine::World& world) {
+void ReadScreen(PresentationState& shown, const engine::World& world) {
     const engine::GameObject* camera = world.Find("Main Camera");
     const auto* shaker = camera != nullptr ? camera->GetComponent<CameraShaker>() : nullptr;
     const engine::Vec3 offset = shaker != nullptr ? camera->position() - shaker->firstPos : engine::Vec3{};
@@ -23,7 +23,7 @@ void ReadScreen(PresentationSnapshot& shown, const engine::World& world) {
     shown.tint = damage != nullptr ? damage->effectMat.alpha : 0.0f;
 }
 
-void ReadSettings(PresentationSnapshot& shown, const engine::World& world) {
+void ReadSettings(PresentationState& shown, const engine::World& world) {
     const engine::GameObject* menu = world.Find("SettingsMenu");
     const auto* settings = menu != nullptr ? menu->GetComponent<SettingsButton>() : nullptr;
     shown.settingsOpen = settings != nullptr && settings->settingActive;
@@ -37,7 +37,7 @@ void ReadSettings(PresentationSnapshot& shown, const engine::World& world) {
     shown.largeText = player.largeText;
 }
 
-void ReadKeyboard(PresentationSnapshot& shown) {
+void ReadKeyboard(PresentationState& shown) {
     const KeyboardPlay* keys = KeyboardPlay::Instance;
     shown.cursorX = keys != nullptr ? keys->cursorX : KeyboardPlay::kStartColumn;
     shown.cursorY = keys != nullptr ? keys->cursorY : KeyboardPlay::kStartRow;
@@ -47,8 +47,8 @@ void ReadKeyboard(PresentationSnapshot& shown) {
 
 }  // namespace
 
-PresentationSnapshot ReadPresentation(const engine::World& world) {
-    PresentationSnapshot shown;
+PresentationState ReadPresentationState(const engine::World& world) {
+    PresentationState shown;
     ReadScreen(shown, world);
     ReadSettings(shown, world);
     ReadKeyboard(shown);

@@ -10,11 +10,11 @@ namespace epochs {
 
 // Where the teaching stands now, for readers outside the scene (the dumps, tools and tests): the first
 // game's lesson and the skill whose animated hint is up.
-struct TutorialSnapshot {
+struct TutorialState {
     FirstTutorial::Status lesson;
     std::optional<SkillName> hint;
 };
 
-TutorialSnapshot ReadTutorial();
+TutorialState ReadTutorialState();
 
 }  // namespace epochs

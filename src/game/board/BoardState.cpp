@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "game/board/BoardSnapshot.hpp"
+#include "game/board/BoardState.hpp"
 
 #include "game/board/CloudUnlocker.hpp"
 #include "game/board/GridAreaSystem.hpp"
@@ -10,7 +10,7 @@ namespace epochs {
 
 namespace {
 
-void ReadCells(BoardSnapshot& board) {
+void ReadCells(BoardState& board) {
     const GridSystem* grid = GridSystem::Instance;
     if (grid == nullptr) return;
     for (int x = 0; x < GridSystem::kColumns; ++x) {
@@ -29,7 +29,7 @@ void ReadCells(BoardSnapshot& board) {
     }
 }
 
-void ReadOverlay(BoardSnapshot& board, const engine::World& world) {
+void ReadOverlay(BoardState& board, const engine::World& world) {
     const engine::GameObject* overlay = world.Find("GridAreaSystem");
     const auto* areas = overlay != nullptr ? overlay->GetComponent<GridAreaSystem>() : nullptr;
     board.overlayShown = areas != nullptr && areas->Shown();
@@ -37,7 +37,7 @@ void ReadOverlay(BoardSnapshot& board, const engine::World& world) {
         board.lit.push_back({cell.gridX, cell.gridY});
 }
 
-void ReadClouds(BoardSnapshot& board, const engine::World& world) {
+void ReadClouds(BoardState& board, const engine::World& world) {
     const engine::GameObject* clouds = world.Find("Clouds");
     if (clouds == nullptr) return;
     for (const engine::GameObject* region : clouds->children()) {
@@ -60,8 +60,8 @@ void ReadClouds(BoardSnapshot& board, const engine::World& world) {
 
 }  // namespace
 
-BoardSnapshot ReadBoard(const engine::World& world) {
-    BoardSnapshot board;
+BoardState ReadBoardState(const engine::World& world) {
+    BoardState board;
     board.matchActive = GridSystem::MatchActive;
     ReadCells(board);
     ReadOverlay(board, world);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "game/skills/SkillSnapshot.hpp"
+#include "game/skills/SkillState.hpp"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ bool Held(SkillName skill) {
     return std::find(held.begin(), held.end(), ToString(skill)) != held.end();
 }
 
-void ReadCards(SkillSnapshot& skills) {
+void ReadCards(SkillState& skills) {
     if (SkillManager::Instance == nullptr) return;
     for (const auto& control : SkillManager::Instance->activeControlList) {
         if (!control) continue;
@@ -37,7 +37,7 @@ void ReadCards(SkillSnapshot& skills) {
     }
 }
 
-void ReadHints(SkillSnapshot& skills) {
+void ReadHints(SkillState& skills) {
     const SkillHelper* helper = SkillHelper::instance;
     if (helper == nullptr) return;
     for (int x = 0; x < SkillHelper::kColumns; ++x) {
@@ -49,8 +49,8 @@ void ReadHints(SkillSnapshot& skills) {
 
 }  // namespace
 
-SkillSnapshot ReadSkills() {
-    SkillSnapshot skills;
+SkillState ReadSkillState() {
+    SkillState skills;
     if (SkillOpener::Instance != nullptr) skills.offer = SkillOpener::Instance->Offer();
     ReadCards(skills);
     ReadHints(skills);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "game/board/BoardSnapshot.hpp"
+#include "game/board/BoardState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,15 @@
 namespace epochs::testing {
 namespace {
 
-using BoardSnapshotTest = BoardScenario;
+using BoardStateTest = BoardScenario;
 
-TEST_F(BoardSnapshotTest, ReadsTheCardsColumnByColumnAsTheirRecordsHoldThem) {
+TEST_F(BoardStateTest, ReadsTheCardsColumnByColumnAsTheirRecordsHoldThem) {
     data().industryMaxCardLevel = 2;
     Place(3, 1, CardType::industry, 2);
     Place(0, 5, CardType::human);
     Place(0, 2, CardType::food);
     Settle();
-    const BoardSnapshot board = ReadBoard(world());
+    const BoardState board = ReadBoardState(world());
     ASSERT_EQ(board.cards.size(), 3u);
     const struct {
         int x, y;
@@ -38,13 +38,13 @@ TEST_F(BoardSnapshotTest, ReadsTheCardsColumnByColumnAsTheirRecordsHoldThem) {
     EXPECT_TRUE(board.lit.empty());
 }
 
-// The dump writes the snapshot; what it says of the board is what a reader of the snapshot sees.
-TEST_F(BoardSnapshotTest, TheDumpSaysWhatTheSnapshotHolds) {
+// The dump writes the view; what it says of the board is what a reader of the view sees.
+TEST_F(BoardStateTest, TheDumpSaysWhatTheViewHolds) {
     Place(1, 1, CardType::food);
     Place(4, 6, CardType::industry);
     Settle();
     Run("press-cell 1 1\nframes 1\nmove-cell 1 2\nframes 10");
-    const BoardSnapshot board = ReadBoard(world());
+    const BoardState board = ReadBoardState(world());
     const engine::json::Value dump = Dump();
     ASSERT_EQ(dump["board"].size(), board.cards.size());
     for (std::size_t i = 0; i < board.cards.size(); ++i) {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "game/tutorial/TutorialSnapshot.hpp"
+#include "game/tutorial/TutorialState.hpp"
 
 #include "game/tutorial/GifTutorialManager.hpp"
 
 namespace epochs {
 
-TutorialSnapshot ReadTutorial() {
-    TutorialSnapshot teaching;
+TutorialState ReadTutorialState() {
+    TutorialState teaching;
     teaching.lesson = FirstTutorial::Lesson();
     if (GifTutorialManager::instance != nullptr) teaching.hint = GifTutorialManager::instance->ShownSkill();
     return teaching;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/BoardSnapshot.hpp"
+#include "game/board/BoardState.hpp"
 #include "game/model/Enums.hpp"
 
 namespace epochs {
@@ -18,7 +18,7 @@ struct SkillCardState {
 };
 
 // What the skills show now, copied out for readers outside the scene (the dumps, tools and tests).
-struct SkillSnapshot {
+struct SkillState {
     std::vector<std::string> offer;  // the technologies the panel offers, by name
     std::vector<SkillName> hand;     // the cards shown, in the hand's order
     std::vector<SkillCardState> cards;
@@ -27,6 +27,6 @@ struct SkillSnapshot {
     std::string popupText;
 };
 
-SkillSnapshot ReadSkills();
+SkillState ReadSkillState();
 
 }  // namespace epochs
