@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/RecordFile.hpp"
+#include "app/ScriptFile.hpp"
 #include "app/TemporaryFolder.hpp"
 #include "engine/DataFolder.hpp"
 #include "engine/FileAccess.hpp"
@@ -19,45 +20,6 @@
 namespace epochs::app {
 
 namespace {
-
-// A long script is some thousands of lines; this leaves room for generated ones and stops a file that
-// never ends (a device, a pipe from a runaway program) from taking all memory.
-constexpr std::size_t kMostScriptBytes = 16 * 1024 * 1024;
-
-// Reads at most one byte past the limit, so a longer stream is told from one of exactly the limit.
-bool ReadBounded(std::istream& stream, std::string& text) {
-    text.clear();
-    char buffer[64 * 1024];
-    while (text.size() <= kMostScriptBytes && stream.read(buffer, sizeof buffer).gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(stream.gcount()));
-        if (!stream) break;
-    }
-    return text.size() <= kMostScriptBytes;
-}
-
-bool ReadScript(const std::string& source, std::istream& in, std::string& text, std::ostream& err) {
-    if (source.empty()) return true;
-    const std::string tooLong =
-        " is longer than " + std::to_string(kMostScriptBytes) + " bytes, more than a script may be\n";
-    if (source == "-") {
-        if (ReadBounded(in, text)) return true;
-        err << "epochs: the script on standard input" << tooLong;
-        return false;
-    }
-    // A folder opens as an empty stream and a device may never end: only a regular file is a script.
-    std::string error;
-    engine::ReadFailure failure = engine::ReadFailure::None;
-    if (auto read = engine::ReadRegularFile(source, kMostScriptBytes, &error, &failure)) {
-        text = std::move(*read);
-        return true;
-    }
-    if (failure == engine::ReadFailure::TooLarge) {
-        err << "epochs: the script '" << source << "'" << tooLong;
-    } else {
-        err << "epochs: the script: " << error << '\n';
-    }
-    return false;
-}
 
 // One line, kept to one character past the longest a script may have (so the parser refuses it by
 // name) however long it runs on: a stream without line ends costs no memory.
@@ -100,13 +62,13 @@ void RunInteractive(headless::HeadlessGame& game, std::istream& in, std::ostream
 }
 
 int RunHeadless(const Command& command, std::istream& in, std::ostream& out, std::ostream& err) {
-    headless::ParsedScript script;
-    if (!command.interactive) {
-        std::string text;
-        if (!ReadScript(command.script, in, text, err)) return 2;
-        script = headless::ParseScript(text);
-        if (!script.ok()) {
-            err << "epochs: script " << script.error << '\n';
+    std::optional<ScriptFile> script;
+    if (!command.interactive && !command.script.empty()) {
+        std::string error;
+        script = ScriptFile::Open(command.script, in, error);
+        if (script) error = script->Check();
+        if (!error.empty()) {
+            err << "epochs: " << error << '\n';
             return 2;
         }
     }
@@ -147,11 +109,12 @@ int RunHeadless(const Command& command, std::istream& in, std::ostream& out, std
 
     int status = 0;
     if (command.interactive) RunInteractive(game, in, out);
-    for (const auto& line : script.commands) {
-        if (auto error = game.Execute(line, out); !error.empty()) {
-            err << "epochs: script line " << line.line << ": " << error << '\n';
+    if (script) {
+        const std::string error =
+            script->Run([&](const headless::ScriptCommand& line) { return game.Execute(line, out); });
+        if (!error.empty()) {
+            err << "epochs: " << error << '\n';
             status = 2;
-            break;
         }
     }
     game.Quit();
