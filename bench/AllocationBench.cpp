@@ -4,6 +4,9 @@
 // counters report allocations over the timed frames divided by the number of frames.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
@@ -15,10 +18,36 @@
 
 namespace {
 long long allocations = 0;
+// The save writer's thread allocates too.
+std::atomic<long long> bytesInUse{0};
+std::atomic<long long> peakBytes{0};
+
+void* Counted(void* p) {
+    const auto size = static_cast<long long>(::malloc_usable_size(p));
+    const long long now = bytesInUse.fetch_add(size, std::memory_order_relaxed) + size;
+    long long peak = peakBytes.load(std::memory_order_relaxed);
+    while (now > peak && !peakBytes.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+    }
+    return p;
+}
+
+void Release(void* p) {
+    if (p == nullptr) return;
+    bytesInUse.fetch_sub(static_cast<long long>(::malloc_usable_size(p)), std::memory_order_relaxed);
+    std::free(p);
+}
 }  // namespace
 
 long long epochs::bench::HeapAllocations() {
     return allocations;
+}
+
+long long epochs::bench::HeapBytesInUse() {
+    return bytesInUse.load(std::memory_order_relaxed);
+}
+
+long long epochs::bench::TakeHeapPeak() {
+    return peakBytes.exchange(bytesInUse.load(std::memory_order_relaxed), std::memory_order_relaxed);
 }
 
 // The replacements below pair operator new with free() on purpose; g++ cannot tell once they inline.
@@ -26,25 +55,25 @@ long long epochs::bench::HeapAllocations() {
 
 void* operator new(std::size_t size) {
     ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return Counted(p);
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) {
     ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return Counted(p);
     throw std::bad_alloc();
 }
 void operator delete(void* p) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete[](void* p) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
+    Release(p);
 }
 
 namespace {
