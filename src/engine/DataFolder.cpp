@@ -62,7 +62,7 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 }
 
 // The bytes of `source` into a new file `copy` that nothing held; false with errno set.
-bool CopyInto(const std::filesystem::path& source, const std::filesystem::path& copy) {
+bool CopyInto(const std::filesystem::path& source, const std::filesystem::path& copy, bool sync) {
     const FileHandle in = OpenRegularFile(source, O_RDONLY, "read");
     if (!in) {
         errno = errno == 0 ? EINVAL : errno;
@@ -80,16 +80,17 @@ bool CopyInto(const std::filesystem::path& source, const std::filesystem::path& 
         }
         if (!WriteAll(out.fd(), std::string_view(buffer, static_cast<std::size_t>(n)))) return false;
     }
-    return ::fsync(out.fd()) == 0 && out.Close();
+    return (!sync || ::fsync(out.fd()) == 0) && out.Close();
 }
 
 // A second name for the file `source` leads to, made at `copy`, which must be free.
-bool LinkOrCopy(const std::filesystem::path& source, const std::filesystem::path& copy, int& code) {
+bool LinkOrCopy(const std::filesystem::path& source, const std::filesystem::path& copy, bool sync,
+                int& code) {
     if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, copy.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
     code = errno;
     // A folder that cannot hold two names for one file (EPERM, EXDEV, ...) gets a real copy.
     if (code == ENOENT || code == EEXIST) return false;
-    if (CopyInto(source, copy)) return true;
+    if (CopyInto(source, copy, sync)) return true;
     code = errno;
     if (code != EEXIST) ::unlink(copy.c_str());
     return false;
@@ -142,7 +143,7 @@ bool DataFolder::Write(std::string_view fileName, std::string_view text, std::st
         SetError(error, path, "cannot write", errno);
         return false;
     }
-    const bool written = WriteAll(file.fd(), text) && ::fsync(file.fd()) == 0;
+    const bool written = WriteAll(file.fd(), text) && (!synced() || ::fsync(file.fd()) == 0);
     const int writeErrno = errno;
     if (!file.Close() || !written) {
         SetError(error, path, "cannot write", written ? errno : writeErrno);
@@ -154,6 +155,7 @@ bool DataFolder::Write(std::string_view fileName, std::string_view text, std::st
         ::unlink(temporary.c_str());
         return false;
     }
+    if (!synced()) return true;
     // The rename itself must reach the disk too, or a power cut could bring back the old file.
     const int dir = ::open(target->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
@@ -191,7 +193,7 @@ bool DataFolder::KeepAs(std::string_view fileName, std::string_view copyName, st
     // without the copy, and the original keeps its name throughout.
     const auto temporary = TemporaryFor(copy);
     int code = 0;
-    if (!LinkOrCopy(source, temporary, code)) {
+    if (!LinkOrCopy(source, temporary, synced(), code)) {
         SetError(error, source, "cannot keep aside", code);
         return false;
     }
@@ -210,7 +212,7 @@ bool DataFolder::KeepAsNew(std::string_view fileName, std::string_view copyName,
                            bool* taken) const {
     const auto source = PathOf(fileName);
     int code = 0;
-    const bool kept = LinkOrCopy(source, PathOf(copyName), code);
+    const bool kept = LinkOrCopy(source, PathOf(copyName), synced(), code);
     if (taken != nullptr) *taken = !kept && code == EEXIST;
     if (!kept) SetError(error, source, "cannot keep aside", code);
     return kept;

@@ -17,7 +17,13 @@ namespace engine {
 // message that names the file and the reason; nothing here throws.
 class DataFolder {
   public:
-    explicit DataFolder(std::filesystem::path root) : root_(std::move(root)) {}
+    // Whether a write waits until its file (and the rename that puts it in place) is on the disk. A
+    // player's folder does, so that a power cut never brings back an older save; a folder that is
+    // thrown away when its run ends (the bot's) need not, and then costs no wait on the disk.
+    enum class Durability { Synced, Unsynced };
+
+    explicit DataFolder(std::filesystem::path root, Durability durability = Durability::Synced)
+        : root_(std::move(root)), durability_(durability) {}
 
     const std::filesystem::path& root() const { return root_; }
     std::filesystem::path PathOf(std::string_view fileName) const { return root_ / fileName; }
@@ -62,7 +68,10 @@ class DataFolder {
     std::string WriteProblem() const;
 
   private:
+    bool synced() const { return durability_ == Durability::Synced; }
+
     std::filesystem::path root_;
+    Durability durability_;
 };
 
 // An advisory lock on a data folder, held for as long as this lives: one running game per folder, so

@@ -53,6 +53,9 @@ struct Services {
     // The game's file writes may finish on a thread of their own after the frame that asked for them;
     // off, every write is done when its call returns (the fixed-clock runs, whose log is compared).
     bool writesInBackground = false;
+    // The game is saved after every move, so that a crash loses at most the move under way; off where
+    // the data folder is thrown away with the run (the bot's games), which saves only on leaving.
+    bool savesEachMove = true;
 };
 
 }  // namespace engine

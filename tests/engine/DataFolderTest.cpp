@@ -56,16 +56,22 @@ TEST_F(DataFolderTest, WhatIsWrittenReadsBackExactly) {
         {"a megabyte", "big.bin", std::string(1 << 20, 'x')},
         {"nested folders", "slots/2/save.json", "nested"},
     };
-    const DataFolder folder(root_);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::string error;
-        ASSERT_TRUE(folder.Write(c.file, c.text, &error)) << error;
-        EXPECT_TRUE(folder.Exists(c.file));
-        EXPECT_EQ(folder.Read(c.file, &error), c.text) << error;
-        EXPECT_EQ(Slurp(folder.PathOf(c.file)), c.text);
+    // A folder whose writes do not wait for the disk writes the same files the same way.
+    for (const auto durability : {DataFolder::Durability::Synced, DataFolder::Durability::Unsynced}) {
+        const DataFolder folder(root_, durability);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            std::string error;
+            ASSERT_TRUE(folder.Write(c.file, c.text, &error)) << error;
+            EXPECT_TRUE(folder.Exists(c.file));
+            EXPECT_EQ(folder.Read(c.file, &error), c.text) << error;
+            EXPECT_EQ(Slurp(folder.PathOf(c.file)), c.text);
+            ASSERT_TRUE(folder.KeepAs(c.file, std::string(c.file) + ".prev", &error)) << error;
+            EXPECT_EQ(folder.Read(std::string(c.file) + ".prev", &error), c.text) << error;
+        }
+        EXPECT_FALSE(HasTemporaryFiles());
+        fs::remove_all(root_);
     }
-    EXPECT_FALSE(HasTemporaryFiles());
 }
 
 TEST_F(DataFolderTest, WritingReplacesTheWholeFile) {

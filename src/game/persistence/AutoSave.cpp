@@ -38,7 +38,7 @@ bool AutoSave::WrittenElsewhere() const {
 }
 
 bool AutoSave::Due() const {
-    return (changed_ || !(Now() == written_)) && MovesSettled();
+    return world().services().savesEachMove && (changed_ || !(Now() == written_)) && MovesSettled();
 }
 
 bool AutoSave::UpdateIsIdle() const {

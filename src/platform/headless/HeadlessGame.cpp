@@ -75,7 +75,8 @@ void HeadlessGame::DragPointer(engine::Vec3 from, engine::Vec3 to) {
 
 HeadlessGame::HeadlessGame(const Options& options)
     : log(options.echoLog),
-      dataFolder(options.dataDir),
+      dataFolder(options.dataDir, options.throwawayFolder ? engine::DataFolder::Durability::Unsynced
+                                                          : engine::DataFolder::Durability::Synced),
       frameTime_(1.0f / static_cast<float>(options.fps)),
       skipStillFrames_(options.skipStillFrames) {
     engine::Services services;
@@ -85,6 +86,7 @@ HeadlessGame::HeadlessGame(const Options& options)
     services.haptics = &haptics;
     services.screen = &screen;
     services.writesInBackground = options.writesInBackground;
+    services.savesEachMove = !options.throwawayFolder;
     if (options.record != nullptr) {
         options.record->seed = options.seed;
         options.record->fps = options.fps;

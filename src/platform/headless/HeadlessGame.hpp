@@ -30,6 +30,10 @@ class HeadlessGame {
         // Saves reach the disk on a thread of their own, as in the window: for runs that play many moves
         // and compare no log (the bot). Off, each save is on disk before the frame goes on.
         bool writesInBackground = false;
+        // The data folder goes when the run ends (the bot's): no save need outlast a crash or a power
+        // cut, so saves do not wait for the disk and none is written after each move, only on leaving.
+        // Off, as a player's: every save is on the disk before it counts, and each move is saved.
+        bool throwawayFolder = false;
     };
 
     // The longest a `settle` advances the game: a board still busy after it is left as it is.

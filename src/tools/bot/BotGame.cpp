@@ -539,12 +539,15 @@ GameRecord PlayGame(std::uint64_t seed, const BotOptions& options, const std::fi
     GameRecord result;
     result.seed = seed;
     // The lesson is done, so the game opens on the starting layout, as every game after the first.
-    engine::DataFolder(dataDir).Write(SaveSystem::FILE_NAME, R"({"tutorialComplete":true})");
+    // The folder is the run's own and goes with it: nothing in it needs to outlast a power cut.
+    engine::DataFolder(dataDir, engine::DataFolder::Durability::Unsynced)
+        .Write(SaveSystem::FILE_NAME, R"({"tutorialComplete":true})");
     headless::HeadlessGame::Options gameOptions;
     gameOptions.seed = seed;
     gameOptions.dataDir = dataDir;
     gameOptions.record = record;
     gameOptions.writesInBackground = true;
+    gameOptions.throwawayFolder = true;
     headless::HeadlessGame game(gameOptions);
     Player(game, options, seed, result).Play();
     game.Quit();

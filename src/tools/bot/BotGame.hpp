@@ -62,7 +62,8 @@ struct BotOptions {
 };
 
 // Plays one game from the starting layout, in-process on the fixed clock, through the pointer and the
-// controls as a player would. `dataDir` is the game's data folder (fresh); `record`, when given, gets
+// controls as a player would. `dataDir` is the game's data folder (fresh, and thrown away after the
+// game: the game is saved only when it ends, without waiting for the disk); `record`, when given, gets
 // the game's replay.
 GameRecord PlayGame(std::uint64_t seed, const BotOptions& options, const std::filesystem::path& dataDir,
                     engine::Recording* record = nullptr);

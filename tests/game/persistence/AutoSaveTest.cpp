@@ -95,5 +95,24 @@ TEST(AutoSave, EachMoveIsWrittenOnceItHasSettled) {
     EXPECT_EQ(record->at("resourceCounter"), 42);
 }
 
+// The bot's folder goes with its run: moves are not written one by one, and leaving still saves the game.
+TEST(AutoSave, AThrowawayFolderIsSavedOnlyOnLeaving) {
+    TempFolder folder;
+    WriteText(folder.path() / "saveData.json", kPosition);
+    headless::HeadlessGame::Options options;
+    options.seed = 3;
+    options.dataDir = folder.path();
+    options.throwawayFolder = true;
+    auto game = std::make_unique<headless::HeadlessGame>(options);
+    ReachIdleGameScene(*game);
+    Play(*game, "drag 5 7 5 6\nsettle\nframes 1\ndrag 5 6 5 7\nsettle\nwait 5");
+    EXPECT_EQ(SaveSystem::instance->writes(), 0);
+    EXPECT_EQ(Saved(folder), kPosition);
+    game->Quit();
+    const auto record = json::Parse(Saved(folder));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->at("resourceCounter"), 42);
+}
+
 }  // namespace
 }  // namespace epochs::testing
