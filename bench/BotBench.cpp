@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // How fast the bot plays whole games on the fixed clock: rounds of play per second of wall time, the
-// save written at each game's end (to disk, synced) included. The bot is to play at least 1,000 rounds
-// a second on one core, so that the 50-seed balance measure takes seconds; `rounds_per_s` says it.
+// save written at each game's end included (the bot's folder is thrown away with its game, so that save
+// does not wait for the disk and no move is saved on its own). The bot is to play at least 10,000
+// rounds a second on one core, so that the 50-seed balance measure takes a moment; `rounds_per_s` says
+// it.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
