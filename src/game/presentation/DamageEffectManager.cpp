@@ -50,6 +50,9 @@ bool DamageEffectManager::UpdateIsIdle() const {
 }
 
 void DamageEffectManager::Update() {
+    // Faded out, the tint is set as it stays; setting it again each frame cost a busy board a twentieth
+    // of its frame.
+    if (UpdateIsIdle()) return;
     effectMat.SetDamageColor(1.0f, 0.0f, 0.0f, alphaValue / 255.0f);
     const float dt = world().deltaTime();
     if (effectActive && PlayerSettings::Current().ReducedMotion()) {
