@@ -127,7 +127,11 @@ class Component : public Pooled {
     bool enabledNotified_ = false;
     bool started_ = false;
     bool destroyed_ = false;
-    bool updates_ = true;         // false when its class leaves Update as it is here
+    bool updates_ = true;  // false when its class leaves Update as it is here
+    // Whether it ever started a timed sequence or scheduled a call: most components never do, and
+    // hiding or destroying one then need not look through every sequence and call of the world.
+    bool hostedSequence_ = false;
+    bool scheduledCall_ = false;
     std::uint32_t typeSlot_ = 0;  // its class, numbered for GameObject's lookups by type
     std::vector<ScopedConnection, PoolAllocator<ScopedConnection>> listens_;
 };

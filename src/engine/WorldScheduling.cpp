@@ -63,6 +63,7 @@ CoroutineId World::StartSequence(Component& host, Co sequence) {
     handle.promise().world = this;
     handle.promise().wait.setInFrame = frame_;
     const CoroutineId id = ++lastSequenceId_;
+    host.hostedSequence_ = true;
     sequences_.push_back(Sequence{host.owner_->handle(), &host, id, handle, false, false});
     Resume(sequences_.back());
     return id;
@@ -89,6 +90,7 @@ void World::Kill(Sequence& sequence) {
 }
 
 void World::StopSequences(const Component& host, CoroutineId id) {
+    if (!host.hostedSequence_) return;
     // By index: ending a sequence runs its locals' destructors, which may start another one.
     for (std::size_t i = 0; i < sequences_.size(); ++i) {
         Sequence& sequence = sequences_[i];
@@ -97,6 +99,7 @@ void World::StopSequences(const Component& host, CoroutineId id) {
 }
 
 bool World::HasSequences(const Component& host) const {
+    if (!host.hostedSequence_) return false;
     return std::any_of(sequences_.begin(), sequences_.end(),
                        [&](const Sequence& s) { return !s.dead && s.host == &host; });
 }
@@ -104,16 +107,19 @@ bool World::HasSequences(const Component& host) const {
 // ---------------------------------------------------------------- scheduled calls
 
 void World::ScheduleCall(Component& host, const InvokeKey& key, Component::InvokedCall call, float delay) {
+    host.scheduledCall_ = true;
     calls_.push_back({host.owner_->handle(), &host, key, call, time_ + delay, frame_, false});
 }
 
 void World::CancelCalls(const Component& host, const InvokeKey* key) {
+    if (!host.scheduledCall_) return;
     for (auto& call : calls_) {
         if (call.host == &host && (key == nullptr || call.key == *key)) call.done = true;
     }
 }
 
 bool World::HasCall(const Component& host, const InvokeKey& key) const {
+    if (!host.scheduledCall_) return false;
     return std::any_of(calls_.begin(), calls_.end(), [&](const ScheduledCall& c) {
         return !c.done && c.host == &host && c.key == key && c.owner.Get() != nullptr;
     });
