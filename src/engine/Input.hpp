@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/Math.hpp"
 
@@ -78,8 +80,17 @@ class Input {
     bool pointerReleasedThisFrame() const { return releasedThisFrame_; }
     // This frame's release was a cancel.
     bool pointerCancelledThisFrame() const { return cancelledThisFrame_; }
-    bool KeyDown(const std::string& key) const { return keysDown_.contains(key); }
-    bool KeyHeld(const std::string& key) const { return keysHeld_.contains(key); }
+    // Asked by name every frame by many components: looked up without making a string, and not at all
+    // while no key is down.
+    bool KeyDown(std::string_view key) const { return !keysDown_.empty() && keysDown_.contains(key); }
+    bool KeyHeld(std::string_view key) const { return !keysHeld_.empty() && keysHeld_.contains(key); }
+    // A name in quotes is not even measured while no key is down.
+    bool KeyDown(const char* key) const {
+        return !keysDown_.empty() && keysDown_.contains(std::string_view(key));
+    }
+    bool KeyHeld(const char* key) const {
+        return !keysHeld_.empty() && keysHeld_.contains(std::string_view(key));
+    }
     // A press, a release or a key went down since the last frame: the next frame has it to deliver.
     bool EventsPending() const { return pressedThisFrame_ || releasedThisFrame_ || !keysDown_.empty(); }
     // No pointer or key is down, and none went down or up this frame.
@@ -112,8 +123,8 @@ class Input {
     bool pressedThisFrame_ = false;
     bool releasedThisFrame_ = false;
     bool cancelledThisFrame_ = false;
-    std::set<std::string> keysHeld_;
-    std::set<std::string> keysDown_;
+    std::set<std::string, std::less<>> keysHeld_;
+    std::set<std::string, std::less<>> keysDown_;
 };
 
 }  // namespace engine
