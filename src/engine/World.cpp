@@ -262,6 +262,7 @@ void World::NotifyDisabled(Component& component, bool hidden) {
 }
 
 void World::PropagateActive(GameObject& object, bool active) {
+    ++shownChanges_;
     if (buildDepth_ > 0 && active) {
         for (const auto& component : object.components_) building_.push_back(component.get());
     } else {
@@ -284,6 +285,7 @@ void World::PropagateActive(GameObject& object, bool active) {
 
 void World::DestroyNow(GameObject& object) {
     if (object.destroyed_) return;
+    ++shownChanges_;
     // The hooks may add components to this very object, so the loops index rather than iterate.
     if (object.activeInHierarchy()) {
         for (std::size_t i = 0; i < object.components_.size(); ++i) {

@@ -106,6 +106,9 @@ class World {
     float lastStep() const { return lastStep_; }
     void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
     std::int64_t frame() const { return frame_; }
+    // Goes up whenever an object is shown, hidden or destroyed: a component that lays out what is shown
+    // needs to look again only when this has moved.
+    std::uint64_t shownChanges() const { return shownChanges_; }
 
     // The game time at which a frame next has something to do: now when anything moves, waits on the
     // next frame or on input; infinity when nothing is due.
@@ -228,6 +231,7 @@ class World {
     // whether an updater would update counts in updaterChanges_.
     std::vector<std::uint32_t> liveUpdaters_;
     std::uint64_t updaterChanges_ = 0;
+    std::uint64_t shownChanges_ = 0;
     std::uint64_t liveUpdatersAt_ = ~std::uint64_t{0};
     std::vector<Collider*> colliders_;
     bool sweepDue_ = false;

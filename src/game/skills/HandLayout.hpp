@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -41,10 +42,19 @@ class HandLayout : public engine::Component {
         engine::GameObject* title;
     };
     // Calls `move(shown, target, scale, titleY)` for every shown card whose slot stands away from its
-    // place or at another size, or whose name stands on the other row.
+    // place or at another size, or whose name stands on the other row; returns false when a carried
+    // card was left out of place.
     template <typename Move>
-    void ForEachOutOfPlace(Move move) const;
+    bool ForEachOutOfPlace(Move move) const;
+    // Whether every card stood in its place when last laid out, and nothing has been shown, hidden or
+    // destroyed nor the hand moved since: only the layout moves the slots and names, so they stand there
+    // still.
+    bool StillInPlace() const;
     mutable std::vector<Shown> shown_;
+    bool inPlace_ = false;
+    std::uint64_t laidOutAt_ = 0;  // the world's shownChanges() then
+    engine::Vec3 handAt_;
+    engine::Vec3 handScale_;
 };
 
 }  // namespace epochs
