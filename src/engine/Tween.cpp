@@ -210,13 +210,17 @@ void Tweens::Step(float dt) {
     // Tweens made by a completion callback start on the next step.
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        auto state = active_[i];
+        // Held by pointer while it only moves its target; a share of it is taken only for the completion
+        // callback, which may make tweens (and so move this list) or drop the last other share.
+        detail::TweenState* state = active_[i].get();
         if (!state->active) continue;
         if (!state->target) {
             state->active = false;
             continue;
         }
-        if (state->Advance(dt)) state->Finish(true);
+        if (!state->Advance(dt)) continue;
+        const std::shared_ptr<detail::TweenState> finishing = active_[i];
+        finishing->Finish(true);
     }
     std::erase_if(active_, [](const auto& s) { return !s->active || !s->target; });
 }
