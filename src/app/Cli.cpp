@@ -14,6 +14,7 @@
 #include "app/RecordFile.hpp"
 #include "app/ReplayCommand.hpp"
 #include "game/language/Catalogue.hpp"
+#include "game/language/LanguageChoice.hpp"
 #include "platform/sdl/SdlWindow.hpp"
 
 namespace epochs::app {
@@ -228,6 +229,8 @@ Folders ResolveFolders(const std::optional<std::filesystem::path>& given) {
 }
 
 Language RunLanguage(const Command& command) {
+    // Named for the run, it stands over the player's choice in the settings too.
+    LanguageChoice::namedForRun = command.language.has_value();
     if (command.language) return *command.language;
     return LanguageFromSystem([](const char* name) { return std::getenv(name); });
 }

@@ -75,6 +75,22 @@ void KeyboardPlay::Awake() {
     Instance = this;
 }
 
+void KeyboardPlay::Start() {
+    if (!carried) return;
+    cursorX = carried->x;
+    cursorY = carried->y;
+    shown_ = true;
+    for (engine::GameObject* control : Focusable(world())) {
+        if (control->name() == carried->focus) focus_ = control;
+    }
+    carried.reset();
+}
+
+void KeyboardPlay::CarryOver() const {
+    if (!shown_) return;
+    carried = Carried{FocusName(), cursorX, cursorY};
+}
+
 void KeyboardPlay::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }

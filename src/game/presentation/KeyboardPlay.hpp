@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Channel.hpp"
@@ -35,10 +36,22 @@ class KeyboardPlay : public engine::Component {
     int cursorX = kStartColumn;
     int cursorY = kStartRow;
 
+    // What the keys had when the game scene is built again over the same game (a language chosen by
+    // keys): the focused control, by name, and the cursor stay where they were.
+    struct Carried {
+        std::string focus;
+        int x = kStartColumn;
+        int y = kStartRow;
+    };
+    static inline std::optional<Carried> carried;
+    // Keeps this scene's focus and cursor for the next, when the keys are in use.
+    void CarryOver() const;
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Start() override;
     void Update() override;
     bool UpdateIsIdle() const override;
 

@@ -6,8 +6,13 @@
 #include "game/board/GridSystem.hpp"
 #include "game/board/Resource.hpp"
 #include "game/economy/SourceManager.hpp"
+#include "game/language/Catalogue.hpp"
+#include "game/language/LanguageChoice.hpp"
 #include "game/model/GameDatas.hpp"
+#include "game/persistence/ApplicationQuitOrPause.hpp"
+#include "game/persistence/SaveSettler.hpp"
 #include "game/presentation/CardLook.hpp"
+#include "game/presentation/KeyboardPlay.hpp"
 #include "game/presentation/PlayerSettings.hpp"
 
 namespace epochs {
@@ -20,6 +25,8 @@ void ShowOne(const engine::Ref<engine::GameObject>& on, const engine::Ref<engine
 }
 
 constexpr float kKnobTravel = 0.14f;
+// The letters of the menu's labels, as the scene makes them.
+constexpr float kLabelLetters = 0.24f;
 
 void PlaceKnob(const engine::Ref<engine::GameObject>& knob, bool isOn) {
     if (knob) knob->setLocalPosition({isOn ? kKnobTravel : -kKnobTravel, 0.0f, 0.0f});
@@ -47,6 +54,8 @@ void SettingsButton::Awake() {
                 self->menuContent->SetActive(false);
         };
     }
+    if (reopenOnce) settingActive = true;
+    reopenOnce = false;
     if (menuContent) menuContent->SetActive(settingActive);
     ShowIcons();
 }
@@ -102,6 +111,33 @@ void SettingsButton::LargeTextButtonClick() {
     KeepPlayerSettings();
 }
 
+void SettingsButton::LanguageButtonClick() {
+    PlayerSettings& settings = PlayerSettings::Current();
+    const Language now = LanguageFromCode(settings.language).value_or(Catalogue::Current().language());
+    const auto at = static_cast<std::size_t>(now);
+    settings.language = LanguageCode(kLanguages[(at + 1) % kLanguages.size()]);
+    KeepPlayerSettings();
+    if (LanguageChoice::namedForRun) {
+        ShowLanguage();
+        return;
+    }
+    languageDue_ = true;
+}
+
+void SettingsButton::Update() {
+    if (!languageDue_ || !MovesSettled()) return;
+    languageDue_ = false;
+    std::vector<std::string> problems;
+    LanguageChoice::ApplySetting(PlayerSettings::Current().language, problems);
+    // What a loss of focus writes, and then what a relaunch reads: every text is made again, in the new
+    // language, over the same game.
+    ApplicationQuitOrPause::settleActions.Raise();
+    ApplicationQuitOrPause::InvokeQuitActions();
+    reopenOnce = settingActive;
+    if (KeyboardPlay::Instance != nullptr) KeyboardPlay::Instance->CarryOver();
+    world().LoadScene(world().activeScene());
+}
+
 void SettingsButton::KeepPlayerSettings() {
     std::string error;
     if (!PlayerSettings::Save(world().services().dataFolder, &error)) world().LogLine("settings: " + error);
@@ -120,6 +156,26 @@ void SettingsButton::ShowIcons() {
     PlaceKnob(colorBlindKnob, settings.colorBlind);
     PlaceKnob(reducedMotionKnob, settings.ReducedMotion());
     PlaceKnob(largeTextKnob, settings.largeText);
+    ShowLanguage();
+}
+
+void SettingsButton::ShowLanguage() {
+    const Catalogue& texts = Catalogue::Current();
+    const Language chosen = LanguageFromCode(PlayerSettings::Current().language).value_or(texts.language());
+    // Named in its own words: a player lost in the wrong language still finds theirs.
+    std::string shown =
+        Fill(texts.Text("settingLanguage"), {{"language", std::string(LanguageName(chosen))}});
+    // On a line of its own, in smaller letters: the row is too narrow for the two in one line.
+    if (chosen != texts.language()) shown += "\n" + texts.Text("settingLanguageLater");
+    if (auto* label = languageLabel ? languageLabel->GetComponent<engine::Sprite>() : nullptr) {
+        label->text = shown;
+        label->textSize = chosen != texts.language() ? kLabelLetters * 0.75f : kLabelLetters;
+    }
+    if (auto* code = languageCode ? languageCode->GetComponent<engine::Sprite>() : nullptr) {
+        std::string shown(LanguageCode(chosen).substr(0, 2));
+        for (char& c : shown) c = static_cast<char>(c - 'a' + 'A');
+        code->text = shown;
+    }
 }
 
 }  // namespace epochs

@@ -25,10 +25,16 @@ class SettingsButton : public engine::Component {
     engine::Ref<engine::GameObject> colorBlindKnob;
     engine::Ref<engine::GameObject> reducedMotionKnob;
     engine::Ref<engine::GameObject> largeTextKnob;
+    // The language row: its label names the language, its button carries the language's code.
+    engine::Ref<engine::GameObject> languageLabel;
+    engine::Ref<engine::GameObject> languageCode;
     // What the menu holds: shown while it opens and is open, hidden once it has closed, so that a closed
     // menu's toggles cannot be pressed.
     engine::Ref<engine::GameObject> menuContent;
     bool settingActive = false;
+    // Set while the game scene is built again in a newly chosen language: the menu it was chosen in
+    // stands open in the new scene, so that the player sees what the choice did and may choose on.
+    static inline bool reopenOnce = false;
 
     void SettingsButtonClick();
     void SoundButtonClick();
@@ -36,10 +42,16 @@ class SettingsButton : public engine::Component {
     void ColorBlindButtonClick();
     void ReducedMotionButtonClick();
     void LargeTextButtonClick();
+    // The next of the game's languages, kept in the settings. Spoken at once: the game is saved as on
+    // a loss of focus and its scene built again from the save, as a relaunch would. A language named
+    // for the run (`--lang`) holds until the run ends; the label says the choice waits till then.
+    void LanguageButtonClick();
     void SettingClose();
 
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
+    bool UpdateIsIdle() const override { return !languageDue_; }
 
   private:
     void Play(const std::string& state);
@@ -47,6 +59,9 @@ class SettingsButton : public engine::Component {
     void ShowIcons();
     // Writes the player's settings at once: they are no part of the save that focus loss writes.
     void KeepPlayerSettings();
+    void ShowLanguage();
+    // A language chosen waits for the moves under way, so that the save it rebuilds from is settled.
+    bool languageDue_ = false;
 };
 
 }  // namespace epochs

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/language/LanguageChoice.hpp"
 #include "game/model/BugFixer.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
@@ -32,7 +33,18 @@ namespace epochs {
 
 namespace {
 
+// The player's settings, read before anything is drawn: they choose the colours and the language.
+void ReadPlayerSettings(engine::World& world, bool tell) {
+    std::vector<std::string> problems;
+    PlayerSettings::Load(world.services().dataFolder, problems);
+    LanguageChoice::ApplySetting(PlayerSettings::Current().language, problems);
+    if (!tell) return;
+    for (const std::string& problem : problems) world.LogLine(problem);
+}
+
 void BuildStartupScene(engine::World& world) {
+    // Quietly: the game scene reads the file again and tells what is wrong with it then.
+    ReadPlayerSettings(world, false);
     world.CreateObject("ApplicationQuitOrPause").AddComponent<ApplicationQuitOrPause>();
     world.CreateObject("SaveSystem").AddComponent<SaveSystem>();
     world.CreateObject("SceneLoader").AddComponent<LoadScene>();
@@ -41,10 +53,7 @@ void BuildStartupScene(engine::World& world) {
 }
 
 void BuildGameScene(engine::World& world) {
-    // Before any card is drawn: the player's colours decide how.
-    std::vector<std::string> problems;
-    PlayerSettings::Load(world.services().dataFolder, problems);
-    for (const std::string& problem : problems) world.LogLine(problem);
+    ReadPlayerSettings(world, true);
     world.CreateObject("GameDatas").AddComponent<GameDatas>();
     HapticManager::haptics = world.services().haptics;
     world.CreateObject("AudioManager").AddComponent<AudioManager>();

@@ -20,9 +20,10 @@ using engine::Vec3;
 constexpr int kMenuSorting = 50;
 constexpr Vec3 kButtonAt{2.35f, -4.47f, 0.0f};
 // Above the button, right-aligned with the screen's edge; a row for each setting, its name on the left.
-constexpr Vec3 kMenuAt{1.08f, -2.72f, 0.0f};
 constexpr float kRowHeight = 0.54f;
-constexpr int kRows = 5;
+constexpr int kRows = 6;
+// The menu's foot stays where it is as rows come: the centre rises half a row for each.
+constexpr Vec3 kMenuAt{1.08f, -2.72f + (kRows - 5) * kRowHeight * 0.5f, 0.0f};
 constexpr Vec3 kMenuSize{3.1f, kRowHeight* kRows + 0.24f, 0.0f};
 constexpr float kLabelX = -0.42f;
 constexpr Vec3 kLabelSize{2.0f, 0.44f, 0.0f};
@@ -45,11 +46,12 @@ engine::GameObject& Icon(engine::World& world, const char* name, engine::GameObj
     return object;
 }
 
-void Label(engine::World& world, engine::GameObject& panel, int row, const std::string& text) {
+engine::GameObject& Label(engine::World& world, engine::GameObject& panel, int row, const std::string& text) {
     auto& label = ui::MakeLabel(world, "Label", &panel, {kLabelX, RowY(row), 0.0f}, kLabelSize, text, 0.24f);
     auto& look = *label.GetComponent<engine::Sprite>();
     look.textAlign = engine::Sprite::Align::Left;
     look.fitText = true;
+    return label;
 }
 
 engine::GameObject& Toggle(engine::World& world, const char* name, engine::GameObject& panel, int row,
@@ -129,6 +131,16 @@ void BuildSettingsObjects(engine::World& world) {
     settings.largeTextKnob = &Switch(world, "LargeTextToggle", panel, 4, [target] {
         if (target) target->LargeTextButtonClick();
     });
+    settings.languageLabel = &Label(world, panel, 5, "");
+    auto& language = Toggle(world, "LanguageToggle", panel, 5, [target] {
+        if (target) target->LanguageButtonClick();
+    });
+    auto& code = *language.GetComponent<engine::Sprite>();
+    code.textSize = 0.17f;
+    code.boldText = true;
+    code.fitText = true;
+    code.textColor = ui::kPaper;
+    settings.languageCode = &language;
     settings.menuContent = &panel;
     for (const std::string& problem : problems) world.LogLine(problem);
 

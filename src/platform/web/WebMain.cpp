@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/language/Catalogue.hpp"
+#include "game/language/LanguageChoice.hpp"
 #include "game/presentation/PlayerSettings.hpp"
 #include "platform/web/WebGame.hpp"
 
@@ -25,8 +26,10 @@ EMSCRIPTEN_KEEPALIVE void epochs_reduced_motion(int reduce) {
 }
 
 // The browser's languages in its order of preference ("de-AT:de:en-US"), or the one the address asks
-// for; the first that the game is written in is chosen, else English. Called before the start.
-EMSCRIPTEN_KEEPALIVE void epochs_language(const char* tags) {
+// for (`named`), which then stands over the player's choice in the settings as --lang does; the first
+// that the game is written in is chosen, else English. Called before the start.
+EMSCRIPTEN_KEEPALIVE void epochs_language(const char* tags, int named) {
+    epochs::LanguageChoice::namedForRun = named != 0;
     const char* list = tags;
     epochs::Catalogue::Choose(epochs::LanguageFromSystem(
         [list](std::string_view name) { return name == "LANGUAGE" ? list : nullptr; }));

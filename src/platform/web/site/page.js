@@ -80,8 +80,9 @@ async function runEpochs(createEpochs, wasmFile) {
   const address = new URLSearchParams(location.search);
   const asked = Number.parseInt(address.get("seed") ?? "", 10);
   // The game speaks the first of the browser's languages it is written in; ?lang=de chooses, as --lang does.
-  const languages = address.get("lang") ?? (navigator.languages ?? [navigator.language]).join(":");
-  module.ccall("epochs_language", null, ["string"], [languages]);
+  const named = address.get("lang");
+  const languages = named ?? (navigator.languages ?? [navigator.language]).join(":");
+  module.ccall("epochs_language", null, ["string", "number"], [languages, named === null ? 0 : 1]);
   // Less motion, unless the player chose otherwise in the game's settings.
   const calm = window.matchMedia?.("(prefers-reduced-motion: reduce)");
   module._epochs_reduced_motion(calm?.matches ? 1 : 0);
