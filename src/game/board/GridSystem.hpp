@@ -33,6 +33,9 @@ class GridSystem : public engine::Component {
     static inline engine::Channel<GridObjPtr> ScanGridAction;
     static inline engine::Channel<GridObjPtr, engine::Vec3> SnapControlAction;
     static inline engine::Channel<int, int, engine::Ref<engine::GameObject>> LockGridAction;
+    // A merge done: the card it left (at its new level), how many cards it took and what it paid. For
+    // the words that tell a screen reader what a move did; the game's rules listen to nothing here.
+    static inline engine::Channel<GridObjPtr, int, int> MergedAction;
     static inline bool MatchActive = false;
     static inline GridSystem* Instance = nullptr;
 

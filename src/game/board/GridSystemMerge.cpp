@@ -131,6 +131,7 @@ engine::Co GridSystem::MatchCard(std::shared_ptr<MatchScan> scan) {
     SourceManager::SourceUpdateAction.Raise(main->cardType, value);
     EmptyGridControlAction.Raise(1);
     ResourceSystem::ThisGridLevelUpAction.Raise(main, 0);
+    MergedAction.Raise(main, scan->sameGridCount, value);
 }
 
 }  // namespace epochs

@@ -16,6 +16,7 @@
 #include "game/persistence/SaveSystem.hpp"
 #include "game/presentation/AudioManager.hpp"
 #include "game/presentation/HapticManager.hpp"
+#include "game/presentation/Narrator.hpp"
 #include "game/presentation/PlayerSettings.hpp"
 #include "game/presentation/test.hpp"
 #include "game/scene/BoardObjects.hpp"
@@ -77,6 +78,7 @@ void BuildGameScene(engine::World& world) {
     world.CreateObject("test").AddComponent<test>();
     BuildEffectObjects(world);
     BuildKeyboardObjects(world);
+    world.CreateObject("Narrator").AddComponent<Narrator>();
 }
 
 }  // namespace

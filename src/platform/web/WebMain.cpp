@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "game/language/Catalogue.hpp"
 #include "game/language/LanguageChoice.hpp"
+#include "game/presentation/Narrator.hpp"
 #include "game/presentation/PlayerSettings.hpp"
 #include "platform/web/WebGame.hpp"
 
@@ -60,6 +62,29 @@ EMSCRIPTEN_KEEPALIVE void epochs_key(const char* name, int down) {
 
 EMSCRIPTEN_KEEPALIVE void epochs_focus(int focused) {
     if (game) game->SetFocus(focused != 0);
+}
+
+// What the game said in words since the last call (a line each; "" for nothing), for the page's live
+// region that a screen reader reads out.
+EMSCRIPTEN_KEEPALIVE const char* epochs_spoken() {
+    static std::string said;
+    said = epochs::Narrator::Instance != nullptr ? epochs::Narrator::Instance->Take() : std::string();
+    return said.c_str();
+}
+
+// The board, the counters and the era as they stand, in words: the canvas's description.
+EMSCRIPTEN_KEEPALIVE const char* epochs_described() {
+    static std::string described;
+    described =
+        epochs::Narrator::Instance != nullptr ? epochs::Narrator::Instance->Describe() : std::string();
+    return described.c_str();
+}
+
+// The code of the language the game speaks ("pt-BR"), for the page's own lang.
+EMSCRIPTEN_KEEPALIVE const char* epochs_language_code() {
+    static std::string code;
+    code = epochs::LanguageCode(epochs::Catalogue::Current().language());
+    return code.c_str();
 }
 
 // The canvas was cleared behind the game's back (a resize, or the browser dropping its pixels).

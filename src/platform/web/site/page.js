@@ -89,6 +89,23 @@ async function runEpochs(createEpochs, wasmFile) {
   calm?.addEventListener?.("change", () => module._epochs_reduced_motion(calm.matches ? 1 : 0));
   module._epochs_start(Number.isSafeInteger(asked) && asked >= 0 ? asked : Math.floor(Math.random() * 4294967296));
 
+  // What the game says in words goes to the live region, a paragraph a sentence, the last few kept; the
+  // board's description beside it follows, and the page's language is the one the game speaks.
+  const spoken = document.getElementById("spoken");
+  const board = document.getElementById("board");
+  const speak = () => {
+    const said = module.ccall("epochs_spoken", "string", [], []);
+    if (!said) return;
+    for (const line of said.split("\n")) {
+      const paragraph = document.createElement("p");
+      paragraph.textContent = line;
+      spoken.append(paragraph);
+    }
+    while (spoken.childElementCount > 8) spoken.firstElementChild.remove();
+    board.textContent = module.ccall("epochs_described", "string", [], []);
+    document.documentElement.lang = module.ccall("epochs_language_code", "string", [], []);
+  };
+
   // The game steps only while it has something to do, as the window does: after a frame that drew
   // nothing on a still board the page waits for input or for the game's next timed event, and steps
   // that event at once rather than in an animation frame of its own.
@@ -106,6 +123,7 @@ async function runEpochs(createEpochs, wasmFile) {
     const rest = module._epochs_frame(Math.max(0, (now - last) / 1000), canvas.width, canvas.height);
     last = now;
     files.persist();
+    speak();
     if (epochsPage.stats.firstFrame === null) {
       epochsPage.stats.firstFrame = Math.round(now);
       epochsShown();

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#include "game/presentation/Narrator.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/language/Catalogue.hpp"
+#include "game/persistence/SaveFolder.hpp"
+#include "support/ScriptLine.hpp"
+
+namespace epochs::testing {
+namespace {
+
+class Narration : public ::testing::Test {
+  protected:
+    void TearDown() override { Catalogue::Choose(Language::en); }
+    // The opening layout: food at (0, 4), (1, 4) and (2, 5); the keys' cursor starts on (2, 4).
+    void Start(Language language, const std::string& save = R"({"tutorialComplete":true})") {
+        Catalogue::Choose(language);
+        WriteText(folder.path() / "saveData.json", save);
+        game = StartGame(folder.path(), 7);
+        game->Wait(4.0);
+        game->Settle();
+    }
+    std::string Said() {
+        EXPECT_NE(Narrator::Instance, nullptr);
+        return Narrator::Instance != nullptr ? Narrator::Instance->Take() : std::string();
+    }
+
+    TempFolder folder;
+    std::unique_ptr<headless::HeadlessGame> game;
+};
+
+TEST_F(Narration, TheOpeningBoardAMergeAndItsCountersInWords) {
+    Start(Language::en);
+    const std::string opening = Said();
+    EXPECT_NE(opening.find("Ancient Era. Food 15, 1 a round. Industry 0. Human points 0 of 3."),
+              std::string::npos)
+        << opening;
+    EXPECT_NE(opening.find("On the board: 3 food cards of level 1"), std::string::npos) << opening;
+    EXPECT_NE(opening.find("cells under clouds."), std::string::npos) << opening;
+    EXPECT_EQ(Said(), "") << "said once";
+
+    ASSERT_EQ(RunLines(*game, "drag 2 5 2 4\nwait 3\n"), "");
+    const std::string move = Said();
+    // Without Farming food cards stay at level 1, and the words say what the board then shows.
+    EXPECT_NE(move.find("3 food cards merged into a level 1 food card, +3 food."), std::string::npos) << move;
+    EXPECT_NE(move.find("Food 17, 1 a round."), std::string::npos) << move << " (15, -1 a round, +3)";
+    EXPECT_EQ(move.find('\n'), std::string::npos) << "one move, one sentence group: " << move;
+}
+
+TEST_F(Narration, TheCursorsCellAndWhatIsPickedUpInTheRunsLanguage) {
+    Start(Language::de);
+    Said();
+    ASSERT_EQ(RunLines(*game, "key DOWN\nframes 2\n"), "");
+    EXPECT_EQ(Said(), "Spalte 3, Reihe 6: Nahrungskarte, Stufe 1.");
+    ASSERT_EQ(RunLines(*game, "key SPACE\nframes 4\n"), "");
+    EXPECT_EQ(Said(), "Du hältst: Nahrungskarte, Stufe 1.");
+    ASSERT_EQ(RunLines(*game, "key UP\nframes 2\n"), "");
+    EXPECT_EQ(Said(), "Spalte 3, Reihe 5: leer.");
+    ASSERT_EQ(RunLines(*game, "key SPACE\nwait 3\n"), "");
+    const std::string move = Said();
+    EXPECT_NE(
+        move.find("3 Nahrungskarten verschmelzen zu einer Nahrungskarte der Stufe 1, +3 Nahrung. Nahrung 17"),
+        std::string::npos)
+        << move;
+}
+
+TEST_F(Narration, ThePanelsOfferWithEachChoicesNameAndWhatItDoes) {
+    // Two human points short of the panel, with two human cards to merge with a third.
+    const auto save = ReadText(std::filesystem::path(EPOCHS_SOURCE_DIR) / "docs/positions/panel.json");
+    ASSERT_TRUE(save);
+    Start(Language::fr, *save);
+    Said();
+    ASSERT_EQ(RunLines(*game, "drag 0 7 0 6\nwait 3\n"), "");
+    const std::string offer = Said();
+    EXPECT_NE(offer.find("Une nouvelle technologie."), std::string::npos) << offer;
+    EXPECT_NE(offer.find(Catalogue::Of(Language::fr).Text("technology.Kinship.title") +
+                         "\u00a0: " + Catalogue::Of(Language::fr).Text("technology.Kinship")),
+              std::string::npos)
+        << offer;
+}
+
+}  // namespace
+}  // namespace epochs::testing
