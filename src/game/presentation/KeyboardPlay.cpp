@@ -170,7 +170,8 @@ void KeyboardPlay::ReadKeys() {
     bool used = false;
     for (const char* key : kPlayKeys) used = used || input.KeyDown(key);
     for (const char* key : kDigits) used = used || input.KeyDown(key);
-    if (!used && !(holding() && input.KeyDown("ESCAPE"))) return;
+    const bool repeat = RepeatDue();
+    if (!used && !repeat && !(holding() && input.KeyDown("ESCAPE"))) return;
     shown_ = true;
     // A card on its way down takes no other orders.
     if (releaseDue_) return;
@@ -182,7 +183,12 @@ void KeyboardPlay::ReadKeys() {
     if (input.KeyDown("DOWN")) MoveCursor(0, 1);
     if (input.KeyDown("LEFT")) MoveCursor(-1, 0);
     if (input.KeyDown("RIGHT")) MoveCursor(1, 0);
-    if (input.KeyDown("TAB") && !holding()) NextFocus();
+    if (repeat) {
+        const bool across = repeating_ == "LEFT" || repeating_ == "RIGHT";
+        const int sign = repeating_ == "LEFT" || repeating_ == "UP" ? -1 : 1;
+        MoveCursor(across ? sign : 0, across ? 0 : sign);
+    }
+    if (input.KeyDown("TAB") && !holding()) StepFocus(input.KeyHeld("SHIFT") ? -1 : 1);
     if (input.KeyDown("PAGEDOWN") && !holding()) StepHand(1);
     if (input.KeyDown("PAGEUP") && !holding()) StepHand(-1);
     for (std::size_t i = 0; i < kDigits.size() && !holding(); ++i) {
@@ -275,18 +281,36 @@ void KeyboardPlay::Cancel() {
     releaseDue_ = true;
 }
 
-void KeyboardPlay::NextFocus() {
+void KeyboardPlay::StepFocus(int step) {
     const std::vector<engine::GameObject*> controls = Focusable(world());
-    if (controls.empty()) {
-        focus_ = nullptr;
-        return;
+    // The board stands at both ends of the round: after the last control, and before the first.
+    const int count = static_cast<int>(controls.size());
+    int at = count;
+    for (int i = 0; i < count; ++i) {
+        if (controls[static_cast<std::size_t>(i)] == focus_.get()) at = i;
     }
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i] == focus_.get()) next = i + 1;
+    const int next = ((at + step) % (count + 1) + count + 1) % (count + 1);
+    focus_ = next < count ? controls[static_cast<std::size_t>(next)] : nullptr;
+}
+
+bool KeyboardPlay::RepeatDue() {
+    const engine::Input& input = world().input();
+    const double now = world().time();
+    for (const char* arrow : {"UP", "DOWN", "LEFT", "RIGHT"}) {
+        if (!input.KeyDown(arrow)) continue;
+        repeating_ = arrow;
+        repeatAt_ = now + kRepeatDelay;
+        return false;
     }
-    // After the last control the focus goes back to the board.
-    focus_ = next < controls.size() ? controls[next] : nullptr;
+    if (repeating_.empty()) return false;
+    if (!input.KeyHeld(repeating_)) {
+        repeating_.clear();
+        return false;
+    }
+    // A hair's allowance: the fixed step's sums of sixtieths fall just short of a tenth.
+    if (now + 1e-6 < repeatAt_) return false;
+    repeatAt_ += kRepeatEvery;
+    return true;
 }
 
 void KeyboardPlay::StepHand(int step) {
@@ -351,6 +375,8 @@ void KeyboardPlay::Update() {
 }
 
 bool KeyboardPlay::UpdateIsIdle() const {
+    // A held arrow keeps the frames coming, or it could not repeat.
+    if (!repeating_.empty()) return false;
     bool inPlace = true;
     PlaceDrawings(false, inPlace);
     return inPlace;

@@ -19,11 +19,16 @@ namespace epochs {
 // Arrows move the cursor; Space or Return picks up the card under it and puts it down where the
 // cursor is then; Escape takes a held card back; Tab moves the focus through the shown controls and
 // the hand's cards, where Space or Return presses the control or picks up the card; Page Up and Page
-// Down step the focus through the hand alone; the digits pick the hand's cards in order.
+// Down step the focus through the hand alone; the digits pick the hand's cards in order. Shift+Tab
+// moves the focus backwards; a held arrow repeats.
 class KeyboardPlay : public engine::Component {
   public:
     // Frames that a held card takes to catch up with the pointer before it may be put down.
     static constexpr int kFollowFrames = 3;
+    // A held arrow moves the cursor again after this long, then at this pace, as a text's cursor does
+    // (game seconds, so a replay repeats alike).
+    static constexpr double kRepeatDelay = 0.4;
+    static constexpr double kRepeatEvery = 0.1;
     // Where the cursor starts: in the middle of the board.
     static constexpr int kStartColumn = 2;
     static constexpr int kStartRow = 4;
@@ -72,7 +77,10 @@ class KeyboardPlay : public engine::Component {
     void PickHand(engine::GameObject& card);
     void PutDown();
     void Cancel();
-    void NextFocus();
+    // Forwards (1) or backwards (-1, Shift+Tab) through the shown controls and then the board.
+    void StepFocus(int step);
+    // Whether the held arrow is due to move the cursor again this frame.
+    bool RepeatDue();
     void StepHand(int step);
     bool HeldCardLifted() const;
     // Where the drawings of the cursor and the focus belong now; Update puts them there.
@@ -90,6 +98,8 @@ class KeyboardPlay : public engine::Component {
     bool moveDue_ = false;     // a hand card pressed last frame goes to the cursor now
     bool releaseDue_ = false;  // put down once the card has caught up
     int framesSinceMove_ = 0;
+    std::string repeating_;  // the arrow held, empty for none
+    double repeatAt_ = 0.0;
 };
 
 }  // namespace epochs

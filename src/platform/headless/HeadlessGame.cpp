@@ -23,6 +23,10 @@
 namespace epochs::headless {
 
 namespace {
+
+// The script's mark of a key pressed with Shift held ("SHIFT+TAB").
+constexpr std::string_view kShiftPlus = "SHIFT+";
+
 engine::Vec3 CellCentre(const ScriptCommand& command, std::size_t first) {
     return GridSystem::GridPosCalculator(static_cast<int>(command.numbers[first]),
                                          static_cast<int>(command.numbers[first + 1]));
@@ -207,15 +211,21 @@ std::string HeadlessGame::Execute(const ScriptCommand& command, std::ostream& ou
             break;
         }
         case Kind::Key:
-            input.PressKey(command.text);
-            Frames(1);
-            input.ReleaseKey(command.text);
+        case Kind::Hold: {
+            // "SHIFT+TAB": Shift goes down first and up last, as fingers press them.
+            const bool shifted = command.text.starts_with(kShiftPlus);
+            const std::string key = shifted ? command.text.substr(kShiftPlus.size()) : command.text;
+            if (shifted) input.PressKey("SHIFT");
+            input.PressKey(key);
+            if (command.kind == Kind::Key) {
+                Frames(1);
+            } else {
+                Wait(command.numbers[0]);
+            }
+            input.ReleaseKey(key);
+            if (shifted) input.ReleaseKey("SHIFT");
             break;
-        case Kind::Hold:
-            input.PressKey(command.text);
-            Wait(command.numbers[0]);
-            input.ReleaseKey(command.text);
-            break;
+        }
         case Kind::FocusLost:
             world_->SetFocus(false);
             break;

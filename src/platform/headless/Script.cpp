@@ -67,10 +67,17 @@ std::optional<long long> ParseWhole(std::string_view word) {
 }
 
 // Key names: the letters, the digits, the keypad's plus, the keys of play by keyboard, and Escape
-// (which the window also reports for a phone's back key).
+// (which the window also reports for a phone's back key); "SHIFT+" before one holds Shift with it.
 std::optional<std::string> ParseKey(std::string_view word) {
-    static constexpr std::array<std::string_view, 11> kNamed{
-        "KP_PLUS", "ESCAPE", "UP", "DOWN", "LEFT", "RIGHT", "SPACE", "RETURN", "TAB", "PAGEUP", "PAGEDOWN"};
+    static constexpr std::string_view kShift = "SHIFT+";
+    if (word.starts_with(kShift) && word.size() > kShift.size() && word.substr(kShift.size()) != "SHIFT") {
+        const auto key = ParseKey(word.substr(kShift.size()));
+        if (!key || key->starts_with(kShift)) return std::nullopt;
+        return std::string(kShift) + *key;
+    }
+    static constexpr std::array<std::string_view, 12> kNamed{"KP_PLUS", "ESCAPE", "UP",       "DOWN",
+                                                             "LEFT",    "RIGHT",  "SPACE",    "RETURN",
+                                                             "TAB",     "PAGEUP", "PAGEDOWN", "SHIFT"};
     for (const std::string_view name : kNamed) {
         if (word == name) return std::string(word);
     }
@@ -127,7 +134,7 @@ std::string TakeArg(Arg arg, std::string_view word, ScriptCommand& command) {
             if (!key)
                 return "unknown key " + Quoted(word) +
                        " (keys: letters, digits, KP_PLUS, ESCAPE, UP, DOWN, LEFT, RIGHT, SPACE, RETURN, "
-                       "TAB, PAGEUP, PAGEDOWN)";
+                       "TAB, PAGEUP, PAGEDOWN, SHIFT, and SHIFT+ before any of them)";
             command.text = *key;
             return {};
         }

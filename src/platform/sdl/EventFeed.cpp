@@ -44,6 +44,10 @@ std::optional<std::string> KeyName(SDL_Keycode key) {
             return std::string("PAGEUP");
         case SDLK_PAGEDOWN:
             return std::string("PAGEDOWN");
+        // Held with Tab, it moves the focus backwards.
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return std::string("SHIFT");
         default:
             break;
     }

@@ -208,6 +208,51 @@ TEST_F(KeyPlay, TheCursorStaysOnTheBoardAndTabEndsBackOnIt) {
     EXPECT_EQ(Focus(), "") << "an arrow takes the focus back to the board";
 }
 
+TEST_F(KeyPlay, ShiftTabWalksTheControlsBackwards) {
+    Start(R"({"tutorialComplete":true})");
+    Settle();
+    std::vector<std::string> forwards;
+    for (int i = 0; i < 40; ++i) {
+        Keys("TAB");
+        if (Focus().empty()) break;
+        forwards.push_back(Focus());
+    }
+    ASSERT_GE(forwards.size(), 2u);
+    ASSERT_TRUE(Focus().empty()) << "back on the board";
+    std::vector<std::string> backwards;
+    for (std::size_t i = 0; i <= forwards.size(); ++i) {
+        Keys("SHIFT+TAB");
+        backwards.push_back(Focus());
+    }
+    EXPECT_EQ(backwards.back(), "") << "before the first control stands the board";
+    backwards.pop_back();
+    EXPECT_EQ(std::vector<std::string>(backwards.rbegin(), backwards.rend()), forwards);
+    Keys("SHIFT+TAB");
+    EXPECT_EQ(Focus(), forwards.back()) << "and before the board the last control, round again";
+}
+
+// On the fixed clock: a press moves one cell; held, the cursor waits kRepeatDelay (0.4 s), then moves
+// a cell each kRepeatEvery (0.1 s) until the key goes up. A key held S seconds is down for the frames
+// from its first to S less a frame later.
+TEST_F(KeyPlay, AHeldArrowRepeatsAfterAPauseAndStopsWhenLetGo) {
+    Start(R"({"tutorialComplete":true})");
+    Settle();
+    Keys("LEFT LEFT LEFT");
+    ASSERT_EQ(Dump().at("cursor").at("x"), 0);
+    struct Case {
+        double held;
+        int cells;
+    };
+    for (const Case& c : std::vector<Case>{{0.1, 1}, {0.4, 1}, {0.45, 2}, {0.55, 3}, {0.7, 4}}) {
+        SCOPED_TRACE(::testing::Message() << "held " << c.held << " s");
+        Keys("LEFT LEFT LEFT LEFT LEFT LEFT");
+        ASSERT_EQ(RunLines(*game, "hold RIGHT " + std::to_string(c.held) + "\nframes 30\n"), "");
+        EXPECT_EQ(Dump().at("cursor").at("x"), c.cells);
+    }
+    ASSERT_EQ(RunLines(*game, "hold DOWN 3\n"), "");
+    EXPECT_EQ(Dump().at("cursor").at("y"), GridSystem::kRows - 1) << "and stops at the board's edge";
+}
+
 TEST_F(KeyPlay, AMousePressTakesOverFromTheKeys) {
     Start(R"({"tutorialComplete":true})");
     Settle();

@@ -40,6 +40,15 @@ TEST(ScriptTest, ParsesEveryCommandSkippingCommentsAndBlankLines) {
     EXPECT_EQ(script.commands[18].text, "ESCAPE") << "Escape, which the window also reports for the back key";
 }
 
+TEST(ScriptTest, AKeyMayBePressedWithShiftHeld) {
+    const auto script = ParseScript("key SHIFT+TAB\nkey SHIFT+UP\nhold SHIFT 0.5\nkey SHIFT+a\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+    ASSERT_EQ(script.commands.size(), 4u);
+    EXPECT_EQ(script.commands[0].text, "SHIFT+TAB");
+    EXPECT_EQ(script.commands[2].text, "SHIFT");
+    EXPECT_EQ(script.commands[3].text, "SHIFT+A");
+}
+
 TEST(ScriptTest, HandCommandsNameTheSkillAndTheCell) {
     const auto script = ParseScript("drag-hand seed 3 1\npress-hand mechanization\n");
     ASSERT_TRUE(script.ok()) << script.error;
@@ -61,8 +70,25 @@ TEST(ScriptTest, BadLinesNameTheirLineNumber) {
         {"press-cell 6 0", "line 1: expected a column 0 to 5, got '6'"},
         {"drag 0 8 1 1", "line 1: expected a row 0 to 7, got '8'"},
         {"key ESC",
-         "line 1: unknown key 'ESC' (keys: letters, digits, KP_PLUS, ESCAPE, UP, DOWN, LEFT, RIGHT, SPACE, "
-         "RETURN, TAB, PAGEUP, PAGEDOWN)"},
+         "line 1: unknown key 'ESC'"
+         " (keys: letters, digits, KP_PLUS, ESCAPE, UP, DOWN, LEFT, RIGHT, SPACE, RETURN, TAB, PAGEUP, "
+         "PAGEDOWN, "
+         "SHIFT, and SHIFT+ before any of them)"},
+        {"key SHIFT+ESC",
+         "line 1: unknown key 'SHIFT+ESC'"
+         " (keys: letters, digits, KP_PLUS, ESCAPE, UP, DOWN, LEFT, RIGHT, SPACE, RETURN, TAB, PAGEUP, "
+         "PAGEDOWN, "
+         "SHIFT, and SHIFT+ before any of them)"},
+        {"key SHIFT+SHIFT+TAB",
+         "line 1: unknown key 'SHIFT+SHIFT+TAB'"
+         " (keys: letters, digits, KP_PLUS, ESCAPE, UP, DOWN, LEFT, RIGHT, SPACE, RETURN, TAB, PAGEUP, "
+         "PAGEDOWN, "
+         "SHIFT, and SHIFT+ before any of them)"},
+        {"key SHIFT+",
+         "line 1: unknown key 'SHIFT+'"
+         " (keys: letters, digits, KP_PLUS, ESCAPE, UP, DOWN, LEFT, RIGHT, SPACE, RETURN, TAB, PAGEUP, "
+         "PAGEDOWN, "
+         "SHIFT, and SHIFT+ before any of them)"},
         {"focus maybe", "line 1: expected 'focus lost' or 'focus gained'"},
         {"tap nan 1", "line 1: expected a world coordinate, got 'nan'"},
         {"release now", "line 1: 'release' takes 0 arguments, got 1"},

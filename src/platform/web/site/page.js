@@ -213,6 +213,8 @@ async function runEpochs(createEpochs, wasmFile) {
   const keyName = (event) => {
     if (event.key === "Escape" || event.key === "GoBack") return "ESCAPE";
     if (event.key in playKeys) return playKeys[event.key];
+    // Held with Tab, it moves the focus backwards; the browser keeps its own use of it.
+    if (event.key === "Shift") return "SHIFT";
     if (/^[0-9]$/.test(event.key)) return event.key;
     if (!developer) return null;
     if (/^[a-z]$/i.test(event.key)) return event.key.toUpperCase();
