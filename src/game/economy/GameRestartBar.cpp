@@ -7,6 +7,7 @@
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
 #include "game/persistence/SaveSystem.hpp"
+#include "game/tutorial/LessonReplay.hpp"
 
 namespace epochs {
 
@@ -21,6 +22,8 @@ void GameRestartBar::OnDisable() {
 }
 
 void GameRestartBar::GameReset() {
+    // Asked for during a replayed lesson, the restart is of the game put aside.
+    LessonReplay::Abandon();
     GameDatasScriptable& data = GameDatas::gameDataReso();
     // The best game so far outlives the game that is given up.
     GameEndFigures::KeepBest(data);

@@ -12,6 +12,7 @@
 #include "game/model/GameDatas.hpp"
 #include "game/persistence/ApplicationQuitOrPause.hpp"
 #include "game/persistence/SaveFileLoader.hpp"
+#include "game/tutorial/LessonReplay.hpp"
 
 namespace epochs {
 
@@ -224,7 +225,8 @@ void SaveSystem::Write() {
 }
 
 void SaveSystem::Write(const GameDatasScriptable& record, bool wait) {
-    if (!writable_) return;
+    // A replayed lesson is no game of the player's: the save on disk stays the game put aside.
+    if (!writable_ || LessonReplay::Active()) return;
     ++writes_;
     if (!writer_) writer_ = std::make_unique<SaveWriter>(world().services().writesInBackground);
     writer_->Post([this, text = WriteGameData(record)] { WriteText(text); });

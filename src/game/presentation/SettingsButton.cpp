@@ -14,6 +14,7 @@
 #include "game/presentation/CardLook.hpp"
 #include "game/presentation/KeyboardPlay.hpp"
 #include "game/presentation/PlayerSettings.hpp"
+#include "game/tutorial/LessonReplay.hpp"
 
 namespace epochs {
 
@@ -121,12 +122,25 @@ void SettingsButton::LanguageButtonClick() {
         ShowLanguage();
         return;
     }
-    languageDue_ = true;
+    due_ = Due::Language;
+}
+
+void SettingsButton::HowToPlayButtonClick() {
+    due_ = Due::Lesson;
 }
 
 void SettingsButton::Update() {
-    if (!languageDue_ || !MovesSettled()) return;
-    languageDue_ = false;
+    if (due_ == Due::Nothing || !MovesSettled()) return;
+    const Due due = due_;
+    due_ = Due::Nothing;
+    if (due == Due::Lesson) {
+        if (LessonReplay::Active()) {
+            LessonReplay::End(world());
+        } else {
+            LessonReplay::Begin(world());
+        }
+        return;
+    }
     std::vector<std::string> problems;
     LanguageChoice::ApplySetting(PlayerSettings::Current().language, problems);
     // What a loss of focus writes, and then what a relaunch reads: every text is made again, in the new
@@ -157,6 +171,9 @@ void SettingsButton::ShowIcons() {
     PlaceKnob(reducedMotionKnob, settings.ReducedMotion());
     PlaceKnob(largeTextKnob, settings.largeText);
     ShowLanguage();
+    if (auto* label = lessonLabel ? lessonLabel->GetComponent<engine::Sprite>() : nullptr)
+        label->text =
+            Catalogue::Current().Text(LessonReplay::Active() ? "settingBackToGame" : "settingHowToPlay");
 }
 
 void SettingsButton::ShowLanguage() {

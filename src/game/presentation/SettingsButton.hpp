@@ -28,6 +28,8 @@ class SettingsButton : public engine::Component {
     // The language row: its label names the language, its button carries the language's code.
     engine::Ref<engine::GameObject> languageLabel;
     engine::Ref<engine::GameObject> languageCode;
+    // The "How to play" row's label, which reads "Back to my game" while the lesson is replayed.
+    engine::Ref<engine::GameObject> lessonLabel;
     // What the menu holds: shown while it opens and is open, hidden once it has closed, so that a closed
     // menu's toggles cannot be pressed.
     engine::Ref<engine::GameObject> menuContent;
@@ -46,12 +48,15 @@ class SettingsButton : public engine::Component {
     // a loss of focus and its scene built again from the save, as a relaunch would. A language named
     // for the run (`--lang`) holds until the run ends; the label says the choice waits till then.
     void LanguageButtonClick();
+    // Replays the lesson with the game put aside (LessonReplay); pressed during the lesson, goes back
+    // to the game as it was.
+    void HowToPlayButtonClick();
     void SettingClose();
 
     void Awake() override;
     void OnEnable() override;
     void Update() override;
-    bool UpdateIsIdle() const override { return !languageDue_; }
+    bool UpdateIsIdle() const override { return due_ == Due::Nothing; }
 
   private:
     void Play(const std::string& state);
@@ -60,8 +65,10 @@ class SettingsButton : public engine::Component {
     // Writes the player's settings at once: they are no part of the save that focus loss writes.
     void KeepPlayerSettings();
     void ShowLanguage();
-    // A language chosen waits for the moves under way, so that the save it rebuilds from is settled.
-    bool languageDue_ = false;
+    // A language chosen and the lesson asked for wait for the moves under way, so that the save they
+    // rebuild from is settled.
+    enum class Due { Nothing, Language, Lesson };
+    Due due_ = Due::Nothing;
 };
 
 }  // namespace epochs

@@ -229,14 +229,18 @@ void BuildTechnologyOverlay(engine::GameObject& root, const Data::Panel& panel) 
     AddFinger(world, root, offer, offer + Vec3{0.0f, 0.12f, 0.0f}, true);
 }
 
-void RegisterHint(engine::World& world, int id, const char* name, const Data::Hint& hint) {
-    world.RegisterTemplate(id, name, [hint](engine::GameObject& root) { BuildHint(root, hint); });
+// The templates read the lesson when they are made, not when they are registered: its words are those
+// of the language spoken then, which the player's settings and the menu may have changed.
+void RegisterHint(engine::World& world, int id, const char* name, Data::Hint Data::*hint) {
+    world.RegisterTemplate(
+        id, name, [hint](engine::GameObject& root) { BuildHint(root, LoadFirstTutorialData().*hint); });
 }
 
-void RegisterPanel(engine::World& world, int id, const char* name, const Data::Panel& panel,
-                   const std::string& tapText) {
-    world.RegisterTemplate(
-        id, name, [panel, tapText](engine::GameObject& root) { BuildInfoPanel(root, panel, tapText); });
+void RegisterPanel(engine::World& world, int id, const char* name, Data::Panel Data::*panel) {
+    world.RegisterTemplate(id, name, [panel](engine::GameObject& root) {
+        const Data& data = LoadFirstTutorialData();
+        BuildInfoPanel(root, data.*panel, data.tapToContinue);
+    });
 }
 
 // Hidden before it has any component, so that nothing in it wakes until the hint opens.
@@ -315,20 +319,17 @@ engine::GameObject& GroupCounters(engine::World& world) {
 }  // namespace
 
 void RegisterLessonTemplates(engine::World& world) {
-    const Data& data = LoadFirstTutorialData();
-    RegisterHint(world, kFoodMergeHintTemplate, "FoodMergeHint", data.foodMergeHint);
-    RegisterHint(world, kIndustryMergeHintTemplate, "IndustryMergeHint", data.industryMergeHint);
-    RegisterHint(world, kSeedSkillHintTemplate, "SeedSkillHint", data.seedSkillHint);
-    RegisterHint(world, kHumanMergeHintTemplate, "HumanMergeHint", data.humanMergeHint);
-    RegisterHint(world, kSwapHintTemplate, "SwapHint", data.swapHint);
-    RegisterPanel(world, kFoodPanelTemplate, "FoodInformation", data.foodPanel, data.tapToContinue);
-    RegisterPanel(world, kIndustryPanelTemplate, "IndustryInformation", data.industryPanel,
-                  data.tapToContinue);
-    RegisterPanel(world, kHumanPanelTemplate, "HumanInformation", data.humanPanel, data.tapToContinue);
-    const Data::Panel technology = data.technologyPanel;
-    world.RegisterTemplate(
-        kTechnologyPanelTemplate, "TechUpTutoCanvas",
-        [technology](engine::GameObject& root) { BuildTechnologyOverlay(root, technology); });
+    RegisterHint(world, kFoodMergeHintTemplate, "FoodMergeHint", &Data::foodMergeHint);
+    RegisterHint(world, kIndustryMergeHintTemplate, "IndustryMergeHint", &Data::industryMergeHint);
+    RegisterHint(world, kSeedSkillHintTemplate, "SeedSkillHint", &Data::seedSkillHint);
+    RegisterHint(world, kHumanMergeHintTemplate, "HumanMergeHint", &Data::humanMergeHint);
+    RegisterHint(world, kSwapHintTemplate, "SwapHint", &Data::swapHint);
+    RegisterPanel(world, kFoodPanelTemplate, "FoodInformation", &Data::foodPanel);
+    RegisterPanel(world, kIndustryPanelTemplate, "IndustryInformation", &Data::industryPanel);
+    RegisterPanel(world, kHumanPanelTemplate, "HumanInformation", &Data::humanPanel);
+    world.RegisterTemplate(kTechnologyPanelTemplate, "TechUpTutoCanvas", [](engine::GameObject& root) {
+        BuildTechnologyOverlay(root, LoadFirstTutorialData().technologyPanel);
+    });
 }
 
 void BuildLessonObjects(engine::World& world, FirstTutorial& lesson) {

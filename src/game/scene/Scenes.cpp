@@ -29,6 +29,7 @@
 #include "game/scene/SettingsObjects.hpp"
 #include "game/scene/StartScreen.hpp"
 #include "game/tutorial/FirstTutorial.hpp"
+#include "game/tutorial/LessonReplay.hpp"
 
 namespace epochs {
 
@@ -46,6 +47,8 @@ void ReadPlayerSettings(engine::World& world, bool tell) {
 void BuildStartupScene(engine::World& world) {
     // Quietly: the game scene reads the file again and tells what is wrong with it then.
     ReadPlayerSettings(world, false);
+    // A run starts with no lesson replayed and no game put aside.
+    LessonReplay::kept.reset();
     world.CreateObject("ApplicationQuitOrPause").AddComponent<ApplicationQuitOrPause>();
     world.CreateObject("SaveSystem").AddComponent<SaveSystem>();
     world.CreateObject("SceneLoader").AddComponent<LoadScene>();

@@ -21,7 +21,7 @@ constexpr int kMenuSorting = 50;
 constexpr Vec3 kButtonAt{2.35f, -4.47f, 0.0f};
 // Above the button, right-aligned with the screen's edge; a row for each setting, its name on the left.
 constexpr float kRowHeight = 0.54f;
-constexpr int kRows = 6;
+constexpr int kRows = 7;
 // The menu's foot stays where it is as rows come: the centre rises half a row for each.
 constexpr Vec3 kMenuAt{1.08f, -2.72f + (kRows - 5) * kRowHeight * 0.5f, 0.0f};
 constexpr Vec3 kMenuSize{3.1f, kRowHeight* kRows + 0.24f, 0.0f};
@@ -141,6 +141,15 @@ void BuildSettingsObjects(engine::World& world) {
     code.fitText = true;
     code.textColor = ui::kPaper;
     settings.languageCode = &language;
+    settings.lessonLabel = &Label(world, panel, 6, "");
+    auto& lesson = Toggle(world, "HowToPlay", panel, 6, [target] {
+        if (target) target->HowToPlayButtonClick();
+    });
+    auto& mark = *lesson.GetComponent<engine::Sprite>();
+    mark.text = "?";
+    mark.textSize = 0.26f;
+    mark.boldText = true;
+    mark.textColor = ui::kPaper;
     settings.menuContent = &panel;
     for (const std::string& problem : problems) world.LogLine(problem);
 

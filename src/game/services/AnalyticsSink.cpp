@@ -2,6 +2,7 @@
 #include "game/services/AnalyticsSink.hpp"
 
 #include "engine/Tail.hpp"
+#include "game/tutorial/LessonReplay.hpp"
 
 namespace epochs {
 
@@ -41,6 +42,8 @@ std::string Line(const AnalyticsEvent& event) {
 }  // namespace
 
 void AnalyticsSink::Send(AnalyticsEvent event) {
+    // The lesson replayed from the menu is no play to count.
+    if (LessonReplay::Active()) return;
     if (Echo() != nullptr) Echo()->Write(Line(event));
     if (!Keeping().keep) return;
     engine::KeepTail(Events(), Keeping().cut);

@@ -11,6 +11,7 @@
 #include "game/model/GameStates.hpp"
 #include "game/model/StaticDelay.hpp"
 #include "game/tutorial/LessonPanel.hpp"
+#include "game/tutorial/LessonReplay.hpp"
 
 namespace epochs {
 
@@ -307,6 +308,11 @@ engine::Co FirstTutorial::SwitchTutorial() {
         ResourceSystem::Instance->beastRate = ResourceSystem::kForcedBeastRate;
     co_await engine::Seconds{kLayoutDelay};
 
+    // A lesson replayed from the menu ends here: the game put aside has its own board to come back to.
+    if (LessonReplay::Active()) {
+        LessonReplay::End(world());
+        co_return;
+    }
     step_ = "layout";
     LevelUpPastCaps(false);
     for (std::size_t i = 0; i < data.startingLayout.size(); ++i) {

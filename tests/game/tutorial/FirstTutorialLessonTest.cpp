@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -12,14 +14,17 @@
 #include "game/board/GridAreaSystem.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/board/Resource.hpp"
+#include "game/language/Catalogue.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
 #include "game/persistence/SaveFolder.hpp"
+#include "game/presentation/PlayerSettings.hpp"
 #include "game/skills/SkillCard.hpp"
 #include "game/skills/SkillOpener.hpp"
 #include "game/skills/TechnologyData.hpp"
 #include "game/tutorial/FirstTutorial.hpp"
 #include "game/tutorial/FirstTutorialData.hpp"
+#include "game/tutorial/LessonReplay.hpp"
 #include "game/tutorial/SkillHintData.hpp"
 #include "platform/drawing/View.hpp"
 
@@ -502,6 +507,122 @@ TEST_P(WholeLesson, APlayerWhoDoesWhatThePanelsSayReachesTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstOffers, WholeLesson, ::testing::Values(0, 1, 2));
+
+// "How to play" in the settings: the lesson again, while the game waits aside.
+class HowToPlay : public Lesson {
+  protected:
+    void TearDown() override {
+        LessonReplay::kept.reset();
+        Catalogue::Choose(Language::en);
+        PlayerSettings::Current() = PlayerSettings{};
+    }
+    // A game some moves in: the lesson long done, a technology taken, cards merged.
+    void StartPlayedGame() {
+        Start(R"({"tutorialComplete":true})");
+        game->Wait(2.0);
+        Settle();
+        Run("drag 2 5 2 4");
+        game->Wait(3.0);
+        game->Settle();
+    }
+    // The dump as the game's state: the clock, the log, what was heard, the cells a hidden overlay
+    // lit last, and the live objects' ids (which a scene built again numbers anew) left out.
+    engine::json::Value GameState() {
+        engine::json::Value dump = Dump();
+        for (const char* key : {"frame", "time", "log", "sounds", "haptics"}) dump.erase(key);
+        if (!dump.at("overlay").at("shown").get<bool>()) dump.at("overlay").erase("lit");
+        for (auto& card : dump.at("gameData").at("activeGridObjects")) card.erase("obj");
+        return dump;
+    }
+    std::map<std::string, std::string> Files() {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            files[entry.path().filename().string()] = ReadText(entry.path()).value_or("(unreadable)");
+        return files;
+    }
+    void OpenHowToPlay() {
+        Run("click Settings");
+        game->Wait(0.5);
+        Run("click HowToPlay");
+        game->Frames(3);
+    }
+};
+
+TEST_F(HowToPlay, TheLessonPlaysAndLeavingItLeavesTheGameAndItsFilesAsTheyWere) {
+    StartPlayedGame();
+    // A loss of focus folds the board into the record, as leaving the lesson does.
+    Run("focus lost");
+    Run("focus gained");
+    game->Settle();
+    const auto state = GameState();
+    const auto files = Files();
+    const auto analytics = Dump().at("analytics");
+
+    OpenHowToPlay();
+    ASSERT_TRUE(WaitForStep("foodMerge"));
+    EXPECT_TRUE(LessonReplay::Active());
+    EXPECT_TRUE(Dump().at("lesson").at("active").get<bool>());
+    const FirstTutorialData& lesson = LoadFirstTutorialData();
+    ASSERT_TRUE(WaitFor([&] { return Board().size() == lesson.foodMerge.size(); }));
+    Settle();
+    Run("drag 1 4 1 5");
+    ReadPanel("foodInfo");
+    Run("focus lost");
+    Run("focus gained");
+    EXPECT_EQ(Files(), files) << "the lesson writes nothing, not even on a loss of focus";
+
+    OpenHowToPlay();
+    game->Wait(2.0);
+    game->Settle();
+    EXPECT_FALSE(LessonReplay::Active());
+    EXPECT_EQ(GameState(), state) << "the game comes back as it was";
+    EXPECT_EQ(Files(), files);
+    EXPECT_EQ(Dump().at("analytics"), analytics) << "the lesson sent nothing";
+}
+
+// Every text drawn now, for what a panel or a hint says on screen.
+void CollectTexts(const engine::GameObject& object, std::string& texts) {
+    if (!object.activeSelf()) return;
+    if (const auto* sprite = object.GetComponent<engine::Sprite>();
+        sprite != nullptr && !sprite->text.empty())
+        texts += sprite->text + "\n";
+    for (const engine::GameObject* child : object.children()) CollectTexts(*child, texts);
+}
+
+// The lesson's hints and panels are made in the language spoken when they open, not in the one the
+// run began in: here the run begins in English and the settings speak German.
+TEST_F(HowToPlay, TheLessonSpeaksTheLanguageOfTheSettings) {
+    WriteText(folder.path() / "settings.json", R"({"language":"de"})");
+    StartPlayedGame();
+    OpenHowToPlay();
+    ASSERT_TRUE(WaitForStep("foodMerge"));
+    ASSERT_TRUE(WaitFor([] { return FirstTutorial::Lesson().panel.has_value(); }));
+    game->Frames(2);
+    std::string shown;
+    game->world().ForEachRoot([&shown](const engine::GameObject& root) { CollectTexts(root, shown); });
+    EXPECT_NE(shown.find(Catalogue::Of(Language::de).Text("lesson.foodMerge")), std::string::npos) << shown;
+}
+
+TEST_F(HowToPlay, ALessonPlayedToItsEndGoesBackToTheGame) {
+    StartPlayedGame();
+    Run("focus lost");
+    Run("focus gained");
+    game->Settle();
+    const auto state = GameState();
+    const auto files = Files();
+    OpenHowToPlay();
+    PlayUpToTheSwap(0);
+    if (HasFatalFailure()) return;
+    const FirstTutorialData& lesson = LoadFirstTutorialData();
+    ASSERT_TRUE(WaitFor([&] { return Board().size() == lesson.swap.size(); }));
+    Settle();
+    Run("drag 1 4 1 5");
+    ASSERT_TRUE(WaitFor([] { return !LessonReplay::Active(); }));
+    game->Wait(2.0);
+    game->Settle();
+    EXPECT_EQ(GameState(), state);
+    EXPECT_EQ(Files(), files);
+}
 
 TEST_F(Lesson, AHalfDoneLessonLeftByTheAppStartsAgainFromItsFirstStep) {
     Start();
