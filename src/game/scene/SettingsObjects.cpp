@@ -136,7 +136,7 @@ void BuildSettingsObjects(engine::World& world) {
         if (target) target->LanguageButtonClick();
     });
     auto& code = *language.GetComponent<engine::Sprite>();
-    code.textSize = 0.17f;
+    code.textSize = 0.2f;
     code.boldText = true;
     code.fitText = true;
     code.textColor = ui::kPaper;
