@@ -7,9 +7,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "game/economy/SourceManager.hpp"
 #include "game/language/Catalogue.hpp"
+#include "game/persistence/SaveFolder.hpp"
+#include "game/presentation/PlayerSettings.hpp"
 #include "platform/drawing/DrawList.hpp"
 #include "platform/drawing/SpriteGeometry.hpp"
 #include "platform/headless/HeadlessGame.hpp"
@@ -27,7 +31,19 @@ struct Screen {
     const char* name;
     const char* position;  // a save in docs/positions, or "" for a first start
     const char* script;
+    // What the script cannot reach, done after it.
+    void (*after)(headless::HeadlessGame&) = nullptr;
+    // Checked in larger text too. Not yet for the screens whose wrapped texts (the lesson's, the
+    // technologies', the end panels' titles) grow more lines than their boxes hold there.
+    bool inLargeText = false;
 };
+
+// The game won: the last technology's panel, as its purchase opens it.
+void ShowWin(headless::HeadlessGame& game) {
+    if (SourceManager::Instance != nullptr && SourceManager::Instance->gameWinPanel)
+        SourceManager::Instance->gameWinPanel->SetActive(true);
+    game.Wait(1.0);
+}
 
 const std::vector<Screen> kScreens{
     {"technologies", "panel", "wait 4\ndrag 0 7 0 6\nwait 3"},
@@ -35,6 +51,10 @@ const std::vector<Screen> kScreens{
     {"hint", "panel", "wait 4\ndrag 0 7 0 6\nwait 3\nclick Carts\nwait 3.25"},
     {"lesson", "", "wait 3.2"},
     {"lessonPanel", "", "wait 3.2\ndrag 1 4 1 5\nwait 4"},
+    // The war era's banner, the longest era name in most languages.
+    {"eraBanner", "game", "wait 4\nkey T\nwait 4\nkey T\nwait 4\nkey T\nwait 1", nullptr, true},
+    {"won", "levels", "wait 4", ShowWin},
+    {"settings", "game", "wait 4\nclick Settings\nwait 0.5", nullptr, true},
 };
 
 // A pixel's box, in whole pixels, grown by the soft edge a letter may have past its box.
@@ -43,16 +63,23 @@ struct Box {
     bool Holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
-class LanguageScreens : public ::testing::TestWithParam<Language> {
+// Each language, in the usual letters and in larger text.
+class LanguageScreens : public ::testing::TestWithParam<std::tuple<Language, bool>> {
   protected:
-    void TearDown() override { Catalogue::Choose(Language::en); }
+    void TearDown() override {
+        Catalogue::Choose(Language::en);
+        PlayerSettings::Current() = PlayerSettings{};
+    }
+    Language language() const { return std::get<0>(GetParam()); }
+    bool largeText() const { return std::get<1>(GetParam()); }
 
     // Plays the screen in the language; draws it as it is into `shown` and without any text into
     // `bare`, and returns the boxes its texts are laid into.
     std::vector<Box> Play(const Screen& screen, const std::filesystem::path& shown,
                           const std::filesystem::path& bare) {
-        Catalogue::Choose(GetParam());
+        Catalogue::Choose(language());
         epochs::testing::TempFolder folder;
+        if (largeText()) epochs::testing::WriteText(folder.path() / "settings.json", R"({"largeText":true})");
         if (*screen.position != '\0') {
             std::filesystem::copy_file(std::filesystem::path(EPOCHS_SOURCE_DIR) / "docs/positions" /
                                            (std::string(screen.position) + ".json"),
@@ -66,6 +93,7 @@ class LanguageScreens : public ::testing::TestWithParam<Language> {
         EXPECT_TRUE(script.ok()) << script.error;
         std::ostringstream out;
         for (const auto& command : script.commands) EXPECT_EQ(game.Execute(command, out), "") << screen.name;
+        if (screen.after != nullptr) screen.after(game);
         EXPECT_EQ(SaveScreenshot(game.world(), shown, nullptr), "");
 
         const View view = View::Fit(kScreenshotWidth, kScreenshotHeight);
@@ -91,8 +119,9 @@ class LanguageScreens : public ::testing::TestWithParam<Language> {
 TEST_P(LanguageScreens, EveryTextStaysInItsBox) {
     if (!std::filesystem::exists(TextPainter::kRegularFont)) GTEST_SKIP() << "no DejaVu font";
     testing::PictureFolder pictures;
-    const std::string code(LanguageCode(GetParam()));
+    const std::string code = std::string(LanguageCode(language())) + (largeText() ? "-large" : "");
     for (const Screen& screen : kScreens) {
+        if (largeText() && !screen.inLargeText) continue;
         const auto shown = pictures.File(code + "-" + screen.name + ".png");
         const auto bare = pictures.File(code + "-" + screen.name + "-bare.png");
         const std::vector<Box> boxes = Play(screen, shown, bare);
@@ -120,11 +149,12 @@ TEST_P(LanguageScreens, EveryTextStaysInItsBox) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLanguage, LanguageScreens, ::testing::ValuesIn(kLanguages),
+INSTANTIATE_TEST_SUITE_P(EachLanguage, LanguageScreens,
+                         ::testing::Combine(::testing::ValuesIn(kLanguages), ::testing::Bool()),
                          [](const auto& info) {
-                             std::string name(LanguageCode(info.param));
+                             std::string name(LanguageCode(std::get<0>(info.param)));
                              std::erase(name, '-');
-                             return name;
+                             return name + (std::get<1>(info.param) ? "LargeText" : "");
                          });
 
 }  // namespace
