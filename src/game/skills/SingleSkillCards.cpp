@@ -8,6 +8,7 @@
 #include "game/economy/CollectEffectManager.hpp"
 #include "game/economy/SourceManager.hpp"
 #include "game/skills/BuffParticle.hpp"
+#include "game/skills/SkillRelease.hpp"
 #include "game/skills/SkillTargets.hpp"
 
 namespace epochs {
@@ -28,19 +29,9 @@ void SingleSkillCard::CardReset() {
 }
 
 void SingleSkillCard::SkillActive() {
-    const int industry = SourceManager::SpendableIndustry();
-    const GridObjPtr target = GridSystem::CardInThisPosition(gameObject().position());
-    if (target->gridPos == GridSystem::kOffBoard) {
-        CardReset();
-        return;
-    }
-    if (industry < Price()) {
-        SourceManager::SourceUpdateAction.Raise(CardType::industry, 0);
-        CardReset();
-        return;
-    }
+    const GridObjPtr target = ReleasedOver(gameObject().position(), Price());
     CardReset();
-    Apply(target);
+    if (target) Apply(target);
 }
 
 void SingleSkillCard::Pay() const {

@@ -13,6 +13,7 @@
 #include "game/model/GameDatas.hpp"
 #include "game/services/OutsideServices.hpp"
 #include "game/skills/BuffParticle.hpp"
+#include "game/skills/SkillRelease.hpp"
 #include "game/tutorial/FirstTutorial.hpp"
 
 namespace epochs {
@@ -76,20 +77,12 @@ void SkillCard::CardScaleEffect(engine::GameObject& cardTransform) {
 }
 
 void SkillCard::SkillActive() {
-    const int industry = SourceManager::SpendableIndustry();
-    const GridObjPtr target = GridSystem::CardInThisPosition(gameObject().position());
     // The lesson asks for one use of one card on one cell; any other use is no use.
-    if (target->gridPos == GridSystem::kOffBoard ||
-        !FirstTutorial::AllowsSkill(skillName, target->gridX, target->gridY)) {
-        CardReset();
-        return;
-    }
-    if (industry < skillValue) {
-        SourceManager::SourceUpdateAction.Raise(CardType::industry, 0);
-        CardReset();
-        return;
-    }
+    const GridObjPtr target = ReleasedOver(gameObject().position(), skillValue, [this](const GridObj& cell) {
+        return FirstTutorial::AllowsSkill(skillName, cell.gridX, cell.gridY);
+    });
     CardReset();
+    if (!target) return;
     SkillFunc(target);
     ReportUse();
 }

@@ -1,28 +1,22 @@
 // SPDX-License-Identifier: MIT
-// What each skill does to the cell it is released over: the target test, the effect and its closing.
+// What a skill does to the cell it is released over, as its row of the rules' table says: the target
+// test, the effect with its numbers, and the closing.
 #include <vector>
 
 #include "engine/GameObject.hpp"
+#include "game/board/BoardReader.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/board/Resource.hpp"
 #include "game/board/ResourceSystem.hpp"
 #include "game/economy/CollectEffectManager.hpp"
 #include "game/economy/SourceManager.hpp"
-#include "game/model/GameDatas.hpp"
 #include "game/presentation/AudioManager.hpp"
+#include "game/rules/SkillRules.hpp"
 #include "game/skills/SkillCard.hpp"
-#include "game/skills/SkillTargets.hpp"
 
 namespace epochs {
 
 namespace {
-
-constexpr int kBeastFood = 2;
-constexpr int kWarBlockHuman = 5;
-constexpr int kWheelMovement = 2;
-constexpr int kTrainMovement = 3;
-constexpr int kPlaneMovement = 20;
-constexpr int kFertilizerLevel = 3;
 
 Resource* CardOf(const GridObj& target) {
     engine::GameObject* object = target.obj.get();
@@ -57,63 +51,52 @@ std::vector<Resource*> BeastsOnBoard() {
 void SkillCard::SkillFunc(const GridObjPtr& cardInThisPos) {
     PlaySound(SoundTypes::Button);
     GridObj& target = *cardInThisPos;
+    const rules::SkillRule& rule = rules::RuleOf(skillName);
+    if (!rules::Suits(rule, ReadBoard(), target.gridX, target.gridY)) return;
     Resource* card = CardOf(target);
-    const int defaultMovement = GameDatas::gameDataReso().defaultMovement;
-    switch (skillName) {
-        case SkillName::seed:
-        case SkillName::religious:
-        case SkillName::rocket:
-            if (!IsEmptyCell(target)) return;
-            target.cardType = skillName == SkillName::seed        ? CardType::food
-                              : skillName == SkillName::religious ? CardType::wonders
-                                                                  : CardType::rocketCard;
-            ResourceSystem::CardSpawnThisGridAction.Raise(cardInThisPos);
+    switch (rule.effect) {
+        case rules::Effect::place:
+            // A card at the kind's minimum comes through the factory's channel; one at a set level is
+            // loaded as a saved card would be, within the kind's minimum and cap.
+            if (rule.level == 0) {
+                target.cardType = rule.kind;
+                ResourceSystem::CardSpawnThisGridAction.Raise(cardInThisPos);
+            } else {
+                if (ResourceSystem::Instance == nullptr) return;
+                target.cardType = rule.kind;
+                target.cardLevel = rule.level;
+                ResourceSystem::Instance->CardLoadThisGrid(cardInThisPos);
+            }
+            break;
+        case rules::Effect::levelUp:
+            ResourceSystem::ThisGridLevelUpAction.Raise(cardInThisPos, rule.level);
+            break;
+        case rules::Effect::removeBeast:
+        case rules::Effect::removeWarBlock:
+            TakeBeast(*card, rule.kind, rule.gain);
+            break;
+        case rules::Effect::removeEveryBeast:
+            for (Resource* beast : BeastsOnBoard()) TakeBeast(*beast, rule.kind, rule.gain);
+            break;
+        case rules::Effect::movement:
+            card->MovementSkill(rule.movement, true);
+            break;
+    }
+    switch (rule.closing) {
+        case rules::Closing::glowAndPay:
             GlowAndPay(target);
-            return;
-        case SkillName::fertilizer:
-            if (!IsEmptyCell(target) || ResourceSystem::Instance == nullptr) return;
-            target.cardType = CardType::food;
-            target.cardLevel = kFertilizerLevel;
-            ResourceSystem::Instance->CardLoadThisGrid(cardInThisPos);
-            GlowAndPay(target);
-            return;
-        case SkillName::spear:
-            if (!IsStandingBeast(target)) return;
-            TakeBeast(*card, CardType::food, kBeastFood);
+            break;
+        case rules::Closing::pay:
             Pay();
-            return;
-        case SkillName::gunpower:
-            if (!IsStandingBeast(target)) return;
-            for (Resource* beast : BeastsOnBoard()) TakeBeast(*beast, CardType::food, kBeastFood);
-            Pay();
-            return;
-        case SkillName::radioresistance:
-            if (card == nullptr || target.cardType != CardType::warBlock || IsLeaving(*card)) return;
-            TakeBeast(*card, CardType::human, kWarBlockHuman);
-            Pay();
-            return;
-        case SkillName::wheel:
-            if (card == nullptr || target.movement != defaultMovement) return;
-            card->MovementSkill(kWheelMovement, true);
+            break;
+        case rules::Closing::punchGlowAndPay:
             CardScaleEffect(card->gameObject());
             GlowAndPay(target);
-            return;
-        case SkillName::train:
-        case SkillName::plane:
-            if (card == nullptr || target.movement != defaultMovement) return;
-            card->MovementSkill(skillName == SkillName::train ? kTrainMovement : kPlaneMovement, true);
+            break;
+        case rules::Closing::glowPayAndPunch:
             GlowAndPay(target);
             CardScaleEffect(card->gameObject());
-            return;
-        case SkillName::craft:
-        case SkillName::currency:
-        case SkillName::mechanization: {
-            const int level = LevelUpTarget(skillName);
-            if (!RaisableTo(target, level)) return;
-            ResourceSystem::ThisGridLevelUpAction.Raise(cardInThisPos, level);
-            GlowAndPay(target);
-            return;
-        }
+            break;
     }
 }
 

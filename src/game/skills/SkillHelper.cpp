@@ -5,6 +5,7 @@
 #include "game/board/GridSystem.hpp"
 #include "game/board/Resource.hpp"
 #include "game/model/GameDatas.hpp"
+#include "game/rules/SkillRules.hpp"
 #include "game/skills/SkillTargets.hpp"
 
 namespace epochs {
@@ -73,26 +74,24 @@ void SkillHelper::Show_AllCardsDefaultMovement() {
     ShowCardsWhere([movement](const GridObj& card) { return card.movement == movement; });
 }
 
-namespace {
-// A level-up's hint lights the low cards, but never a resource card that its cap holds where it is.
-bool LevelUpHint(const GridObj& card, int asked) {
-    return card.cardLevel < asked && (!IsResource(card.cardType) || RaisableTo(card, asked));
-}
-}  // namespace
-
-void SkillHelper::Show_SkillCraft() {
-    ShowCardsWhere([](const GridObj& card) {
-        return LevelUpHint(card, LevelUpTarget(SkillName::craft)) && card.cardType != CardType::wonders;
+void SkillHelper::ShowCardsBelow(int level, bool wonders) {
+    // A level-up's hint lights the low cards, but never a resource card that its cap holds where it is.
+    ShowCardsWhere([level, wonders](const GridObj& card) {
+        return card.cardLevel < level && (!IsResource(card.cardType) || RaisableTo(card, level)) &&
+               (wonders || card.cardType != CardType::wonders);
     });
 }
 
+void SkillHelper::Show_SkillCraft() {
+    ShowCardsBelow(rules::RuleOf(SkillName::craft).level, false);
+}
+
 void SkillHelper::Show_SkillCurrency() {
-    ShowCardsWhere([](const GridObj& card) { return LevelUpHint(card, LevelUpTarget(SkillName::currency)); });
+    ShowCardsBelow(rules::RuleOf(SkillName::currency).level, true);
 }
 
 void SkillHelper::Show_SkillMechanization() {
-    ShowCardsWhere(
-        [](const GridObj& card) { return LevelUpHint(card, LevelUpTarget(SkillName::mechanization)); });
+    ShowCardsBelow(rules::RuleOf(SkillName::mechanization).level, true);
 }
 
 void SkillHelper::Show_SkillRadioResidance() {

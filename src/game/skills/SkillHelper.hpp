@@ -38,6 +38,8 @@ class SkillHelper : public engine::Component {
     void Show_SkillCurrency();
     void Show_SkillMechanization();
     void Show_SkillRadioResidance();
+    // Lights the cards below `level` that a level-up to it would raise; wonders only if `wonders`.
+    void ShowCardsBelow(int level, bool wonders);
     void CloseAll();
 
     // Whether the glow of a cell is lit.

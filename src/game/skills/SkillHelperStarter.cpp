@@ -3,47 +3,35 @@
 
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
+#include "game/rules/SkillRules.hpp"
 #include "game/skills/SkillHelper.hpp"
 
 namespace epochs {
 
-namespace {
-// The train's hint stays dark once every card moves farther than a train would add to.
-constexpr int kTrainHintLimit = 2;
-}  // namespace
-
 void SkillHelperStarter::ShowHelpers(SkillName skillName) {
     SkillHelper* helper = SkillHelper::instance;
     if (GameStates::gameState == GameStatesEnum::Tutorial || helper == nullptr) return;
-    switch (skillName) {
-        case SkillName::seed:
-        case SkillName::religious:
-        case SkillName::fertilizer:
-        case SkillName::rocket:
+    const rules::SkillRule& rule = rules::RuleOf(skillName);
+    switch (rule.highlight) {
+        case rules::Highlight::empty:
             helper->Show_JustEmpty();
             break;
-        case SkillName::spear:
-        case SkillName::gunpower:
+        case rules::Highlight::beasts:
             helper->Show_JustBeasts();
             break;
-        case SkillName::wheel:
-        case SkillName::plane:
-            helper->Show_AllCardsDefaultMovement();
-            break;
-        case SkillName::train:
-            if (GameDatas::gameDataReso().defaultMovement <= kTrainHintLimit)
+        case rules::Highlight::defaultMovement:
+            // A movement skill's hint goes dark once every card moves farther than it would add to.
+            if (rule.hintUpToMovement == 0 ||
+                GameDatas::gameDataReso().defaultMovement <= rule.hintUpToMovement)
                 helper->Show_AllCardsDefaultMovement();
             break;
-        case SkillName::craft:
-            helper->Show_SkillCraft();
+        case rules::Highlight::lowCardsNoWonder:
+            helper->ShowCardsBelow(rule.level, false);
             break;
-        case SkillName::currency:
-            helper->Show_SkillCurrency();
+        case rules::Highlight::lowCards:
+            helper->ShowCardsBelow(rule.level, true);
             break;
-        case SkillName::mechanization:
-            helper->Show_SkillMechanization();
-            break;
-        case SkillName::radioresistance:
+        case rules::Highlight::warBlocks:
             helper->Show_SkillRadioResidance();
             break;
     }

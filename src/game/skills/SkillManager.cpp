@@ -7,6 +7,7 @@
 #include "engine/GameObject.hpp"
 #include "game/economy/NextEraProgressBar.hpp"
 #include "game/model/GameDatas.hpp"
+#include "game/rules/SkillRules.hpp"
 #include "game/skills/SkillActiveControl.hpp"
 #include "game/skills/SkillOpener.hpp"
 
@@ -17,22 +18,7 @@ constexpr float kCloseDelay = 0.15f;
 }  // namespace
 
 std::optional<SkillName> SkillManager::Replaces(SkillName added) {
-    switch (added) {
-        case SkillName::currency:
-            return SkillName::craft;
-        case SkillName::gunpower:
-            return SkillName::spear;
-        case SkillName::train:
-            return SkillName::wheel;
-        case SkillName::fertilizer:
-            return SkillName::seed;
-        case SkillName::plane:
-            return SkillName::train;
-        case SkillName::mechanization:
-            return SkillName::currency;
-        default:
-            return std::nullopt;
-    }
+    return rules::RuleOf(added).replaces;
 }
 
 void SkillManager::OnEnable() {

@@ -52,16 +52,4 @@ inline bool RaisableTo(const GridObj& target, int asked) {
     return IsResourceCard(target) && LevelUpRaises(target.cardLevel, asked, LevelCapOf(target.cardType));
 }
 
-// The level a level-up skill raises a card to; it acts on cards below that level.
-inline int LevelUpTarget(SkillName skill) {
-    switch (skill) {
-        case SkillName::craft:
-            return 2;
-        case SkillName::currency:
-            return 3;
-        default:
-            return 4;
-    }
-}
-
 }  // namespace epochs

@@ -7,8 +7,8 @@
 
 #include "engine/Channel.hpp"
 #include "game/economy/SourceManager.hpp"
+#include "game/rules/SkillRules.hpp"
 #include "game/skills/SkillScenario.hpp"
-#include "game/skills/SkillTargets.hpp"
 
 namespace epochs::testing {
 namespace {
@@ -160,7 +160,7 @@ TEST_F(SkillEffects, ALevelUpOnACardAtItsCapIsNoTarget) {
         Count();
         EXPECT_EQ(data().sourceIndustry, 100 - (c.acts ? cost : 0));
         ASSERT_NE(CardAt(2, 3), nullptr);
-        EXPECT_EQ(CardAt(2, 3)->cardLevel, c.acts ? std::min(c.cap, LevelUpTarget(c.skill)) : c.level);
+        EXPECT_EQ(CardAt(2, 3)->cardLevel, c.acts ? std::min(c.cap, rules::RuleOf(c.skill).level) : c.level);
     }
 }
 
