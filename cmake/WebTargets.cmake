@@ -86,7 +86,8 @@ if(BUILD_TESTING)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   # Every test that needs neither SDL's drawing nor a second process (the command-line tests start one).
-  file(GLOB_RECURSE EPOCHS_WEB_TEST_SOURCES CONFIGURE_DEPENDS tests/engine/*.cpp tests/game/*.cpp)
+  file(GLOB_RECURSE EPOCHS_WEB_TEST_SOURCES CONFIGURE_DEPENDS tests/engine/*.cpp tests/game/*.cpp
+       tests/support/*.cpp)
   list(FILTER EPOCHS_WEB_TEST_SOURCES EXCLUDE REGEX "tests/game/presentation/")
   add_executable(epochs_web_tests ${EPOCHS_WEB_TEST_SOURCES})
   target_include_directories(epochs_web_tests PRIVATE tests)

@@ -35,7 +35,12 @@ GameDatasScriptable& GameDatas::gameDataReso() {
 }
 
 void GameDatas::ReloadShipped() {
-    gameDataReso() = LoadAuthoredRecord("GameDatasReso");
+    auto& record = LiveRecord();
+    if (record) {
+        *record = LoadAuthoredRecord("GameDatasReso");
+    } else {
+        record = std::make_unique<GameDatasScriptable>(LoadAuthoredRecord("GameDatasReso"));
+    }
 }
 
 void GameDatasScriptable::Reset() {

@@ -14,6 +14,8 @@ class MoveUnderWay {
     MoveUnderWay& operator=(const MoveUnderWay&) = delete;
 
     static int Count() { return count_; }
+    // For the start of a run only: moves of a world that is gone count no more.
+    static void ForgetAll() { count_ = 0; }
 
   private:
     static inline int count_ = 0;

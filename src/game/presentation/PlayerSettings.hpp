@@ -45,6 +45,8 @@ struct PlayerSettings {
 
     // Members of the file that this version does not know, written back as they came.
     std::string unknown;
+
+    friend bool operator==(const PlayerSettings&, const PlayerSettings&) = default;
 };
 
 }  // namespace epochs

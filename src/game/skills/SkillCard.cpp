@@ -39,6 +39,10 @@ const std::vector<SkillCard*>& SkillCard::InPlay() {
     return Cards();
 }
 
+void SkillCard::ForgetInPlay() {
+    Cards().clear();
+}
+
 // A damaged save may carry any reduction; a cost below nothing would pay the player for every use.
 int SkillCard::ReducedCost(int baseValue, int reduction) {
     return ClampToCost(static_cast<std::int64_t>(baseValue) - reduction);

@@ -39,6 +39,8 @@ class SkillCard : public engine::Component {
 
     // Every skill card whose object is in play (enabled), in the order they were enabled.
     static const std::vector<SkillCard*>& InPlay();
+    // For the start of a run only: cards of a world that is gone are in play no more.
+    static void ForgetInPlay();
     // The price a card of `baseValue` costs after `reduction`, never below nothing.
     static int ReducedCost(int baseValue, int reduction);
 

@@ -91,8 +91,12 @@ class FirstTutorial : public engine::Component {
     // The hint shown now, if any; null while the lesson is not running.
     static const FirstTutorialData::Hint* AskedHint();
 
-    std::string_view step_ = "start";
+  public:
+    // The technology lesson's panel, kept across the lesson's instances; empty once its world is gone.
     static inline engine::Ref<engine::GameObject> techUpTutoTemp;
+
+  private:
+    std::string_view step_ = "start";
 };
 
 }  // namespace epochs

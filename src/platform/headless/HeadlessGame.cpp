@@ -9,13 +9,12 @@
 #include "engine/FileAccess.hpp"
 
 #include "game/board/GridSystem.hpp"
-#include "game/model/GameDatas.hpp"
 #include "game/persistence/SaveSystem.hpp"
 #include "game/scene/Scenes.hpp"
 #include "game/services/AnalyticsSink.hpp"
-#include "game/services/LocalServices.hpp"
 #include "game/skills/SkillActiveControl.hpp"
 #include "game/skills/SkillManager.hpp"
+#include "game/wiring/ProcessState.hpp"
 #include "platform/headless/Settle.hpp"
 #include "platform/headless/StateDump.hpp"
 #include "platform/sdl/painter/Screenshot.hpp"
@@ -97,14 +96,11 @@ HeadlessGame::HeadlessGame(const Options& options)
         options.record->startingSave =
             dataFolder.Read(SaveSystem::FILE_NAME, nullptr, SaveSystem::MOST_SAVE_BYTES);
     }
+    // Each run starts as a newly launched app would, whatever an earlier run in this process left.
+    wiring::ResetProcessState();
+    AnalyticsSink::Keep(true);
     world_ = std::make_unique<engine::World>(services, options.seed);
     audio.attach(world_.get());
-    // Each run starts from the record as shipped, and with services that were sent nothing yet, as a
-    // newly launched app would.
-    GameDatas::ReloadShipped();
-    LocalServices::Instance().Reset();
-    AnalyticsSink::Clear();
-    AnalyticsSink::Keep(true);
     RegisterGame(*world_);
     LaunchGame(*world_);
     if (options.record != nullptr) recorder_ = std::make_unique<engine::Recorder>(*world_, *options.record);

@@ -17,6 +17,7 @@
 #include "game/persistence/SaveSystem.hpp"
 #include "game/scene/Scenes.hpp"
 #include "game/services/AnalyticsSink.hpp"
+#include "game/wiring/ProcessState.hpp"
 #include "platform/sdl/Display.hpp"
 #include "platform/sdl/EventFeed.hpp"
 #include "platform/sdl/FileLog.hpp"
@@ -164,6 +165,7 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
             log.Write("data: " + dataProblem + "; the game goes on without saving");
         }
         ServiceCallLog serviceCalls(options.stateDir, &log);
+        wiring::ResetProcessState();
         AnalyticsSink::EchoTo(&serviceCalls);
         SdlAudio audio(&log, &Seconds, false);
         SdlHaptics haptics;

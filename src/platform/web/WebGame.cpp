@@ -5,6 +5,7 @@
 
 #include "engine/FrameAdvance.hpp"
 #include "game/scene/Scenes.hpp"
+#include "game/wiring/ProcessState.hpp"
 
 namespace epochs::web {
 
@@ -23,6 +24,7 @@ WebGame::WebGame(std::uint64_t seed, const std::filesystem::path& dataDir) : dat
     services.log = &log_;
     services.audio = &audio_;
     services.haptics = &haptics_;
+    wiring::ResetProcessState();
     world_ = std::make_unique<engine::World>(services, seed);
     RegisterGame(*world_);
     LaunchGame(*world_);

@@ -34,7 +34,6 @@ class EconomyScenario : public BoardScenario {
     }
 
     void SetUp() override {
-        AnalyticsSink::Clear();
         BoardScenario::SetUp();
         ResourceSystem::Instance->beastRate = 0.0f;
         data().beastRate = 0.0f;

@@ -14,7 +14,6 @@ namespace {
 class Playthrough : public EconomyScenario {
   protected:
     void SetUp() override {
-        AnalyticsSink::Clear();
         WriteLessonDone(folder.path());
         game =
             std::make_unique<headless::HeadlessGame>(headless::HeadlessGame::Options{11, folder.path(), 60});

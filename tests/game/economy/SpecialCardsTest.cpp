@@ -23,6 +23,11 @@ class SpecialCards : public BoardScenario {
     void SetUp() override {
         BoardScenario::SetUp();
         Calm();
+        Watch();
+    }
+
+    // Each run starts with no one listening but the game: the test listens again after a restart.
+    void Watch() {
         gains = engine::ScopedConnection(
             SourceManager::SourceUpdateAction,
             SourceManager::SourceUpdateAction.Subscribe([this](CardType kind, int value) {
@@ -124,6 +129,7 @@ TEST_F(SpecialCards, ARocketCountsDownAcrossASaveAndReloadAndPaysOnce) {
     options.seed = 7;
     options.dataDir = folder.path();
     game = std::make_unique<headless::HeadlessGame>(options);
+    Watch();
     game->Wait(2.1);
     Settle();
     Calm();

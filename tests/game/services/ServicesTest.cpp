@@ -46,10 +46,11 @@ std::vector<std::string> EventNames() {
 
 class ServicesTest : public ::testing::Test {
   protected:
-    void Start() {
+    void Start(engine::Log* serviceCalls = nullptr) {
         game = StartGame(folder.path());
         // The switches are the stand-ins' answers; a new game resets them, so they are set before the
-        // first frame, when the services start.
+        // first frame, when the services start. So is the echo of what they are sent.
+        if (serviceCalls != nullptr) AnalyticsSink::EchoTo(serviceCalls);
         LocalServices::Instance().adMediationReportsInitialised = adReports;
         LocalServices::Instance().crashDependencyStatus = crashStatus;
         game->Frames(2);
@@ -263,8 +264,7 @@ TEST_F(ServicesTest, NoKeyTextReachesTheLogTheDumpOrAnyFile) {
     ::setenv(ServiceSettings::kTokenVariable, kToken.c_str(), 1);
     WriteText(folder.path() / ServiceSettings::kFileName, R"({"adSdkKey":")" + kKey + R"("})");
     headless::RecordingLog calls;
-    AnalyticsSink::EchoTo(&calls);
-    Start();
+    Start(&calls);
     ::unsetenv(ServiceSettings::kTokenVariable);
     ASSERT_EQ(InitSdks::Instance->settings.appToken, kToken);
     ASSERT_EQ(InitSdks::Instance->settings.sdkKey, kKey);

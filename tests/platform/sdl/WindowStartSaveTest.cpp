@@ -6,10 +6,10 @@
 
 #include "engine/DataFolder.hpp"
 #include "engine/World.hpp"
-#include "game/model/GameDatas.hpp"
 #include "game/persistence/SaveFileLoader.hpp"
 #include "game/persistence/SaveFolder.hpp"
 #include "game/scene/Scenes.hpp"
+#include "game/wiring/ProcessState.hpp"
 #include "platform/sdl/EventFeed.hpp"
 
 namespace epochs::sdl {
@@ -41,7 +41,7 @@ struct WindowRun {
         services.log = &log;
         services.writesInBackground = true;
         world = std::make_unique<engine::World>(services, 3);
-        GameDatas::ReloadShipped();
+        wiring::ResetProcessState();
         RegisterGame(*world);
         LaunchGame(*world);
     }
