@@ -10,7 +10,7 @@ set(EPOCHS_STAGE ${CMAKE_BINARY_DIR}/page)
 set(EPOCHS_SITE ${CMAKE_BINARY_DIR}/site)
 file(GLOB EPOCHS_PAGE_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 add_executable(epochs_page ${EPOCHS_PAGE_SOURCES})
-target_link_libraries(epochs_page PRIVATE epochs_game epochs_draw epochs_audio)
+target_link_libraries(epochs_page PRIVATE epochs_host epochs_draw epochs_audio)
 set_target_properties(epochs_page PROPERTIES OUTPUT_NAME epochs RUNTIME_OUTPUT_DIRECTORY ${EPOCHS_STAGE})
 target_link_options(epochs_page PRIVATE -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=createEpochs
                     -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1

@@ -9,12 +9,8 @@
 #include "engine/FileAccess.hpp"
 
 #include "game/board/GridSystem.hpp"
-#include "game/persistence/SaveSystem.hpp"
-#include "game/scene/Scenes.hpp"
-#include "game/services/AnalyticsSink.hpp"
 #include "game/skills/SkillActiveControl.hpp"
 #include "game/skills/SkillManager.hpp"
-#include "game/wiring/ProcessState.hpp"
 #include "platform/headless/Settle.hpp"
 #include "platform/headless/StateDump.hpp"
 #include "platform/sdl/painter/Screenshot.hpp"
@@ -63,7 +59,7 @@ const engine::GameObject* HandCard(std::string_view skill) {
 }  // namespace
 
 void HeadlessGame::DragPointer(engine::Vec3 from, engine::Vec3 to) {
-    engine::Input& input = world_->input();
+    engine::Input& input = world().input();
     input.PressPointer(from);
     Frames(1);
     constexpr int kSteps = 10;
@@ -76,44 +72,32 @@ void HeadlessGame::DragPointer(engine::Vec3 from, engine::Vec3 to) {
     Frames(1);
 }
 
+namespace {
+host::GameHost::Options HostOptions(const HeadlessGame::Options& options) {
+    host::GameHost::Options hosted;
+    hosted.seed = options.seed;
+    hosted.dataDir = options.dataDir;
+    hosted.fps = options.fps;
+    hosted.record = options.record;
+    hosted.writesInBackground = options.writesInBackground;
+    hosted.throwawayFolder = options.throwawayFolder;
+    hosted.keepsAnalytics = true;
+    return hosted;
+}
+}  // namespace
+
 HeadlessGame::HeadlessGame(const Options& options)
     : log(options.echoLog),
-      dataFolder(options.dataDir, options.throwawayFolder ? engine::DataFolder::Durability::Unsynced
-                                                          : engine::DataFolder::Durability::Synced),
       frameTime_(1.0f / static_cast<float>(options.fps)),
-      skipStillFrames_(options.skipStillFrames) {
-    engine::Services services;
-    services.dataFolder = &dataFolder;
-    services.log = &log;
-    services.audio = &audio;
-    services.haptics = &haptics;
-    services.screen = &screen;
-    services.writesInBackground = options.writesInBackground;
-    services.savesEachMove = !options.throwawayFolder;
-    if (options.record != nullptr) {
-        options.record->seed = options.seed;
-        options.record->fps = options.fps;
-        options.record->startingSave =
-            dataFolder.Read(SaveSystem::FILE_NAME, nullptr, SaveSystem::MOST_SAVE_BYTES);
-    }
-    // Each run starts as a newly launched app would, whatever an earlier run in this process left.
-    wiring::ResetProcessState();
-    AnalyticsSink::Keep(true);
-    world_ = std::make_unique<engine::World>(services, options.seed);
-    audio.attach(world_.get());
-    RegisterGame(*world_);
-    LaunchGame(*world_);
-    if (options.record != nullptr) recorder_ = std::make_unique<engine::Recorder>(*world_, *options.record);
+      skipStillFrames_(options.skipStillFrames),
+      host_(HostOptions(options), {&log, &audio, &haptics, &screen}) {
+    audio.attach(&host_.world());
 }
 
 HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::Frame() {
-    if (skipStillFrames_ && world_->Idle(frameTime_)) {
-        ++stillFrames_;
-    } else {
-        world_->Step(frameTime_);
-    }
+    if (!host_.Frame(frameTime_, skipStillFrames_)) ++stillFrames_;
 }
 
 void HeadlessGame::Frames(long long count) {
@@ -121,44 +105,44 @@ void HeadlessGame::Frames(long long count) {
 }
 
 void HeadlessGame::Wait(double seconds) {
-    const double start = world_->time();
+    const double start = world().time();
     double clock = 0.0;
     // While the game's time stands still the clock on the wall still ends the wait.
-    while (world_->time() - start + 1e-9 < seconds &&
-           !(world_->timeScale() == 0.0f && clock + 1e-9 >= seconds)) {
+    while (world().time() - start + 1e-9 < seconds &&
+           !(world().timeScale() == 0.0f && clock + 1e-9 >= seconds)) {
         Frame();
         clock += frameTime_;
     }
 }
 
 bool HeadlessGame::Settle(double limit) {
-    const double start = world_->time();
+    const double start = world().time();
     // An idle board still owes the game the press or release just given: a release left undelivered
     // would leave the card held, and refuse the next press.
-    if (world_->input().EventsPending()) world_->Step(frameTime_);
-    while (!Settled(*world_)) {
-        if (world_->time() - start + 1e-9 >= limit) {
+    if (world().input().EventsPending()) host_.Frame(frameTime_, false);
+    while (!Settled(world())) {
+        if (world().time() - start + 1e-9 >= limit) {
             log.Write("settle: the game was still busy after " + std::to_string(static_cast<int>(limit)) +
                       " s");
             return false;
         }
-        world_->Step(frameTime_);
+        host_.Frame(frameTime_, false);
     }
     return true;
 }
 
 bool HeadlessGame::Click(std::string_view name) {
-    engine::GameObject* control = world_->Find(name);
+    engine::GameObject* control = world().Find(name);
     if (control == nullptr) return false;
-    if (recorder_) recorder_->Click(name);
-    world_->Click(*control);
+    if (engine::Recorder* recorder = host_.recorder()) recorder->Click(name);
+    world().Click(*control);
     Frames(1);
     return true;
 }
 
 std::string HeadlessGame::Execute(const ScriptCommand& command, std::ostream& out) {
     using Kind = ScriptCommand::Kind;
-    engine::Input& input = world_->input();
+    engine::Input& input = world().input();
     switch (command.kind) {
         case Kind::Frames:
             Frames(static_cast<long long>(command.numbers[0]));
@@ -195,7 +179,7 @@ std::string HeadlessGame::Execute(const ScriptCommand& command, std::ostream& ou
             const engine::GameObject* card = HandCard(command.text);
             if (card == nullptr) {
                 // The hand changes as the game goes; a script that asks too early is told, not stopped.
-                world_->LogLine("script line " + std::to_string(command.line) + ": the " + command.text +
+                world().LogLine("script line " + std::to_string(command.line) + ": the " + command.text +
                                 " card is not shown in the hand");
                 break;
             }
@@ -223,14 +207,14 @@ std::string HeadlessGame::Execute(const ScriptCommand& command, std::ostream& ou
             break;
         }
         case Kind::FocusLost:
-            world_->SetFocus(false);
+            world().SetFocus(false);
             break;
         case Kind::FocusGained:
-            world_->SetFocus(true);
+            world().SetFocus(true);
             break;
         case Kind::Click:
             if (!Click(command.text))
-                return "no shown control named '" + command.text + "' (" + ShownControls(*world_) + ")";
+                return "no shown control named '" + command.text + "' (" + ShownControls(world()) + ")";
             break;
         case Kind::ClickIfShown:
             Click(command.text);
@@ -247,14 +231,13 @@ std::string HeadlessGame::Execute(const ScriptCommand& command, std::ostream& ou
             }
             break;
         case Kind::Screenshot:
-            return render::SaveScreenshot(*world_, command.text, &log);
+            return render::SaveScreenshot(world(), command.text, &log);
     }
     return {};
 }
 
 void HeadlessGame::Quit() {
-    world_->SetFocus(false);
-    if (recorder_) recorder_->Finish();
+    host_.Quit();
 }
 
 std::string HeadlessGame::Dump() const {

@@ -6,11 +6,11 @@
 #include <iosfwd>
 #include <string>
 
-#include "engine/DataFolder.hpp"
 #include "engine/Recording.hpp"
 #include "engine/World.hpp"
 #include "platform/headless/RecordingServices.hpp"
 #include "platform/headless/Script.hpp"
+#include "platform/host/GameHost.hpp"
 
 namespace epochs::headless {
 
@@ -44,8 +44,8 @@ class HeadlessGame {
     HeadlessGame& operator=(const HeadlessGame&) = delete;
     ~HeadlessGame();
 
-    engine::World& world() { return *world_; }
-    const engine::World& world() const { return *world_; }
+    engine::World& world() { return host_.world(); }
+    const engine::World& world() const { return host_.world(); }
     float frameTime() const { return frameTime_; }
     long long stillFrames() const { return stillFrames_; }
 
@@ -68,7 +68,6 @@ class HeadlessGame {
     RecordingAudio audio;
     CountingHaptics haptics;
     RecordingScreen screen;
-    engine::DataFolder dataFolder;
 
   private:
     void Frame();
@@ -78,8 +77,7 @@ class HeadlessGame {
     float frameTime_;
     bool skipStillFrames_;
     long long stillFrames_ = 0;
-    std::unique_ptr<engine::World> world_;
-    std::unique_ptr<engine::Recorder> recorder_;  // after the world: it lets go of the world first
+    host::GameHost host_;  // after the stand-ins it lends the game: it lets go of them first
 };
 
 }  // namespace epochs::headless

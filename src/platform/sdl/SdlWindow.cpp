@@ -7,17 +7,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
 
 #include "engine/DataFolder.hpp"
-#include "engine/FrameAdvance.hpp"
 #include "engine/World.hpp"
-#include "game/persistence/SaveSystem.hpp"
-#include "game/scene/Scenes.hpp"
-#include "game/services/AnalyticsSink.hpp"
-#include "game/wiring/ProcessState.hpp"
+#include "platform/host/GameHost.hpp"
 #include "platform/sdl/Display.hpp"
 #include "platform/sdl/EventFeed.hpp"
 #include "platform/sdl/FileLog.hpp"
@@ -33,8 +28,6 @@ namespace epochs::sdl {
 
 namespace {
 
-// The longest step the game takes in one frame, so that a stall (a dragged window) is no jump.
-constexpr float kLongestStep = 0.1f;
 // The longest a still board sleeps without input; a wait for nothing still wakes now and then.
 constexpr double kForever = 3600.0;
 
@@ -68,17 +61,16 @@ class WindowScreen : public engine::Screen {
     FramePacer& pacer_;
 };
 
-// After a frame that showed nothing new: on a still board the loop sleeps until the next input, the
-// game's next timed event or the moment the silent audio device is to be closed; otherwise for the
-// pacer's pause.
-void SleepUntilDue(engine::World& world, const SdlAudio& audio, double pause) {
-    const double wallWait = engine::SecondsUntilDue(world);
-    if (wallWait <= 0.0) {
+// After a frame: when the host lets the game rest (a frame that showed nothing new on a still board)
+// the loop sleeps until the next input, the game's next timed event or the moment the silent audio
+// device is to be closed; otherwise for the pacer's pause.
+void Rest(double rest, const SdlAudio& audio, double pause) {
+    if (rest <= 0.0) {
         if (pause > 0.0) SDL_Delay(static_cast<Uint32>(pause * 1000.0));
         return;
     }
     // Rounded up, so the loop wakes in the frame that is due rather than just before it.
-    const double sleep = std::clamp(std::min(wallWait, audio.SecondsUntilRest()), pause, kForever);
+    const double sleep = std::clamp(std::min(rest, audio.SecondsUntilRest()), pause, kForever);
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(sleep * 1000.0)));
 }
 
@@ -115,13 +107,12 @@ double Seconds() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-}  // namespace
-
-int RunWindow(const WindowOptions& options, std::ostream& err) {
+// SDL with a display that shows something; false, with the reason said, when there is none.
+bool StartSdl(std::ostream& err) {
     Introduce();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         ExplainNoWindow(err, SDL_GetError());
-        return 1;
+        return false;
     }
     // Without controller support the game plays on by keys, mouse and touch.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
@@ -129,8 +120,93 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
     if (DrawsNowhere()) {
         SDL_Quit();
         ExplainNoWindow(err, "no display found");
-        return 1;
+        return false;
     }
+    return true;
+}
+
+// The window's frames until it is closed: its events in, the host's step on its clock, its painter out.
+void PlayFrames(host::GameHost& game, Display& display, SdlAudio& audio, FramePacer& pacer, FileLog& log,
+                bool developerKeys) {
+    engine::World& world = game.world();
+    render::SceneRenderer scene(display.renderer(), &log, display.keepsPicture());
+    EventFeed events(developerKeys);
+    double last = Seconds();
+    bool running = true;
+    bool firstFrameShown = false;
+    while (running) {
+        const OutputGeometry output = display.Geometry(scene.worldView().centre);
+        SDL_Event event;
+        while (running && SDL_PollEvent(&event) != 0) {
+            if (TogglesFullscreen(event)) {
+                display.ToggleFullscreen();
+                scene.Invalidate();
+                continue;
+            }
+            running = events.Handle(event, world, output);
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+                scene.Invalidate();
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                display.Resized();
+        }
+        const double now = Seconds();
+        game.Advance(now - last, pacer.frameTime());
+        last = now;
+        // A hidden window draws nothing; once it shows again it is drawn whole.
+        const bool hidden = display.hidden();
+        if (hidden) scene.Invalidate();
+        const bool shown = !hidden && display.Present(scene.Draw(world));
+        if (shown && !firstFrameShown) {
+            firstFrameShown = true;
+            log.Write("First frame shown " + std::to_string(SDL_GetTicks()) + " ms after start-up began");
+            // A few milliseconds of painting that the first frame need not wait for.
+            display.ShowIcon();
+        }
+        // Looked for once the first frame is up, so that the search never delays it.
+        audio.Open();
+        audio.RestIfSilent();
+        const double pause = pacer.Pause(Seconds());
+        Rest(running ? game.SecondsToRest(!shown) : 0.0, audio, pause);
+    }
+}
+
+// The game in an open window, with its log, its sound and its haptics, until the window is closed.
+void Play(const WindowOptions& options, Display& display, const engine::DataFolder& config,
+          const std::string& dataProblem, const std::string& placementProblem, std::ostream& err) {
+    FileLog log(options.stateDir, options.verbose ? &err : nullptr, err);
+    log.Write(StartLine(options, display));
+    if (!placementProblem.empty()) log.Write("window: " + placementProblem);
+    if (!dataProblem.empty()) {
+        err << "epochs: " << dataProblem << "; the game goes on without saving\n";
+        log.Write("data: " + dataProblem + "; the game goes on without saving");
+    }
+    ServiceCallLog serviceCalls(options.stateDir, &log);
+    SdlAudio audio(&log, &Seconds, false);
+    SdlHaptics haptics;
+    FramePacer pacer;
+    WindowScreen screen(display, pacer);
+    host::GameHost::Options hosted;
+    hosted.seed = options.seed;
+    hosted.dataDir = options.dataDir;
+    hosted.fps = static_cast<int>(1.0 / FramePacer::kFrameTime + 0.5);
+    hosted.record = options.record;
+    // A save after a move must never cost a frame.
+    hosted.writesInBackground = true;
+    hosted.serviceCalls = &serviceCalls;
+    host::GameHost game(hosted, {&log, &audio, &haptics, &screen});
+    if (!dataProblem.empty())
+        ShowNotice(game.world(), "Not saving this game: cannot write in " + Shortened(options.dataDir));
+    PlayFrames(game, display, audio, pacer, log, options.developerKeys);
+    // Closing the window is the app losing focus for the last time: the game saves.
+    game.Quit();
+    std::string error;
+    if (!display.Placement().Save(config, &error)) log.Write("window: " + error);
+}
+
+}  // namespace
+
+int RunWindow(const WindowOptions& options, std::ostream& err) {
+    if (!StartSdl(err)) return 1;
     std::string error;
     // Two games on one folder would write over each other's saves: the second one says so and goes.
     bool heldElsewhere = false;
@@ -155,96 +231,7 @@ int RunWindow(const WindowOptions& options, std::ostream& err) {
         SDL_Quit();
         return 1;
     }
-    {
-        engine::DataFolder dataFolder(options.dataDir);
-        FileLog log(options.stateDir, options.verbose ? &err : nullptr, err);
-        log.Write(StartLine(options, *display));
-        if (!placementProblem.empty()) log.Write("window: " + placementProblem);
-        if (!dataProblem.empty()) {
-            err << "epochs: " << dataProblem << "; the game goes on without saving\n";
-            log.Write("data: " + dataProblem + "; the game goes on without saving");
-        }
-        ServiceCallLog serviceCalls(options.stateDir, &log);
-        wiring::ResetProcessState();
-        AnalyticsSink::EchoTo(&serviceCalls);
-        SdlAudio audio(&log, &Seconds, false);
-        SdlHaptics haptics;
-        FramePacer pacer;
-        WindowScreen screen(*display, pacer);
-        engine::Services services;
-        services.dataFolder = &dataFolder;
-        services.log = &log;
-        services.audio = &audio;
-        services.haptics = &haptics;
-        services.screen = &screen;
-        // A save after a move must never cost a frame.
-        services.writesInBackground = true;
-        if (options.record != nullptr) {
-            options.record->seed = options.seed;
-            options.record->fps = static_cast<int>(1.0 / FramePacer::kFrameTime + 0.5);
-            options.record->startingSave =
-                dataFolder.Read(SaveSystem::FILE_NAME, nullptr, SaveSystem::MOST_SAVE_BYTES);
-        }
-        auto world = std::make_unique<engine::World>(services, options.seed);
-        RegisterGame(*world);
-        LaunchGame(*world);
-        if (!dataProblem.empty())
-            ShowNotice(*world, "Not saving this game: cannot write in " + Shortened(options.dataDir));
-        std::optional<engine::Recorder> recorder;
-        if (options.record != nullptr) recorder.emplace(*world, *options.record);
-
-        render::SceneRenderer scene(display->renderer(), &log, display->keepsPicture());
-        EventFeed events(options.developerKeys);
-        double last = Seconds();
-        bool running = true;
-        bool firstFrameShown = false;
-        while (running) {
-            const OutputGeometry output = display->Geometry(scene.worldView().centre);
-            SDL_Event event;
-            while (running && SDL_PollEvent(&event) != 0) {
-                if (TogglesFullscreen(event)) {
-                    display->ToggleFullscreen();
-                    scene.Invalidate();
-                    continue;
-                }
-                running = events.Handle(event, *world, output);
-                if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
-                    scene.Invalidate();
-                if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    display->Resized();
-            }
-            const double now = Seconds();
-            engine::AdvanceFrame(*world, now - last, pacer.frameTime(), kLongestStep,
-                                 recorder ? &*recorder : nullptr);
-            last = now;
-            // A hidden window draws nothing; once it shows again it is drawn whole.
-            const bool hidden = display->hidden();
-            if (hidden) scene.Invalidate();
-            const bool shown = !hidden && display->Present(scene.Draw(*world));
-            if (shown && !firstFrameShown) {
-                firstFrameShown = true;
-                log.Write("First frame shown " + std::to_string(SDL_GetTicks()) + " ms after start-up began");
-                // A few milliseconds of painting that the first frame need not wait for.
-                display->ShowIcon();
-            }
-            // Looked for once the first frame is up, so that the search never delays it.
-            audio.Open();
-            audio.RestIfSilent();
-            const double pause = pacer.Pause(Seconds());
-            if (!shown && running) {
-                SleepUntilDue(*world, audio, pause);
-            } else if (pause > 0.0) {
-                SDL_Delay(static_cast<Uint32>(pause * 1000.0));
-            }
-        }
-        // Closing the window is the app losing focus for the last time: the game saves.
-        world->SetFocus(false);
-        if (!display->Placement().Save(config, &error)) log.Write("window: " + error);
-        if (recorder) recorder->Finish();
-        recorder.reset();
-        world.reset();
-        AnalyticsSink::EchoTo(nullptr);
-    }
+    Play(options, *display, config, dataProblem, placementProblem, err);
     display.reset();
     SDL_Quit();
     return 0;

@@ -3,11 +3,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "engine/DataFolder.hpp"
-#include "engine/World.hpp"
+#include "engine/Input.hpp"
+#include "platform/host/GameHost.hpp"
 #include "platform/web/CanvasPainter.hpp"
 #include "platform/web/WebServices.hpp"
 
@@ -36,11 +35,12 @@ class WebGame {
     void Redraw() { painter_.Invalidate(); }
 
   private:
-    engine::DataFolder dataFolder_;
+    engine::Input& input() { return host_.world().input(); }
+
     ConsoleLog log_;
     WebAudio audio_;
     WebHaptics haptics_;
-    std::unique_ptr<engine::World> world_;
+    host::GameHost host_;  // after the services it lends the game: it lets go of them first
     CanvasPainter painter_;
 };
 

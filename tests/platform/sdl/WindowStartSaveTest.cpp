@@ -8,8 +8,7 @@
 #include "engine/World.hpp"
 #include "game/persistence/SaveFileLoader.hpp"
 #include "game/persistence/SaveFolder.hpp"
-#include "game/scene/Scenes.hpp"
-#include "game/wiring/ProcessState.hpp"
+#include "platform/host/GameHost.hpp"
 #include "platform/sdl/EventFeed.hpp"
 
 namespace epochs::sdl {
@@ -36,30 +35,27 @@ SDL_Event WindowEvent(Uint8 what) {
 // The window's start as it runs it: the game launched, the first events fed before the first step,
 // and a closing window losing focus one last time. `framesBeforeQuit` frames run between.
 struct WindowRun {
-    explicit WindowRun(const std::filesystem::path& dir) : folder(dir) {
-        services.dataFolder = &folder;
-        services.log = &log;
-        services.writesInBackground = true;
-        world = std::make_unique<engine::World>(services, 3);
-        wiring::ResetProcessState();
-        RegisterGame(*world);
-        LaunchGame(*world);
+    explicit WindowRun(const std::filesystem::path& dir) {
+        host::GameHost::Options options;
+        options.seed = 3;
+        options.dataDir = dir;
+        options.writesInBackground = true;
+        game = std::make_unique<host::GameHost>(options, host::FrontEnd{&log, nullptr, nullptr, nullptr});
     }
+    engine::World& world() { return game->world(); }
     void Feed(const SDL_Event& event) {
         OutputGeometry output;
         output.width = 540;
         output.height = 960;
         output.view = render::View::Fit(output.width, output.height);
-        feed.Handle(event, *world, output);
+        feed.Handle(event, world(), output);
     }
     void Close() {
-        world->SetFocus(false);
-        world.reset();
+        game->Quit();
+        game.reset();
     }
-    engine::DataFolder folder;
     NoLog log;
-    engine::Services services;
-    std::unique_ptr<engine::World> world;
+    std::unique_ptr<host::GameHost> game;
     EventFeed feed{false};
 };
 
@@ -81,7 +77,7 @@ TEST(WindowStartSave, AFocusLostAmongTheFirstEventsWritesNothing) {
         EXPECT_EQ(ReadText(dir.path() / "saveData.json"), kSave);
         EXPECT_EQ(ReadText(dir.path() / "saveData.json.prev"), kPrevious);
         // The first frame reads the game; the window closing then writes the game it read.
-        run.world->Step(1.0f / 60.0f);
+        run.world().Step(1.0f / 60.0f);
         run.Close();
     }
     EXPECT_EQ(Counter(*ReadText(dir.path() / "saveData.json")), 57);
