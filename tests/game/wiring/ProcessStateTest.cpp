@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "game/board/GridAreaSystem.hpp"
@@ -46,6 +50,34 @@ TEST(ProcessStateTest, EveryEntryHasOneNameAndEveryChannelSaysWhoRaisesAndWhoLis
         EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
     for (const ValueEntry& entry : Values()) EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
 }
+
+#ifdef EPOCHS_SOURCE_DIR
+// The table stays whole: every channel and singleton the game's headers declare is in it.
+TEST(ProcessStateTest, EveryChannelAndSingletonTheGameDeclaresIsListed) {
+    std::set<std::string> listed;
+    for (const ChannelEntry& entry : Channels()) listed.emplace(entry.name);
+    for (const SingletonEntry& entry : Singletons()) listed.emplace(entry.name);
+    const std::regex owner(R"(class (\w+)[^;]*\{)");
+    const std::regex declared(R"(static (?:inline )?(?:engine::Channel<.*>|\w+\*) (\w+)(?: = nullptr)?;)");
+    int found = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(EPOCHS_SOURCE_DIR "/src/game")) {
+        if (file.path().extension() != ".hpp") continue;
+        std::ifstream in(file.path());
+        std::string className;
+        for (std::string line; std::getline(in, line);) {
+            std::smatch match;
+            if (std::regex_search(line, match, owner)) className = match[1];
+            if (!std::regex_search(line, match, declared) || line.find("T*") != std::string::npos) continue;
+            const std::string name = className + "::" + match[1].str();
+            if (name.ends_with("::haptics")) continue;  // a value, listed with the values
+            ++found;
+            EXPECT_TRUE(listed.contains(name)) << name << " in " << file.path();
+        }
+    }
+    // The handlers of the outside services share one template's pointer, one per handler.
+    EXPECT_EQ(found + 7, static_cast<int>(listed.size()));
+}
+#endif
 
 TEST(ProcessStateTest, AWorldThatEndsMidMoveLeavesNoSingletonNorSubscriberBehind) {
     TempFolder folder;
