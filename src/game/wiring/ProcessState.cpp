@@ -22,7 +22,9 @@
 #include "game/presentation/DamageEffectManager.hpp"
 #include "game/presentation/HapticManager.hpp"
 #include "game/presentation/KeyboardPlay.hpp"
+#include "game/presentation/Narrator.hpp"
 #include "game/presentation/PlayerSettings.hpp"
+#include "game/presentation/SettingsButton.hpp"
 #include "game/services/AdMediationHandler.hpp"
 #include "game/services/AnalyticsSink.hpp"
 #include "game/services/AttributionHandler.hpp"
@@ -40,6 +42,7 @@
 #include "game/skills/SkillPopup.hpp"
 #include "game/tutorial/FirstTutorial.hpp"
 #include "game/tutorial/GifTutorialManager.hpp"
+#include "game/tutorial/LessonReplay.hpp"
 
 namespace epochs::wiring {
 
@@ -77,6 +80,8 @@ const std::array kChannels = {
     Channel<GridSystem::LockGridAction>("GridSystem::LockGridAction", "int x, int y, object",
                                         "GridAreaSystem (a lock object) when it starts",
                                         "GridSystem::LockGrid"),
+    Channel<GridSystem::MergedAction>("GridSystem::MergedAction", "merged card, int count, int value",
+                                      "each merge (GridSystemMerge)", "Narrator (says the merge)"),
     Channel<ResourceSystem::ThisGridEmptyAction>("ResourceSystem::ThisGridEmptyAction", "cell record",
                                                  "the refill (GridSystemRefill)",
                                                  "ResourceSystem::ThisGridEmpty"),
@@ -142,6 +147,7 @@ const std::array kSingletons = {
     Singleton<GameRestartBar::Instance>("GameRestartBar::Instance"),
     Singleton<GameDatas::instance>("GameDatas::instance"),
     Singleton<KeyboardPlay::Instance>("KeyboardPlay::Instance"),
+    Singleton<Narrator::Instance>("Narrator::Instance"),
     Singleton<EventHandler::Instance>("EventHandler::Instance"),
     Singleton<InitSdks::Instance>("InitSdks::Instance"),
     Singleton<AttributionHandler::Instance>("AttributionHandler::Instance"),
@@ -171,6 +177,12 @@ const std::array kValues = {
                [] { return HapticManager::haptics == nullptr; }, [] { HapticManager::haptics = nullptr; }},
     ValueEntry{"SkillCard::InPlay", "empty", [] { return SkillCard::InPlay().empty(); },
                [] { SkillCard::ForgetInPlay(); }},
+    ValueEntry{"KeyboardPlay::carried", "none", [] { return !KeyboardPlay::carried.has_value(); },
+               [] { KeyboardPlay::carried.reset(); }},
+    ValueEntry{"SettingsButton::reopenOnce", "false", [] { return !SettingsButton::reopenOnce; },
+               [] { SettingsButton::reopenOnce = false; }},
+    ValueEntry{"LessonReplay::kept", "none", [] { return !LessonReplay::kept.has_value(); },
+               [] { LessonReplay::kept.reset(); }},
     ValueEntry{"PlayerSettings::Current", "the defaults until the game scene reads settings.json",
                [] { return PlayerSettings::Current() == PlayerSettings{}; },
                [] { PlayerSettings::Current() = PlayerSettings{}; }},

@@ -45,8 +45,8 @@ std::span<const ValueEntry> Values();
 
 // Puts every entry above back as a newly launched app finds it: no singleton, no subscriber, the
 // live record as shipped, no analytics kept or echoed, the local services unstarted. Called with no
-// world alive, before a run's world is made. What the player's system says (language, reduced
-// motion) is the front end's and stays.
+// world alive, before a run's world is made. What the front end says before the start (the system's
+// language and reduced motion, a language named for the run) is the front end's and stays.
 void ResetProcessState();
 
 // The names of the entries that a world leaves behind once it is gone: singletons still set,
