@@ -211,6 +211,16 @@ const CanvasPainter::Layout& CanvasPainter::LayOut(const TextRequest& request) {
             }
         }
     }
+    // A wrapped text whose lines run past its box's foot: smaller letters, never under the smallest, as
+    // the window's painter does.
+    const auto tall = [](const std::vector<render::TextLine>& laid, int em) {
+        return static_cast<int>(laid.size()) * Whole(kFontHeight * static_cast<float>(em));
+    };
+    if (request.wrap && render::Overruns(tall(lines, layout.em), request.box.h)) {
+        layout.em = render::FittedEm(layout.em, request.box.h, tall(lines, layout.em), request.smallestEm,
+                                     [&](int smaller) { return tall(lay(smaller, true), smaller); });
+        lines = lay(layout.em, true);
+    }
     for (const render::TextLine& line : lines) {
         layout.lineWidths.push_back(line.width);
         std::vector<LaidPiece>& pieces = layout.lines.emplace_back();

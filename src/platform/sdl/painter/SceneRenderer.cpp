@@ -117,6 +117,7 @@ void SceneRenderer::LookOf(const DrawItem& item, ItemLook& look) {
             look.textFitted = fit;
             look.textCovered = text_.Bounds(text);
             if (fit) look.textCovered = FitToWidth(text, look.textCovered, g.smallestEm);
+            if (text.wrap) look.textCovered = FitToHeight(text, look.textCovered, g.smallestEm);
         }
         if (look.textCovered.w > 0) {
             Include(look.bounds, look.textCovered);
@@ -144,6 +145,16 @@ SDL_Rect SceneRenderer::FitToWidth(TextLook& text, SDL_Rect covered, int smalles
     if (!Overruns(wrapped.w, text.box.w) && !Overruns(wrapped.h, text.box.h)) return wrapped;
     text.wrap = false;
     fit(0);
+    return covered;
+}
+
+SDL_Rect SceneRenderer::FitToHeight(TextLook& text, SDL_Rect covered, int smallestEm) {
+    if (!Overruns(covered.h, text.box.h)) return covered;
+    text.em = FittedEm(text.em, text.box.h, covered.h, smallestEm, [&](int em) {
+        text.em = em;
+        covered = text_.Bounds(text);
+        return covered.h;
+    });
     return covered;
 }
 

@@ -50,6 +50,9 @@ class SceneRenderer {
     // Shrinks the letters of a text that is wider than its box until it fits, or to `smallestEm` and
     // then into lines; returns what it covers.
     SDL_Rect FitToWidth(TextLook& text, SDL_Rect covered, int smallestEm);
+    // Shrinks the letters of a wrapped text whose lines run past its box's foot until they fit, never
+    // under `smallestEm`; returns what it covers.
+    SDL_Rect FitToHeight(TextLook& text, SDL_Rect covered, int smallestEm);
     void Paint(const ItemLook& look, const SDL_Rect& clip);
     void PaintAll(const SDL_Rect& clip, engine::Color background);
     // The parts of `area` that no sprite touching the painted area from `firstCover` on covers with

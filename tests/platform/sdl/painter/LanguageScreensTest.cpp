@@ -33,9 +33,6 @@ struct Screen {
     const char* script;
     // What the script cannot reach, done after it.
     void (*after)(headless::HeadlessGame&) = nullptr;
-    // Checked in larger text too. Not yet for the screens whose wrapped texts (the lesson's, the
-    // technologies', the end panels' titles) grow more lines than their boxes hold there.
-    bool inLargeText = false;
 };
 
 // The game won: the last technology's panel, as its purchase opens it.
@@ -52,9 +49,11 @@ const std::vector<Screen> kScreens{
     {"lesson", "", "wait 3.2"},
     {"lessonPanel", "", "wait 3.2\ndrag 1 4 1 5\nwait 4"},
     // The war era's banner, the longest era name in most languages.
-    {"eraBanner", "game", "wait 4\nkey T\nwait 4\nkey T\nwait 4\nkey T\nwait 1", nullptr, true},
+    {"eraBanner", "game", "wait 4\nkey T\nwait 4\nkey T\nwait 4\nkey T\nwait 1"},
     {"won", "levels", "wait 4", ShowWin},
-    {"settings", "game", "wait 4\nclick Settings\nwait 0.5", nullptr, true},
+    // A card's explanation, the spear's, among the longest of the hand's.
+    {"popup", "game", "wait 4\npress-hand spear\nframes 1\nrelease\nframes 2"},
+    {"settings", "game", "wait 4\nclick Settings\nwait 0.5"},
 };
 
 // A pixel's box, in whole pixels, grown by the soft edge a letter may have past its box.
@@ -121,7 +120,6 @@ TEST_P(LanguageScreens, EveryTextStaysInItsBox) {
     testing::PictureFolder pictures;
     const std::string code = std::string(LanguageCode(language())) + (largeText() ? "-large" : "");
     for (const Screen& screen : kScreens) {
-        if (largeText() && !screen.inLargeText) continue;
         const auto shown = pictures.File(code + "-" + screen.name + ".png");
         const auto bare = pictures.File(code + "-" + screen.name + "-bare.png");
         const std::vector<Box> boxes = Play(screen, shown, bare);
