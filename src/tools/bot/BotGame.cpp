@@ -10,6 +10,7 @@
 #include "game/board/BoardReader.hpp"
 #include "game/board/Dragger.hpp"
 #include "game/board/GridSystem.hpp"
+#include "game/board/Reshuffle.hpp"
 #include "game/economy/SourceManager.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
@@ -175,7 +176,7 @@ class Player {
                 continue;
             if (OpenCloud()) continue;
             // The way out of a jam shows above the board, plain to every player.
-            if (Shown(reshuffle_) && Read([this] { return Shown(reshuffle_); }) &&
+            if (ReshuffleShown() && Read([this] { return ReshuffleShown(); }) &&
                 game_.Click(reshuffle_.name())) {
                 ++record_.reshuffles;
                 continue;
@@ -400,6 +401,13 @@ class Player {
 
     // The free spear's button shows while the hand lacks the spear, and shrinks away once pressed.
     bool FreeSpearShown() { return Shown(freeSpear_) && HandCardObject(SkillName::spear) == nullptr; }
+
+    // The way out of a jam shows while the board is jammed, and shrinks away once pressed.
+    bool ReshuffleShown() {
+        const engine::GameObject* button = reshuffle_.Find(game_.world());
+        const auto* reshuffle = button != nullptr ? button->GetComponent<Reshuffle>() : nullptr;
+        return reshuffle != nullptr && !reshuffle->pressed();
+    }
 
     // A cloud whose level is reached shows its control: more room is always worth having.
     bool OpenCloud() {
