@@ -81,6 +81,7 @@ ReshuffleData ReshuffleData::Load(std::vector<std::string>& problems) {
                            "; the defaults stand");
         return data;
     }
+    ReadWhole(*json, "priceFood", data.priceFood, 1000, problems);
     ReadWhole(*json, "priceRounds", data.priceRounds, 1000, problems);
     ReadWhole(*json, "tries", data.tries, 10000, problems);
     ReadWhole(*json, "cardsCleared", data.cardsCleared, GridSystem::kColumns * GridSystem::kRows, problems);
@@ -89,7 +90,8 @@ ReshuffleData ReshuffleData::Load(std::vector<std::string>& problems) {
 
 int Reshuffle::Price() const {
     const GameDatasScriptable& game = GameDatas::gameDataReso();
-    return std::clamp(data.priceRounds * game.foodExpensePerRound, 0, std::max(0, game.sourceFood));
+    return std::clamp(data.priceFood + data.priceRounds * game.foodExpensePerRound, 0,
+                      std::max(0, game.sourceFood));
 }
 
 bool Reshuffle::Worthwhile() {

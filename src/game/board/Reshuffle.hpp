@@ -13,9 +13,10 @@ namespace epochs {
 
 // The designer's values of the way out of a jammed board, from "Reshuffle".
 struct ReshuffleData {
-    // The price in rounds of the era's food cost: dearer than a wasted round, far cheaper than the
-    // dozens a jam used to cost.
-    int priceRounds = 3;
+    // The price in food: a part that stays and a number of rounds of the era's food cost, dearer than a
+    // wasted round, far cheaper than the dozens a jam used to cost.
+    int priceFood = 2;
+    int priceRounds = 1;
     // Orders drawn before the way out gives up on reshuffling and clears cards instead.
     int tries = 200;
     int cardsCleared = 3;
