@@ -6,7 +6,7 @@
 #include "engine/Drawing.hpp"
 #include "engine/Resources.hpp"
 #include "engine/World.hpp"
-#include "game/board/BoardJam.hpp"
+#include "game/board/BoardReader.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/board/Resource.hpp"
 #include "game/economy/SourceManager.hpp"
@@ -14,6 +14,7 @@
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
 #include "game/presentation/AudioManager.hpp"
+#include "game/rules/Jam.hpp"
 
 namespace epochs {
 
@@ -35,7 +36,7 @@ void ReadWhole(const engine::json::Value& root, const char* key, int& out, int m
 }
 
 // Every card goes to its new cell at once in the board's matrix and its record, and slides there.
-void Deal(const std::array<int, GridSystem::kColumns * GridSystem::kRows>& to) {
+void Deal(const rules::Deal& to) {
     GridSystem& grid = *GridSystem::Instance;
     const auto before = grid.GridMatrix;
     for (std::size_t cell = 0; cell < to.size(); ++cell) {
@@ -96,7 +97,7 @@ int Reshuffle::Price() const {
 
 bool Reshuffle::Worthwhile() {
     return GameDatas::gameDataReso().tutorialComplete && GameStates::gameState == GameStatesEnum::game &&
-           GridSystem::Instance != nullptr && Jammed(ReadJamBoard());
+           GridSystem::Instance != nullptr && rules::Jammed(ReadBoard());
 }
 
 void Reshuffle::Refresh() {
@@ -116,13 +117,13 @@ void Reshuffle::ClickFunc() {
         if (self) self->SetActive(false);
     });
     if (const int price = Price(); price > 0) SourceManager::SourceUpdateAction.Raise(CardType::food, -price);
-    const JamBoard board = ReadJamBoard();
+    const rules::Board board = ReadBoard();
     engine::Random& random = world().random();
     if (const auto order =
-            ShuffledOrder(board, data.tries, [&random](int n) { return random.Range(0, n); })) {
+            rules::ShuffledDeal(board, data.tries, [&random](int n) { return random.Range(0, n); })) {
         Deal(*order);
     } else {
-        for (const auto& [x, y] : CellsToClear(board, data.cardsCleared)) Clear(x, y);
+        for (const auto& [x, y] : rules::CellsToClear(board, data.cardsCleared)) Clear(x, y);
     }
     GridSystem::Instance->BusyPulse();
     if (AudioManager::Instance != nullptr) AudioManager::Instance->SoundPlay(SoundTypes::Woosh);

@@ -15,6 +15,7 @@
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
 #include "game/persistence/SaveSystem.hpp"
+#include "game/rules/Jam.hpp"
 #include "game/skills/SkillActiveControl.hpp"
 #include "game/skills/SkillCard.hpp"
 #include "game/skills/SkillManager.hpp"
@@ -22,7 +23,6 @@
 #include "game/tutorial/TutorialButton.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "platform/headless/Settle.hpp"
-#include "tools/bot/Jam.hpp"
 #include "tools/bot/WatchedControl.hpp"
 
 namespace epochs::bot {
@@ -291,7 +291,7 @@ class Player {
         if (roundNoted_ == record_.rounds) return;
         roundNoted_ = record_.rounds;
         for (const HandCard& card : LookHand()) ++record_.skillRoundsHeld[std::string(ToString(card.skill))];
-        if (!Jammed(view)) return;
+        if (!rules::Jammed(view)) return;
         jamStreak_ = jamNoted_ == record_.rounds - 1 ? jamStreak_ + 1 : 1;
         jamNoted_ = record_.rounds;
         ++record_.jammedRounds;

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "game/rules/Jam.hpp"
 #include "game/scene/EffectsData.hpp"
 #include "tools/bot/CasualPlay.hpp"
-#include "tools/bot/Jam.hpp"
 
 namespace epochs::bot {
 
@@ -205,7 +205,7 @@ std::optional<Move> Policy::ChooseMove(const BoardView& board) {
     // A full board brings no new card, and with no merge to make, the move that only leaves good pairs
     // can keep it jammed round after round while food runs out: look one move further, for the move
     // that sets up the best merge after it. The lookahead player always does.
-    const bool deeper = kind_ == PolicyKind::lookahead || Jammed(board);
+    const bool deeper = kind_ == PolicyKind::lookahead || rules::Jammed(board);
     const Move* best = nullptr;
     double bestScore = 0.0;
     for (std::size_t i = 0; i < moves.size(); ++i) {

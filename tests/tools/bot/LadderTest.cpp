@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "game/rules/Jam.hpp"
 #include "support/BotCells.hpp"
 #include "tools/bot/CasualPlay.hpp"
-#include "tools/bot/Jam.hpp"
 #include "tools/bot/Policy.hpp"
 
 namespace epochs::bot {
@@ -86,15 +86,15 @@ TEST(LadderTest, AJamIsAFullBoardWhereNoSingleMoveMerges) {
     board.caps = {9, 60, 9};
     int level = 2;
     for (BoardView::Cell& cell : board.cells) cell = BotCard(CardType::industry, level++);
-    EXPECT_TRUE(Jammed(board));
+    EXPECT_TRUE(rules::Jammed(board));
     board.at(0, 0) = BotCard(CardType::food, 1);
     board.at(1, 0) = BotCard(CardType::food, 1);
     board.at(3, 1) = BotCard(CardType::food, 1);
-    EXPECT_TRUE(Jammed(board)) << "the third is two steps away: no single move merges";
+    EXPECT_TRUE(rules::Jammed(board)) << "the third is two steps away: no single move merges";
     board.at(3, 1).movement = 2;
-    EXPECT_FALSE(Jammed(board)) << "with a reach of 2 it completes the row";
+    EXPECT_FALSE(rules::Jammed(board)) << "with a reach of 2 it completes the row";
     board.at(3, 1) = {};
-    EXPECT_FALSE(Jammed(board)) << "a free cell takes the next card";
+    EXPECT_FALSE(rules::Jammed(board)) << "a free cell takes the next card";
 }
 
 TEST(LadderTest, TheLookaheadPlayerFindsTheMoveThatSetsUpAMergeOnAnOpenBoardToo) {
