@@ -49,7 +49,8 @@ std::vector<std::string> Lines(const std::string& text) {
 
 TEST(ToolCommandsTest, BadBotAndReplayArgumentsSayWhatIsWrong) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{"bot", "--policy", "clever"}, "--policy is careless, casual, greedy, lookahead or random, got 'clever'"},
+        {{"bot", "--policy", "clever"},
+         "--policy is careless, casual, greedy, lookahead or random, got 'clever'"},
         {{"bot", "--games", "0"}, "--games takes a whole number from 1 to 100000, got '0'"},
         {{"bot", "--max-rounds", "-3"}, "--max-rounds takes a whole number of 1 or more, got '-3'"},
         {{"bot", "--seed", "x"}, "--seed takes a whole number, got 'x'"},
