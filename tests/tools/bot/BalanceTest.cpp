@@ -22,7 +22,7 @@ std::vector<GameRecord> PlayAll(PolicyKind policy, std::initializer_list<std::ui
     return games;
 }
 
-TEST(BalanceTest, ASensiblePlayerWinsAndRandomPlayDoesNot) {
+TEST(BalanceTest, ASensiblePlayerWinsAndRandomOrCarelessPlayDoesNot) {
     const std::vector<GameRecord> greedy = PlayAll(PolicyKind::greedy, {1, 2, 3});
     const Summary summary = Summarize(greedy);
     EXPECT_GE(summary.wins, 2) << ReportText(greedy, "greedy");
@@ -34,6 +34,8 @@ TEST(BalanceTest, ASensiblePlayerWinsAndRandomPlayDoesNot) {
     }
     const std::vector<GameRecord> random = PlayAll(PolicyKind::random, {1});
     EXPECT_EQ(Summarize(random).wins, 0) << ReportText(random, "random");
+    const std::vector<GameRecord> careless = PlayAll(PolicyKind::careless, {1, 2});
+    EXPECT_EQ(Summarize(careless).wins, 0) << ReportText(careless, "careless");
 }
 
 }  // namespace
