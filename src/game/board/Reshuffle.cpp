@@ -96,8 +96,16 @@ int Reshuffle::Price() const {
 }
 
 bool Reshuffle::Worthwhile() {
-    return GameDatas::gameDataReso().tutorialComplete && GameStates::gameState == GameStatesEnum::game &&
-           GridSystem::Instance != nullptr && rules::Jammed(ReadBoard());
+    if (!GameDatas::gameDataReso().tutorialComplete || GameStates::gameState != GameStatesEnum::game ||
+        GridSystem::Instance == nullptr)
+        return false;
+    // A free cell is no jam. Asked every frame, and most frames find one: then no card is read.
+    for (int x = 0; x < GridSystem::kColumns; ++x) {
+        for (int y = 0; y < GridSystem::kRows; ++y) {
+            if (GridSystem::Instance->CellObject(x, y) == nullptr) return false;
+        }
+    }
+    return rules::Jammed(ReadBoard());
 }
 
 void Reshuffle::Refresh() {
