@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/presentation/CardLook.hpp"
+#include "game/rules/SkillRules.hpp"
 #include "game/tutorial/HintFrames.hpp"
 #include "platform/drawing/IconShapes.hpp"
 
@@ -122,81 +123,57 @@ Icon Finger(const Library& library, Point2 tip, bool pressing) {
     return finger;
 }
 
+// The loop tells what the skill's row of the rules' table says it does, with the row's numbers.
 Story StoryOf(SkillName skill) {
+    const rules::SkillRule& rule = rules::RuleOf(skill);
     Story story;
     auto& b = story.before;
     auto& a = story.after;
     const int tc = kTargetColumn;
     const int tr = kTargetRow;
     // A few cards around the target, so the picture reads as a board in play.
-    const auto scenery = [](Cells& cells) {
-        cells[0][2] = CardOnBoard{CardType::food, 1};
-        cells[4][0] = CardOnBoard{CardType::human, 1};
-        cells[3][2] = CardOnBoard{CardType::industry, 1};
-    };
-    scenery(b);
-    switch (skill) {
-        case SkillName::spear:
-            b[tc][tr] = CardOnBoard{CardType::beast};
-            story.gain = "food";
+    b[0][2] = CardOnBoard{CardType::food, 1};
+    b[4][0] = CardOnBoard{CardType::human, 1};
+    b[3][2] = CardOnBoard{CardType::industry, 1};
+    // Where the obstacles stand; the hunt for every beast finds two more beside the target.
+    std::vector<std::pair<int, int>> cleared{{tc, tr}};
+    switch (rule.effect) {
+        case rules::Effect::place:
             break;
-        case SkillName::gunpower:
-            b[tc][tr] = b[0][0] = b[4][2] = CardOnBoard{CardType::beast};
-            story.gain = "food";
+        case rules::Effect::levelUp:
+            b[tc][tr] = CardOnBoard{rule.kind, rule.level - 1};
             break;
-        case SkillName::radioresistance:
-            b[tc][tr] = CardOnBoard{CardType::warBlock};
-            story.gain = "human";
+        case rules::Effect::removeEveryBeast:
+            cleared.insert(cleared.end(), {{0, 0}, {4, 2}});
+            [[fallthrough]];
+        case rules::Effect::removeBeast:
+        case rules::Effect::removeWarBlock:
+            for (const auto& [c, r] : cleared)
+                b[c][r] = CardOnBoard{rule.effect == rules::Effect::removeWarBlock ? CardType::warBlock
+                                                                                   : CardType::beast};
+            story.gain = ToString(rule.kind).data();
             break;
-        case SkillName::wheel:
-        case SkillName::train:
-        case SkillName::plane: {
+        case rules::Effect::movement:
             b[tc][tr] = CardOnBoard{CardType::food, 1};
-            story.reach = skill == SkillName::wheel ? 2 : skill == SkillName::train ? 3 : kColumns + kRows;
-            story.moveTo = skill == SkillName::wheel   ? std::pair{0, 1}
-                           : skill == SkillName::train ? std::pair{4, 0}
-                                                       : std::pair{0, 0};
-            break;
-        }
-        default:
+            // Past the small board's span a range shows as the whole board.
+            story.reach = std::min(rule.movement, kColumns + kRows);
+            story.moveTo = rule.hintMoveTo;
             break;
     }
     a = b;
-    switch (skill) {
-        case SkillName::spear:
-        case SkillName::radioresistance:
-            a[tc][tr].reset();
+    switch (rule.effect) {
+        case rules::Effect::place:
+            a[tc][tr] = CardOnBoard{rule.kind, std::max(rule.level, 1)};
             break;
-        case SkillName::gunpower:
-            a[tc][tr].reset();
-            a[0][0].reset();
-            a[4][2].reset();
+        case rules::Effect::levelUp:
+            a[tc][tr] = CardOnBoard{rule.kind, rule.level};
             break;
-        case SkillName::religious:
-            a[tc][tr] = CardOnBoard{CardType::wonders};
+        case rules::Effect::removeBeast:
+        case rules::Effect::removeEveryBeast:
+        case rules::Effect::removeWarBlock:
+            for (const auto& [c, r] : cleared) a[c][r].reset();
             break;
-        case SkillName::rocket:
-            a[tc][tr] = CardOnBoard{CardType::rocketCard};
-            break;
-        case SkillName::fertilizer:
-            a[tc][tr] = CardOnBoard{CardType::food, 3};
-            break;
-        case SkillName::seed:
-            a[tc][tr] = CardOnBoard{CardType::food, 1};
-            break;
-        case SkillName::craft:
-            b[tc][tr] = CardOnBoard{CardType::food, 1};
-            a[tc][tr] = CardOnBoard{CardType::food, 2};
-            break;
-        case SkillName::currency:
-            b[tc][tr] = CardOnBoard{CardType::industry, 2};
-            a[tc][tr] = CardOnBoard{CardType::industry, 3};
-            break;
-        case SkillName::mechanization:
-            b[tc][tr] = CardOnBoard{CardType::human, 3};
-            a[tc][tr] = CardOnBoard{CardType::human, 4};
-            break;
-        default:
+        case rules::Effect::movement:
             break;
     }
     return story;
