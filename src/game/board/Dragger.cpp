@@ -63,9 +63,9 @@ void Dragger::OnPointerDown() {
     if (!MayLift()) return;
     const engine::Vec3 pointer = world().input().pointerPosition();
     if (GridSystem::MatchActive) {
-        pressWaiting_ = true;
-        waitingPress_ = pointer;
-        StartCoroutine(LiftWhenFree());
+        hold_.AwaitBoard(
+            *this, pointer, [this] { return MayLift(); },
+            [this](engine::Vec3 pressedAt) { Lift(pressedAt); });
         return;
     }
     Lift(pointer);
@@ -79,41 +79,23 @@ void Dragger::Lift(engine::Vec3 pressedAt) {
     GridAreaSystem::AreaShowerAction.Raise(gridObject->gridX, gridObject->gridY, gridObject->movement);
 }
 
-engine::Co Dragger::LiftWhenFree() {
-    co_await engine::Until{[this] { return !pressWaiting_ || !GridSystem::MatchActive; }};
-    if (!pressWaiting_) co_return;
-    pressWaiting_ = false;
-    // Counted from where the finger went down, so a finger that has moved on drags the card at once.
-    if (MayLift()) Lift(waitingPress_);
-}
-
 engine::Co Dragger::Nudge() {
     engine::GameObject& card = root();
     // A card still sliding or popping in shows its nudge once it is still, never mixed into that motion.
     co_await engine::Until{[this] { return world().tweens().ActiveCount(root()) == 0; }};
     if (Lifted() || !gridObject || !gridObject->obj) co_return;
-    world().tweens().PunchScale(card, card.localScale() * kNudgeGrowth, kNudgeTime, 2, 0.5f);
+    world().tweens().PunchScale(card, card.localScale() * CardHold::kNudgeGrowth, CardHold::kNudgeTime, 2,
+                                0.5f);
 }
 
 void Dragger::OnPointerDrag() {
     if (!Lifted()) return;
     CancelInvoke(&Dragger::SortFix);
-    const engine::Vec3 pointer = world().input().pointerPosition();
-    const float dx = pointer.x - mouseDownPos.x;
-    const float dy = pointer.y - mouseDownPos.y;
-    if (dx * dx + dy * dy > kFollowThreshold * kFollowThreshold) {
-        dragControl = true;
-    } else if (!dragControl) {
-        return;
-    }
-    const engine::Vec3 old = root().position();
-    const engine::Vec3 target{pointer.x, pointer.y, 0.0f};
-    root().setPosition(old + (target - old) * kFollowRate);
+    CardHold::Follow(root(), mouseDownPos, world().input().pointerPosition(), dragControl);
 }
 
 void Dragger::OnPointerUp() {
-    if (pressWaiting_) {
-        pressWaiting_ = false;
+    if (hold_.LetGo()) {
         StartCoroutine(Nudge());
         return;
     }
@@ -122,7 +104,7 @@ void Dragger::OnPointerUp() {
 
 void Dragger::OnPointerCancel() {
     // A press still waiting for the board lifts nothing, and is no tap to nudge for.
-    pressWaiting_ = false;
+    hold_.LetGo();
     if (gridObject) Drop(gridObject->gridPos);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Component.hpp"
 #include "engine/Coroutine.hpp"
 #include "engine/Math.hpp"
+#include "game/board/CardHold.hpp"
 #include "game/model/GridObj.hpp"
 
 namespace engine {
@@ -21,12 +22,7 @@ class Dragger : public engine::Component {
     // The sorting orders of a card root: the lifted order also marks an accepted press.
     static constexpr int kRestingOrder = 0;
     static constexpr int kLiftedOrder = 18;
-    static constexpr float kLiftScale = 1.2f;
-    static constexpr float kFollowThreshold = 0.15f;
-    static constexpr float kFollowRate = 0.9f;
-    // The nudge of a press the busy board could not take: how much the card swells, and for how long.
-    static constexpr float kNudgeGrowth = 0.12f;
-    static constexpr float kNudgeTime = 0.25f;
+    static constexpr float kLiftScale = CardHold::kLiftScale;
 
     engine::Vec3 mouseDownPos;  // only x and y are used
     GridObjPtr gridObject;
@@ -53,12 +49,9 @@ class Dragger : public engine::Component {
     // The press may lift the card now: the state lets the player act and the card can move.
     bool MayLift() const;
     void Lift(engine::Vec3 pressedAt);
-    engine::Co LiftWhenFree();
     engine::Co Nudge();
 
-    // A press the busy board has not taken yet, with where the finger went down.
-    bool pressWaiting_ = false;
-    engine::Vec3 waitingPress_;
+    CardHold hold_;
 };
 
 }  // namespace epochs

@@ -52,9 +52,9 @@ void SkillDragger::OnPointerDown() {
     if (!StateLetsPlay()) return;
     const engine::Vec3 pointer = world().input().pointerPosition();
     if (GridSystem::MatchActive) {
-        pressWaiting_ = true;
-        waitingPress_ = pointer;
-        StartCoroutine(LiftWhenFree());
+        hold_.AwaitBoard(
+            *this, pointer, [this] { return StateLetsPlay(); },
+            [this](engine::Vec3 pressedAt) { Lift(pressedAt); });
         return;
     }
     Lift(pointer);
@@ -70,40 +70,25 @@ void SkillDragger::Lift(engine::Vec3 pressedAt) {
     }
 }
 
-engine::Co SkillDragger::LiftWhenFree() {
-    co_await engine::Until{[this] { return !pressWaiting_ || !GridSystem::MatchActive; }};
-    if (!pressWaiting_) co_return;
-    pressWaiting_ = false;
-    if (StateLetsPlay()) Lift(waitingPress_);
-}
-
 void SkillDragger::OnPointerDrag() {
     if (!Held()) return;
-    const engine::Vec3 pointer = world().input().pointerPosition();
-    const float dx = pointer.x - mouseDownPos.x;
-    const float dy = pointer.y - mouseDownPos.y;
-    if (dragControl || dx * dx + dy * dy > kFollowThreshold * kFollowThreshold) {
-        dragControl = true;
-        const engine::Vec3 from = card().position();
-        const engine::Vec3 to{pointer.x, pointer.y, 0.0f};
-        card().setPosition(from + (to - from) * kFollowRate);
-    }
+    CardHold::Follow(card(), mouseDownPos, world().input().pointerPosition(), dragControl);
     card().setLocalScale(firstScale * kLiftScale);
 }
 
 void SkillDragger::OnPointerUp() {
-    if (pressWaiting_) {
-        pressWaiting_ = false;
+    if (hold_.LetGo()) {
         // A card still gliding in the hand would fight the nudge over its scale: it shows none then.
         if (world().tweens().ActiveCount(card()) == 0)
-            nudge_ = world().tweens().PunchScale(card(), firstScale * kNudgeGrowth, kNudgeTime, 2, 0.5f);
+            nudge_ = world().tweens().PunchScale(card(), firstScale * CardHold::kNudgeGrowth,
+                                                 CardHold::kNudgeTime, 2, 0.5f);
         return;
     }
     Let(true);
 }
 
 void SkillDragger::OnPointerCancel() {
-    pressWaiting_ = false;
+    hold_.LetGo();
     Let(false);
 }
 

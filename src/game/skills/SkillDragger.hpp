@@ -8,6 +8,7 @@
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Tween.hpp"
+#include "game/board/CardHold.hpp"
 
 namespace engine {
 class SortingGroup;
@@ -21,12 +22,8 @@ namespace epochs {
 // down, and a finger lifted before that gives the card a small nudge.
 class SkillDragger : public engine::Component {
   public:
-    static constexpr float kLiftScale = 1.2f;
-    static constexpr float kFollowThreshold = 0.15f;
-    static constexpr float kFollowRate = 0.9f;
+    static constexpr float kLiftScale = CardHold::kLiftScale;
     static constexpr float kScaleSettleDelay = 0.5f;
-    static constexpr float kNudgeGrowth = 0.12f;
-    static constexpr float kNudgeTime = 0.25f;
 
     // The card's release event, wired in the scene to its skill.
     std::function<void()> clickEvent;
@@ -54,10 +51,8 @@ class SkillDragger : public engine::Component {
     engine::GameObject& card() const;
     bool StateLetsPlay() const;
     void Lift(engine::Vec3 pressedAt);
-    engine::Co LiftWhenFree();
 
-    bool pressWaiting_ = false;
-    engine::Vec3 waitingPress_;
+    CardHold hold_;
     // Ended at the next lift, so that it never leaves the card between its two scales.
     engine::Tween nudge_;
 };

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <functional>
+
+#include "engine/Component.hpp"
+#include "engine/Coroutine.hpp"
+#include "engine/Math.hpp"
+
+namespace epochs {
+
+// How a finger holds a card, the same for the board's cards and the hand's skill cards: how much a
+// lifted card grows, how far the finger goes before the card follows and how closely it then trails,
+// the nudge of a press the busy board could not take, and that press while it waits.
+class CardHold {
+  public:
+    static constexpr float kLiftScale = 1.2f;
+    static constexpr float kFollowThreshold = 0.15f;
+    static constexpr float kFollowRate = 0.9f;
+    static constexpr float kNudgeGrowth = 0.12f;
+    static constexpr float kNudgeTime = 0.25f;
+
+    // A press the busy board cannot take yet is never lost without a sign: `lift` runs, with where the
+    // finger went down, as soon as the board is free, if the finger is still down and `mayLift` still
+    // holds then. The wait is a timed sequence on `host` and ends with it.
+    void AwaitBoard(engine::Component& host, engine::Vec3 pressedAt, std::function<bool()> mayLift,
+                    std::function<void(engine::Vec3)> lift);
+    // The finger came up or the touch was taken: whether a press was still waiting, so nothing lifted.
+    bool LetGo();
+
+    // One frame of a held card under the finger: once the finger has moved past the threshold from
+    // where it went down, the card trails it for the rest of the hold, even back within the threshold.
+    static void Follow(engine::GameObject& card, engine::Vec3 pressedAt, engine::Vec3 pointer,
+                       bool& following);
+
+  private:
+    engine::Co LiftWhenFree(std::function<bool()> mayLift, std::function<void(engine::Vec3)> lift);
+
+    bool pressWaiting_ = false;
+    engine::Vec3 waitingPress_;
+};
+
+}  // namespace epochs
