@@ -10,7 +10,7 @@ namespace epochs {
 
 void BuildReshuffle(engine::World& world, const UiTexts& texts, std::vector<std::string>& problems) {
     // Left of the free-spear button, which may show at the same time, and clear of the level badge.
-    auto& button = ui::MakeButton(world, "Reshuffle", nullptr, {-0.5f, 3.66f, 0.0f}, {2.7f, 0.5f, 0.0f}, "",
+    auto& button = ui::MakeButton(world, "Reshuffle", nullptr, {-0.55f, 3.66f, 0.0f}, {2.4f, 0.6f, 0.0f}, "",
                                   {}, {236, 112, 64, 255});
     auto& look = *button.GetComponent<engine::Sprite>();
     look.textSize = 0.16f;

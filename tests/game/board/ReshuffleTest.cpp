@@ -43,7 +43,7 @@ TEST_F(ReshuffleScene, AJammedBoardShowsTheWayOutWhichDealsTheCardsAnewForItsFoo
     ASSERT_TRUE(rules::Jammed(ReadBoard()));
     const engine::GameObject* button = world().Find("Reshuffle");
     ASSERT_NE(button, nullptr) << "the jam shows its way out";
-    EXPECT_EQ(button->GetComponent<engine::Sprite>()->text, "No merge left? Reshuffle the cards for 3 food");
+    EXPECT_EQ(button->GetComponent<engine::Sprite>()->text, "No merge left? Reshuffle for 3 food");
     auto cards = testing::CardsOnBoard();
     Run("click Reshuffle");
     Run("click Reshuffle");
@@ -72,7 +72,7 @@ TEST_F(ReshuffleScene, TheWayOutNeverTakesMoreFoodThanThereIs) {
     FillJammed();
     ASSERT_NE(world().Find("Reshuffle"), nullptr);
     EXPECT_EQ(world().Find("Reshuffle")->GetComponent<engine::Sprite>()->text,
-              "No merge left? Reshuffle the cards for 2 food");
+              "No merge left? Reshuffle for 2 food");
     Run("click Reshuffle");
     game->Wait(2.0);
     EXPECT_EQ(data().sourceFood, 0) << "food never goes below zero through it, which would lose the game";
