@@ -11,6 +11,7 @@
 #include "game/model/StaticDelay.hpp"
 #include "game/presentation/AudioManager.hpp"
 #include "game/presentation/HapticManager.hpp"
+#include "game/rules/Merge.hpp"
 
 namespace epochs {
 
@@ -20,7 +21,6 @@ constexpr float kGatherDelay = 0.4f;
 constexpr float kAbsorbTime = 0.4f;
 constexpr float kVanishDelay = 0.01f;
 constexpr float kSoundSpacing = 0.05f;
-constexpr int kMergeSize = 3;
 constexpr int kAbsorbingOrder = 10;
 }  // namespace
 
@@ -34,7 +34,7 @@ void GridSystem::ScanGrid(const GridObjPtr& gridObject) {
     // The group is fixed now, so a scan that cannot merge has nothing to wait for. Its sequence would
     // only pulse the busy flag, and the pulses of a restored board's cards would follow one another
     // for a quarter second each: a full board would refuse the player for twelve seconds.
-    if (scan->sameGrids.size() < kMergeSize) return;
+    if (scan->sameGrids.size() < rules::kMergeSize) return;
     StartCoroutine(MatchCard(std::move(scan)));
 }
 
@@ -124,9 +124,8 @@ engine::Co GridSystem::MatchCard(std::shared_ptr<MatchScan> scan) {
 
     const GridObjPtr& main = scan->gridObject;
     const GameDatasScriptable& data = GameDatas::gameDataReso();
-    int value = scan->sameGridCount * main->cardLevel;
-    if (main->cardType == CardType::human) value += data.extraCulturePassive;
-    if (main->cardType == CardType::food) value += data.extraFoodPassive;
+    const int value = rules::MergeValue(main->cardType, scan->sameGridCount, main->cardLevel,
+                                        data.extraFoodPassive, data.extraCulturePassive);
     CollectEffectManager::EffectPlayAction.Raise(main->cardType, value, main->gridPos);
     SourceManager::SourceUpdateAction.Raise(main->cardType, value);
     EmptyGridControlAction.Raise(1);
