@@ -13,6 +13,7 @@
 #include "app/Options.hpp"
 #include "app/RecordFile.hpp"
 #include "app/ReplayCommand.hpp"
+#include "game/economy/DailyGame.hpp"
 #include "game/language/Catalogue.hpp"
 #include "game/language/LanguageChoice.hpp"
 #include "platform/sdl/SdlWindow.hpp"
@@ -54,6 +55,7 @@ std::string RunUsage() {
            "      --seed=N         the seed of the game's random source (a whole number)\n"
            "      --data-dir=DIR   keep the saved game in DIR\n"
            "      --lang=CODE      the language: en, de, fr, es or pt-BR (else the system's)\n"
+           "      --date=DATE      today for the daily game, as YYYY-MM-DD (else the device's date)\n"
            "      --record=FILE    also write the run's replay (its start and every input) to FILE\n"
            "      --verbose        also write the diagnostic log to standard error\n"
            "  -h, --help           show this help\n"
@@ -76,8 +78,8 @@ std::string RunUsage() {
 
 namespace {
 
-constexpr std::string_view kRunValues[] = {"--seed", "--data-dir", "--fps", "--script",
-                                           "--dump", "--record",   "--lang"};
+constexpr std::string_view kRunValues[] = {"--seed", "--data-dir", "--fps",  "--script",
+                                           "--dump", "--record",   "--lang", "--date"};
 
 }  // namespace
 
@@ -174,6 +176,12 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
                 parsed.error = "--lang takes en, de, fr, es or pt-BR, got '" + value + "'";
                 return parsed;
             }
+        } else if (option == "--date") {
+            command.today = DailyGame::ParseDate(value);
+            if (!command.today) {
+                parsed.error = "--date takes a date as YYYY-MM-DD from the year 2000 on, got '" + value + "'";
+                return parsed;
+            }
         } else if (option == "--record") {
             command.record = value;
         } else if (option == "--script") {
@@ -243,6 +251,7 @@ int RunEpochs(const std::vector<std::string>& args, std::istream& in, std::ostre
     }
     const Command& command = parsed.command;
     Catalogue::Choose(RunLanguage(command));
+    DailyGame::SetToday(command.today);
     switch (command.mode) {
         case Command::Mode::Help:
             out << Usage();

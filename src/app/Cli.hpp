@@ -30,6 +30,8 @@ struct Command {
     bool developer = false;
     // Over the system's (`LANGUAGE`, `LC_ALL`, `LC_MESSAGES`, `LANG`) when given.
     std::optional<Language> language;
+    // The date the daily game takes (yyyymmdd) over the device's calendar when given.
+    std::optional<int> today;
 };
 
 struct ParsedCommand {
@@ -46,7 +48,6 @@ std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>&
 
 // The language of a window or headless run: the command line's, else the system's.
 Language RunLanguage(const Command& command);
-
 
 // Where the window keeps what it writes, each in its XDG base folder.
 struct Folders {

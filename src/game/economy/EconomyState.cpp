@@ -6,9 +6,11 @@
 #include "engine/Drawing.hpp"
 #include "game/economy/CollectEffectManager.hpp"
 #include "game/economy/CollectInfos.hpp"
+#include "game/economy/GameEndFigures.hpp"
 #include "game/economy/NewEraShower.hpp"
 #include "game/economy/NextEraProgressBar.hpp"
 #include "game/economy/SourceManager.hpp"
+#include "game/presentation/StatisticsScreen.hpp"
 
 namespace epochs {
 
@@ -37,7 +39,8 @@ void ReadPanels(EconomyState& economy, const engine::World& world) {
         sources->newTechAnimator->IsPlaying("NewTechOpen")) {
         economy.panels.emplace_back("TechPanel");
     }
-    for (const char* name : {"LosePanel", "WinPanel", "EraBanner", "RestartBar"}) {
+    for (const char* name :
+         {"LosePanel", "WinPanel", "EraBanner", "RestartBar", "StatisticsPanel", "DailyBar"}) {
         if (world.Find(name) != nullptr) economy.panels.emplace_back(name);
     }
 }
@@ -62,6 +65,35 @@ void ReadGains(EconomyState& economy, const engine::World& world) {
     }
 }
 
+void ReadScore(EconomyState& economy, const engine::World& world) {
+    const GameEndFigures* figures = nullptr;
+    for (const char* name : {"LosePanel", "WinPanel"}) {
+        if (const engine::GameObject* panel = world.Find(name))
+            figures = panel->GetComponent<GameEndFigures>();
+    }
+    if (figures == nullptr) return;
+    const ScoreParts& parts = figures->parts();
+    economy.score = EndScore{parts.era,
+                             parts.technologies,
+                             parts.rounds,
+                             parts.Total(),
+                             TextOf(figures->scoreText),
+                             TextOf(figures->bestScoreText),
+                             TextOf(figures->dailyText)};
+}
+
+void ReadStatistics(EconomyState& economy, const engine::World& world) {
+    const engine::GameObject* panel = world.Find("StatisticsPanel");
+    const auto* screen = panel != nullptr ? panel->GetComponent<StatisticsScreen>() : nullptr;
+    if (screen == nullptr) return;
+    StatisticsShown shown{TextOf(screen->playedText),    TextOf(screen->wonText),
+                          TextOf(screen->bestScoreText), TextOf(screen->fastestWinText),
+                          TextOf(screen->dailyText),     {}};
+    for (std::size_t i = 0; i < shown.bestCards.size(); ++i)
+        shown.bestCards[i] = TextOf(screen->levelTexts[i]);
+    economy.statistics = std::move(shown);
+}
+
 }  // namespace
 
 EconomyState ReadEconomyState(const engine::World& world) {
@@ -71,6 +103,8 @@ EconomyState ReadEconomyState(const engine::World& world) {
     const NextEraProgressBar* bar = NextEraProgressBar::Instance;
     economy.eraProgress = bar != nullptr && bar->fillImg ? bar->fillImg->fill : 0.0f;
     ReadGains(economy, world);
+    ReadScore(economy, world);
+    ReadStatistics(economy, world);
     return economy;
 }
 

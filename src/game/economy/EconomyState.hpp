@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,27 @@ struct GainEffect {
     float y = 0.0f;
 };
 
+// The score of a finished game as its end panel shows it: the parts, their sum, and the panel's lines.
+struct EndScore {
+    int era = 0;
+    int technologies = 0;
+    int rounds = 0;
+    int total = 0;
+    std::string text;
+    std::string best;
+    std::string daily;
+};
+
+// The player's records as the statistics screen shows them.
+struct StatisticsShown {
+    std::string played;
+    std::string won;
+    std::string bestScore;
+    std::string fastestWin;
+    std::string daily;
+    std::array<std::string, 3> bestCards;  // food, industry, human
+};
+
 // What the economy shows now, copied out for readers outside the scene (the dumps, tools and tests).
 struct EconomyState {
     // The counters' texts, the level's and the era's name, as drawn ("" while not built).
@@ -29,6 +52,8 @@ struct EconomyState {
     std::vector<std::string> panels;
     float eraProgress = 0.0f;  // the next era's bar as filled now, 0 to 1
     std::vector<GainEffect> gains;
+    std::optional<EndScore> score;              // while an end panel shows
+    std::optional<StatisticsShown> statistics;  // while the statistics screen shows
 };
 
 EconomyState ReadEconomyState(const engine::World& world);

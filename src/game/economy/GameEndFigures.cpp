@@ -5,7 +5,9 @@
 
 #include "game/board/GridSystem.hpp"
 #include "game/board/Resource.hpp"
+#include "game/economy/DailyGame.hpp"
 #include "game/economy/NewEraShower.hpp"
+#include "game/economy/PlayerRecords.hpp"
 #include "game/language/Catalogue.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/presentation/CardLook.hpp"
@@ -54,12 +56,15 @@ int GameEndFigures::BestLevelOnBoard(CardType kind) {
 void GameEndFigures::OnEnable() {
     GameDatasScriptable& data = GameDatas::gameDataReso();
     KeepBest(data);
+    const Catalogue& texts = Catalogue::Current();
     Show(eraText, NewEraShower::EraName(Clamped(data.activeEra)));
     Show(roundsText, std::to_string(data.roundsPlayed));
     Show(technologiesText, std::to_string(data.activeUpgradeLevel));
     constexpr std::array<CardType, 3> kKinds{CardType::food, CardType::industry, CardType::human};
+    std::array<int, 3> levels{};
     for (std::size_t i = 0; i < kKinds.size(); ++i) {
         const int level = BestLevelOnBoard(kKinds[i]);
+        levels[i] = level;
         if (const auto& card = levelCards[i]) DecorateCard(*card, kKinds[i], std::max(level, 1));
         if (const auto& badge = levelTexts[i]; badge && levelBadgeSide > 0.0f) {
             badge->size = {levelBadgeSide, levelBadgeSide, 0.0f};
@@ -67,7 +72,26 @@ void GameEndFigures::OnEnable() {
         }
         Show(levelTexts[i], level > 0 ? std::to_string(level) : "-");
     }
-    Show(bestText, Fill(Catalogue::Current().Counted("bestResult", data.bestTechnologies),
+    parts_ = ScoreOf(LoadedScoreRules(), data.activeEra, data.activeUpgradeLevel, data.roundsPlayed, won);
+    const int score = parts_.Total();
+    // A game reopened on its end panel was counted before; it still holds the best if it set it.
+    const bool counted = data.gameCounted;
+    const bool newBest = PlayerRecords::FinishGame(data, won, score, levels) ||
+                         (counted && score > 0 && score == data.bestScore);
+    Show(eraPoints, "+" + std::to_string(parts_.era));
+    Show(technologiesPoints, "+" + std::to_string(parts_.technologies));
+    Show(roundsPoints, "+" + std::to_string(parts_.rounds));
+    Show(scoreText, std::to_string(score));
+    Show(bestScoreText, Fill(texts.Text(newBest ? "newBestScore" : "bestScore"),
+                             {{"score", std::to_string(data.bestScore)}}));
+    Show(dailyText,
+         data.dailyDate == 0
+             ? std::string()
+             : Fill(texts.Text("dailyBest"),
+                    {{"date", DailyGame::DateText(data.dailyDate)},
+                     {"score",
+                      std::to_string(data.dailyBestDate == data.dailyDate ? data.dailyBestScore : score)}}));
+    Show(bestText, Fill(texts.Counted("bestResult", data.bestTechnologies),
                         {{"era", NewEraShower::EraName(Clamped(data.bestEra))},
                          {"technologies", std::to_string(data.bestTechnologies)}}));
 }

@@ -17,6 +17,8 @@ class GameRestartBar : public engine::Component {
 
     // A new game: the default record, no lesson, no save file, the game scene loaded afresh.
     void GameReset();
+    // The same, into today's daily game: the cards everyone gets on this date.
+    void StartDailyGame();
     // Closes the panel that holds this bar and plays on.
     void ContinueEra();
 
@@ -26,6 +28,10 @@ class GameRestartBar : public engine::Component {
     void OnDestroy() override {
         if (Instance == this) Instance = nullptr;
     }
+
+  private:
+    // A new game, the daily game of `dailyDate` unless it is 0; the player's records go along.
+    void NewGame(int dailyDate);
 };
 
 }  // namespace epochs

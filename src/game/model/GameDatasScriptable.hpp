@@ -55,6 +55,20 @@ struct GameDatasScriptable {
     // The cloud regions opened in this game, by cloudId. Older files lack it; their clouds are told
     // apart by the level and the saved board as before.
     std::vector<int> openedClouds;
+    // The player's records over all games, after everything above so that older files load as before.
+    // A restart carries them into the new game's record. `gameCounted` says this game's end is already
+    // in them; `dailyDate` names the date whose daily game this is (yyyymmdd, 0 for a game of its own).
+    int bestScore = 0;
+    int gamesPlayed = 0;
+    int gamesWon = 0;
+    int fastestWin = 0;  // the rounds of the fastest won game, 0 before the first win
+    int bestFoodLevel = 0;
+    int bestIndustryLevel = 0;
+    int bestHumanLevel = 0;
+    bool gameCounted = false;
+    int dailyDate = 0;
+    int dailyBestDate = 0;  // the daily game whose best score `dailyBestScore` is
+    int dailyBestScore = 0;
 
     // Turns this record into a fresh game: every member takes the default record's value, the lists
     // copied element by element so that nothing done to this record reaches the default one.
@@ -102,6 +116,17 @@ struct GameDatasScriptable {
         v("bestEra", d.bestEra);
         v("bestTechnologies", d.bestTechnologies);
         v("openedClouds", d.openedClouds);
+        v("bestScore", d.bestScore);
+        v("gamesPlayed", d.gamesPlayed);
+        v("gamesWon", d.gamesWon);
+        v("fastestWin", d.fastestWin);
+        v("bestFoodLevel", d.bestFoodLevel);
+        v("bestIndustryLevel", d.bestIndustryLevel);
+        v("bestHumanLevel", d.bestHumanLevel);
+        v("gameCounted", d.gameCounted);
+        v("dailyDate", d.dailyDate);
+        v("dailyBestDate", d.dailyBestDate);
+        v("dailyBestScore", d.dailyBestScore);
     }
 
     friend bool operator==(const GameDatasScriptable&, const GameDatasScriptable&) = default;

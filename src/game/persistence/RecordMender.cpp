@@ -7,10 +7,12 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_set>
 #include <utility>
 
 #include "game/board/GridSystem.hpp"
+#include "game/economy/DailyGame.hpp"
 #include "game/model/Saturating.hpp"
 
 namespace epochs {
@@ -220,6 +222,21 @@ void MendNumbers(Notes& notes, GameDatasScriptable& record) {
     int bestEra = static_cast<int>(record.bestEra);
     Clamp(notes, "bestEra", bestEra, 0, kEraCount - 1, "the eras");
     record.bestEra = static_cast<Eras>(bestEra);
+    for (auto [name, field] : {std::pair{"bestScore", &record.bestScore},
+                               {"gamesPlayed", &record.gamesPlayed},
+                               {"gamesWon", &record.gamesWon},
+                               {"fastestWin", &record.fastestWin},
+                               {"dailyBestScore", &record.dailyBestScore}}) {
+        Clamp(notes, name, *field, 0, kMostCount, "a count of games, rounds or points");
+    }
+    Clamp(notes, "gamesWon", record.gamesWon, 0, record.gamesPlayed, "the games played");
+    for (auto [name, field] :
+         {std::pair{"dailyDate", &record.dailyDate}, {"dailyBestDate", &record.dailyBestDate}}) {
+        if (*field != 0 && !DailyGame::ParseDate(DailyGame::DateText(*field))) {
+            notes.push_back(std::string(name) + " " + std::to_string(*field) + " is no date: set to 0");
+            *field = 0;
+        }
+    }
     int thresholdsClamped = 0;
     for (int& threshold : record.upgradeLevels) {
         const int clamped = std::clamp(threshold, 0, kMostCount);
@@ -291,6 +308,13 @@ void MendRecord(const GameDatasScriptable& before, GameDatasScriptable& record, 
                record.industryMaxCardLevel, "minIndustryResoLvl", record.minIndustryResoLvl);
     MendLevels(notes, "human", record.resourceHumans.size(), "humanMaxCardLevel", record.humanMaxCardLevel,
                "minHumanResoLvl", record.minHumanResoLvl);
+    for (auto [name, field, templates] :
+         {std::tuple{"bestFoodLevel", &record.bestFoodLevel, record.resourceFoods.size()},
+          {"bestIndustryLevel", &record.bestIndustryLevel, record.resourceIndustries.size()},
+          {"bestHumanLevel", &record.bestHumanLevel, record.resourceHumans.size()}}) {
+        if (templates > 0)
+            Clamp(notes, name, *field, 0, ListBound(templates), "the levels of the card templates");
+    }
     MendThresholds(notes, before, record);
     MendSkills(notes, record);
     MendEra(notes, record);

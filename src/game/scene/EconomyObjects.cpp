@@ -19,8 +19,10 @@
 #include "game/model/GameStates.hpp"
 #include "game/presentation/BackKeyCloser.hpp"
 #include "game/presentation/CardLook.hpp"
+#include "game/scene/PanelPieces.hpp"
 #include "game/scene/ReshuffleObjects.hpp"
 #include "game/scene/SkillObjects.hpp"
+#include "game/scene/StatisticsObjects.hpp"
 #include "game/scene/UiPieces.hpp"
 #include "game/scene/UiTexts.hpp"
 
@@ -34,13 +36,13 @@ constexpr float kCountersY = 4.42f;
 constexpr float kCounterX = 1.78f;
 constexpr float kSecondRowY = 3.66f;
 constexpr float kBarY = 3.28f;
-constexpr int kPanelSorting = 40;
 constexpr int kBannerSorting = 30;
 constexpr float kBannerTime = 3.0f;
-constexpr Vec3 kEndPanelSize{4.6f, 4.6f, 0.0f};
-constexpr Vec3 kPanelButtonSize{1.8f, 0.64f, 0.0f};
-constexpr engine::Color kDestructive{196, 58, 52, 255};
-constexpr engine::Color kDestructiveRim{132, 30, 28, 255};
+constexpr Vec3 kEndPanelSize{4.9f, 6.0f, 0.0f};
+constexpr float kEndButtonsY = -2.32f;
+// The points column of the end panel's figures, right of their values.
+constexpr float kPointsLeft = 1.4f;
+constexpr float kPointsRight = 2.05f;
 constexpr float kBestCardScale = 0.7f;
 // In the small card's own units.
 constexpr float kBestBadgeSide = 0.42f;
@@ -83,75 +85,25 @@ Counter MakeCounter(engine::World& world, const char* name, CardType kind, float
     return {text.GetComponent<engine::Sprite>(), &icon};
 }
 
-// A panel over the board, hidden until its moment, whose restart bar holds the board while it shows and
-// whose scrim keeps every press off the board. Its message is its title, under a medal that says at a
-// glance what happened.
-engine::GameObject& MakePanel(engine::World& world, const char* name, const std::string& message, Vec3 size,
-                              const char* emblem, engine::Color emblemColor, GameRestartBar*& bar) {
-    auto& panel = ui::MakeBox(world, name, nullptr, {0.0f, 0.4f, 0.0f}, size, ui::kPanel);
-    ui::FramePanel(*panel.GetComponent<engine::Sprite>());
-    panel.AddComponent<engine::SortingGroup>().sortingOrder = kPanelSorting;
-    ui::AddScrim(world, panel, true);
-    ui::AddEmblem(world, panel, size.y, emblem, emblemColor);
-    const float titleY = size.y * 0.5f - 0.95f;
-    auto& title = *ui::MakeLabel(world, "Message", &panel, {0.0f, titleY, 0.0f}, {size.x - 0.5f, 1.1f, 0.0f},
-                                 message, 0.36f, ui::kTitle)
-                       .GetComponent<engine::Sprite>();
-    title.wrapText = true;
-    title.boldText = true;
-    auto& controls = world.CreateObject("Controls", &panel);
-    bar = &controls.AddComponent<GameRestartBar>();
-    return panel;
-}
-
-// A button of a panel, above the scrim that catches every other press.
-engine::GameObject& AddPanelButton(engine::World& world, engine::GameObject& panel, const char* name, Vec3 at,
-                                   const std::string& text, std::function<void()> onClick,
-                                   engine::Color color = ui::kButton) {
-    auto& button = ui::MakeButton(world, name, panel.FindChild("Controls"), at, kPanelButtonSize, text,
-                                  std::move(onClick), color);
-    button.GetComponent<engine::Collider>()->order = ui::kPanelControlOrder;
-    return button;
-}
-
-engine::GameObject& AddRestartButton(engine::World& world, engine::GameObject& panel, GameRestartBar& bar,
-                                     const std::string& text, Vec3 at, engine::Color color = ui::kButton) {
-    const engine::Ref<GameRestartBar> target(&bar);
-    return AddPanelButton(
-        world, panel, "Restart", at, text,
-        [target] {
-            if (target) target->GameReset();
-        },
-        color);
-}
-
-// One figure of a finished game: its name at the left, its value at the right.
-engine::Sprite& AddFigure(engine::World& world, engine::GameObject& panel, const std::string& label,
-                          float y) {
-    auto& name = *ui::MakeLabel(world, "FigureName", &panel, {-0.55f, y, 0.0f}, {2.9f, 0.36f, 0.0f}, label,
-                                0.2f, ui::kPaper)
-                      .GetComponent<engine::Sprite>();
-    name.textAlign = engine::Sprite::Align::Left;
-    auto& value = *ui::MakeLabel(world, "FigureValue", &panel, {1.1f, y, 0.0f}, {1.8f, 0.36f, 0.0f}, "",
-                                 0.22f, ui::kPaper)
-                       .GetComponent<engine::Sprite>();
-    value.textAlign = engine::Sprite::Align::Right;
-    value.boldText = true;
-    value.fitText = true;
-    return value;
-}
-
-// The figures of the game that ended, under the panel's title, and the best game so far.
-void AddFigures(engine::World& world, engine::GameObject& panel, const UiTexts& texts) {
+// The figures of the game that ended, under the panel's title: each with the points it earned, the
+// score they make, and the best games so far.
+void AddFigures(engine::World& world, engine::GameObject& panel, const UiTexts& texts, bool won) {
     auto& figures = panel.AddComponent<GameEndFigures>();
+    figures.won = won;
     // The cards are small, their levels' letters not: as large as a phone's smallest, in a badge that
     // holds two digits.
     figures.levelBadgeSide = kBestBadgeSide;
     figures.levelTextSize = kBestLevelTextSize;
-    figures.eraText = &AddFigure(world, panel, texts.Get("figureEra"), 0.62f);
-    figures.roundsText = &AddFigure(world, panel, texts.Get("figureRounds"), 0.24f);
-    figures.technologiesText = &AddFigure(world, panel, texts.Get("figureTechnologies"), -0.14f);
-    auto& levels = *ui::MakeLabel(world, "FigureName", &panel, {-0.55f, -0.56f, 0.0f}, {2.9f, 0.36f, 0.0f},
+    const auto points = [&](float y) -> engine::Sprite& {
+        return ui::AddRightText(world, panel, "FigurePoints", kPointsLeft, kPointsRight, y, 0.2f, ui::kTitle);
+    };
+    figures.eraText = &ui::AddFigure(world, panel, texts.Get("figureEra"), 1.3f);
+    figures.eraPoints = &points(1.3f);
+    figures.technologiesText = &ui::AddFigure(world, panel, texts.Get("figureTechnologies"), 0.92f);
+    figures.technologiesPoints = &points(0.92f);
+    figures.roundsText = &ui::AddFigure(world, panel, texts.Get("figureRounds"), 0.54f);
+    figures.roundsPoints = &points(0.54f);
+    auto& levels = *ui::MakeLabel(world, "FigureName", &panel, {-1.05f, 0.08f, 0.0f}, {2.0f, 0.36f, 0.0f},
                                   texts.Get("figureLevels"), 0.2f, ui::kPaper)
                         .GetComponent<engine::Sprite>();
     levels.textAlign = engine::Sprite::Align::Left;
@@ -159,26 +111,50 @@ void AddFigures(engine::World& world, engine::GameObject& panel, const UiTexts& 
     for (std::size_t i = 0; i < kKinds.size(); ++i) {
         // A small card as the board shows it, of the best level reached.
         auto& card = world.CreateObject("BestCard", &panel);
-        card.setLocalPosition({0.62f + 0.58f * static_cast<float>(i), -0.56f, 0.0f});
+        card.setLocalPosition({0.7f + 0.56f * static_cast<float>(i), 0.08f, 0.0f});
         card.setLocalScale({kBestCardScale, kBestCardScale, 1.0f});
         DecorateCard(card, kKinds[i], 1);
         figures.levelCards[i] = &card;
         figures.levelTexts[i] = card.FindChild("Level")->GetComponent<engine::Sprite>();
     }
-    auto& best = *ui::MakeLabel(world, "BestResult", &panel, {0.0f, -1.06f, 0.0f}, {4.1f, 0.46f, 0.0f}, "",
-                                0.19f, ui::kTitle)
-                      .GetComponent<engine::Sprite>();
-    best.fitText = true;
-    figures.bestText = &best;
+    // The score under a rule, its name at the left and its sum in large letters at the right.
+    ui::MakeBox(world, "ScoreRule", &panel, {0.0f, -0.32f, 0.0f}, {4.1f, 0.025f, 0.0f}, ui::kPanelRim);
+    auto& scoreName = *ui::MakeLabel(world, "ScoreName", &panel, {-1.05f, -0.64f, 0.0f}, {2.0f, 0.5f, 0.0f},
+                                     texts.Get("figureScore"), 0.28f, ui::kTitle)
+                           .GetComponent<engine::Sprite>();
+    scoreName.textAlign = engine::Sprite::Align::Left;
+    scoreName.boldText = true;
+    auto& score = *ui::MakeLabel(world, "Score", &panel, {1.0f, -0.64f, 0.0f}, {2.1f, 0.5f, 0.0f}, "", 0.34f,
+                                 ui::kTitle)
+                       .GetComponent<engine::Sprite>();
+    score.textAlign = engine::Sprite::Align::Right;
+    score.boldText = true;
+    figures.scoreText = &score;
+    const auto line = [&](const char* name, float y) {
+        auto& text =
+            *ui::MakeLabel(world, name, &panel, {0.0f, y, 0.0f}, {4.1f, 0.32f, 0.0f}, "", 0.19f, ui::kPaper)
+                 .GetComponent<engine::Sprite>();
+        return &text;
+    };
+    figures.bestScoreText = line("BestScore", -1.06f);
+    figures.bestText = line("BestResult", -1.38f);
+    figures.bestText->textColor = ui::kTitle;
+    figures.dailyText = line("DailyBest", -1.7f);
 }
 
-// The end of a game: what happened, what it achieved, and a new game.
+// The end of a game: what happened, what it achieved, and a new game, of its own or today's.
 engine::GameObject& MakeEndPanel(engine::World& world, const char* name, const std::string& message,
-                                 const char* emblem, engine::Color emblemColor, const UiTexts& texts) {
+                                 const char* emblem, engine::Color emblemColor, const UiTexts& texts,
+                                 bool won) {
     GameRestartBar* bar = nullptr;
-    auto& panel = MakePanel(world, name, message, kEndPanelSize, emblem, emblemColor, bar);
-    AddFigures(world, panel, texts);
-    AddRestartButton(world, panel, *bar, texts.Get("newGame"), {0.0f, -1.68f, 0.0f});
+    auto& panel = ui::MakePanel(world, name, message, kEndPanelSize, emblem, emblemColor, bar);
+    AddFigures(world, panel, texts, won);
+    ui::AddRestartButton(world, panel, *bar, texts.Get("newGame"), {-1.1f, kEndButtonsY, 0.0f}, ui::kButton,
+                         ui::kWideButtonSize);
+    ui::AddDailyButton(world, panel, *bar, texts.Get("dailyGame"), {1.1f, kEndButtonsY, 0.0f}, ui::kCounter,
+                       ui::kWideButtonSize)
+        .GetComponent<engine::Sprite>()
+        ->textColor = ui::kPaper;
     panel.SetActive(false);
     return panel;
 }
@@ -187,19 +163,15 @@ engine::GameObject& MakeEndPanel(engine::World& world, const char* name, const s
 // Escape or the back key plays on.
 engine::GameObject& MakeRestartDialog(engine::World& world, const UiTexts& texts) {
     GameRestartBar* bar = nullptr;
-    auto& dialog = MakePanel(world, "RestartBar", texts.Get("restartBar"), {4.6f, 3.0f, 0.0f}, "restart",
-                             {58, 66, 92, 255}, bar);
-    auto& restart =
-        AddRestartButton(world, dialog, *bar, texts.Get("restart"), {-1.05f, -0.75f, 0.0f}, kDestructive);
-    auto& restartLook = *restart.GetComponent<engine::Sprite>();
-    restartLook.textColor = ui::kPaper;
-    restartLook.outline = kDestructiveRim;
-    restartLook.outlineWidth = 0.03f;
+    auto& dialog = ui::MakePanel(world, "RestartBar", texts.Get("restartBar"), {4.6f, 3.0f, 0.0f}, "restart",
+                                 {58, 66, 92, 255}, bar);
+    ui::MarkDestructive(ui::AddRestartButton(world, dialog, *bar, texts.Get("restart"),
+                                             {-1.05f, -0.75f, 0.0f}, ui::kDestructive));
     const engine::Ref<GameRestartBar> keepPlaying(bar);
     const auto playOn = [keepPlaying] {
         if (keepPlaying) keepPlaying->ContinueEra();
     };
-    AddPanelButton(world, dialog, "ContinueEra", {1.05f, -0.75f, 0.0f}, texts.Get("continue"), playOn);
+    ui::AddPanelButton(world, dialog, "ContinueEra", {1.05f, -0.75f, 0.0f}, texts.Get("continue"), playOn);
     dialog.FindChild("Controls")->AddComponent<BackKeyCloser>().onBack = playOn;
     dialog.SetActive(false);
     return dialog;
@@ -310,11 +282,13 @@ void BuildEconomyObjects(engine::World& world) {
     sources.newTechAnimator = &BuildSkillObjects(world, texts, problems);
     BuildReshuffle(world, texts, problems);
 
-    auto& lose = MakeEndPanel(world, "LosePanel", texts.Get("losePanel"), "food", {176, 52, 48, 255}, texts);
+    auto& lose =
+        MakeEndPanel(world, "LosePanel", texts.Get("losePanel"), "food", {176, 52, 48, 255}, texts, false);
     sources.gameLosePanel = &lose;
-    auto& win =
-        MakeEndPanel(world, "WinPanel", texts.Get("winPanel"), "gameComplete", {38, 52, 98, 255}, texts);
+    auto& win = MakeEndPanel(world, "WinPanel", texts.Get("winPanel"), "gameComplete", {38, 52, 98, 255},
+                             texts, true);
     sources.gameWinPanel = &win;
+    BuildStatisticsObjects(world, texts);
     auto& restart = MakeRestartDialog(world, texts);
 
     // The way to the restart bar; it opens only over a board in play, never over another panel.

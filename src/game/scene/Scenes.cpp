@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/DailyGame.hpp"
 #include "game/language/LanguageChoice.hpp"
 #include "game/model/BugFixer.hpp"
 #include "game/model/GameDatas.hpp"
@@ -59,6 +60,8 @@ void BuildStartupScene(engine::World& world) {
 void BuildGameScene(engine::World& world) {
     ReadPlayerSettings(world, true);
     world.CreateObject("GameDatas").AddComponent<GameDatas>();
+    // Before any card is dealt: a daily game deals from its date.
+    world.CreateObject("DailySeeder").AddComponent<DailySeeder>();
     HapticManager::haptics = world.services().haptics;
     world.CreateObject("AudioManager").AddComponent<AudioManager>();
     auto& states = world.CreateObject("GameStates");

@@ -6,6 +6,7 @@
 
 #include "engine/Animator.hpp"
 #include "engine/Drawing.hpp"
+#include "game/model/GameStates.hpp"
 #include "game/presentation/SettingsButton.hpp"
 #include "game/scene/UiPieces.hpp"
 #include "game/scene/UiTexts.hpp"
@@ -21,7 +22,7 @@ constexpr int kMenuSorting = 50;
 constexpr Vec3 kButtonAt{2.35f, -4.47f, 0.0f};
 // Above the button, right-aligned with the screen's edge; a row for each setting, its name on the left.
 constexpr float kRowHeight = 0.54f;
-constexpr int kRows = 7;
+constexpr int kRows = 8;
 // The menu's foot stays where it is as rows come: the centre rises half a row for each.
 constexpr Vec3 kMenuAt{1.08f, -2.72f + (kRows - 5) * kRowHeight * 0.5f, 0.0f};
 constexpr Vec3 kMenuSize{3.1f, kRowHeight* kRows + 0.24f, 0.0f};
@@ -150,6 +151,16 @@ void BuildSettingsObjects(engine::World& world) {
     mark.textSize = 0.26f;
     mark.boldText = true;
     mark.textColor = ui::kPaper;
+    Label(world, panel, 7, texts.Get("settingStatistics"));
+    // The statistics screen comes up in the menu's place; never over the lesson, which drives the board.
+    std::vector<engine::GameObject*> screens = world.FindAll("StatisticsPanel", true);
+    const engine::Ref<engine::GameObject> screen(screens.empty() ? nullptr : screens.front());
+    auto& statistics = Toggle(world, "StatisticsButton", panel, 7, [target, screen] {
+        if (!screen || GameStates::gameState == GameStatesEnum::Tutorial) return;
+        if (target) target->SettingClose();
+        screen->SetActive(true);
+    });
+    Icon(world, "StatisticsIcon", statistics, "gameComplete");
     settings.menuContent = &panel;
     for (const std::string& problem : problems) world.LogLine(problem);
 

@@ -46,6 +46,27 @@ void to_json(Value& j, const GainEffect& gain) {
     j["y"] = engine::json::Number(gain.y);
 }
 
+void to_json(Value& j, const EndScore& score) {
+    j = Value::object();
+    j["era"] = score.era;
+    j["technologies"] = score.technologies;
+    j["rounds"] = score.rounds;
+    j["total"] = score.total;
+    j["text"] = score.text;
+    j["best"] = score.best;
+    j["daily"] = score.daily;
+}
+
+void to_json(Value& j, const StatisticsShown& shown) {
+    j = Value::object();
+    j["played"] = shown.played;
+    j["won"] = shown.won;
+    j["bestScore"] = shown.bestScore;
+    j["fastestWin"] = shown.fastestWin;
+    j["daily"] = shown.daily;
+    j["bestCards"] = shown.bestCards;
+}
+
 void to_json(Value& j, const SkillCardState& card) {
     j = Value::object();
     j["name"] = std::string(ToString(card.name));

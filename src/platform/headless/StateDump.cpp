@@ -58,6 +58,8 @@ void PutEconomy(Value& dump, const EconomyState& economy, const SkillState& skil
     dump["panels"] = economy.panels;
     dump["offer"] = skills.offer;
     dump["hand"] = Names(skills.hand);
+    dump["score"] = economy.score ? Value(*economy.score) : Value(nullptr);
+    dump["statistics"] = economy.statistics ? Value(*economy.statistics) : Value(nullptr);
     dump["eraProgress"] = engine::json::FloatNumber(economy.eraProgress);
     if (AnalyticsSink::Cut() > 0) dump["analyticsCut"] = AnalyticsSink::Cut();
     dump["analytics"] = AnalyticsSink::Recorded();
