@@ -39,7 +39,10 @@ constexpr float kBarY = 3.28f;
 constexpr int kBannerSorting = 30;
 constexpr float kBannerTime = 3.0f;
 constexpr Vec3 kEndPanelSize{4.9f, 6.0f, 0.0f};
-constexpr float kEndButtonsY = -2.32f;
+constexpr float kEndButtonsY = -2.36f;
+// Room under the medal for a message of three lines in larger text.
+constexpr float kEndTitleHeight = 1.3f;
+constexpr float kEndTitleSize = 0.3f;
 // The points column of the end panel's figures, right of their values.
 constexpr float kPointsLeft = 1.4f;
 constexpr float kPointsRight = 2.05f;
@@ -97,13 +100,13 @@ void AddFigures(engine::World& world, engine::GameObject& panel, const UiTexts& 
     const auto points = [&](float y) -> engine::Sprite& {
         return ui::AddRightText(world, panel, "FigurePoints", kPointsLeft, kPointsRight, y, 0.2f, ui::kTitle);
     };
-    figures.eraText = &ui::AddFigure(world, panel, texts.Get("figureEra"), 1.3f);
-    figures.eraPoints = &points(1.3f);
-    figures.technologiesText = &ui::AddFigure(world, panel, texts.Get("figureTechnologies"), 0.92f);
-    figures.technologiesPoints = &points(0.92f);
-    figures.roundsText = &ui::AddFigure(world, panel, texts.Get("figureRounds"), 0.54f);
-    figures.roundsPoints = &points(0.54f);
-    auto& levels = *ui::MakeLabel(world, "FigureName", &panel, {-1.05f, 0.08f, 0.0f}, {2.0f, 0.36f, 0.0f},
+    figures.eraText = &ui::AddFigure(world, panel, texts.Get("figureEra"), 1.1f);
+    figures.eraPoints = &points(1.1f);
+    figures.technologiesText = &ui::AddFigure(world, panel, texts.Get("figureTechnologies"), 0.74f);
+    figures.technologiesPoints = &points(0.74f);
+    figures.roundsText = &ui::AddFigure(world, panel, texts.Get("figureRounds"), 0.38f);
+    figures.roundsPoints = &points(0.38f);
+    auto& levels = *ui::MakeLabel(world, "FigureName", &panel, {-1.05f, -0.04f, 0.0f}, {2.0f, 0.36f, 0.0f},
                                   texts.Get("figureLevels"), 0.2f, ui::kPaper)
                         .GetComponent<engine::Sprite>();
     levels.textAlign = engine::Sprite::Align::Left;
@@ -111,22 +114,22 @@ void AddFigures(engine::World& world, engine::GameObject& panel, const UiTexts& 
     for (std::size_t i = 0; i < kKinds.size(); ++i) {
         // A small card as the board shows it, of the best level reached.
         auto& card = world.CreateObject("BestCard", &panel);
-        card.setLocalPosition({0.7f + 0.56f * static_cast<float>(i), 0.08f, 0.0f});
+        card.setLocalPosition({0.7f + 0.56f * static_cast<float>(i), -0.04f, 0.0f});
         card.setLocalScale({kBestCardScale, kBestCardScale, 1.0f});
         DecorateCard(card, kKinds[i], 1);
         figures.levelCards[i] = &card;
         figures.levelTexts[i] = card.FindChild("Level")->GetComponent<engine::Sprite>();
     }
     // The score under a rule, its name at the left and its sum in large letters at the right.
-    ui::MakeBox(world, "ScoreRule", &panel, {0.0f, -0.32f, 0.0f}, {4.1f, 0.025f, 0.0f}, ui::kPanelRim);
-    auto& scoreName = *ui::MakeLabel(world, "ScoreName", &panel, {-1.05f, -0.64f, 0.0f}, {2.0f, 0.5f, 0.0f},
+    ui::MakeBox(world, "ScoreRule", &panel, {0.0f, -0.38f, 0.0f}, {4.1f, 0.025f, 0.0f}, ui::kPanelRim);
+    auto& scoreName = *ui::MakeLabel(world, "ScoreName", &panel, {-1.05f, -0.7f, 0.0f}, {2.0f, 0.5f, 0.0f},
                                      texts.Get("figureScore"), 0.28f, ui::kTitle)
                            .GetComponent<engine::Sprite>();
     scoreName.textAlign = engine::Sprite::Align::Left;
     scoreName.boldText = true;
-    auto& score = *ui::MakeLabel(world, "Score", &panel, {1.0f, -0.64f, 0.0f}, {2.1f, 0.5f, 0.0f}, "", 0.34f,
-                                 ui::kTitle)
-                       .GetComponent<engine::Sprite>();
+    auto& score =
+        *ui::MakeLabel(world, "Score", &panel, {1.0f, -0.7f, 0.0f}, {2.1f, 0.5f, 0.0f}, "", 0.34f, ui::kTitle)
+             .GetComponent<engine::Sprite>();
     score.textAlign = engine::Sprite::Align::Right;
     score.boldText = true;
     figures.scoreText = &score;
@@ -136,10 +139,10 @@ void AddFigures(engine::World& world, engine::GameObject& panel, const UiTexts& 
                  .GetComponent<engine::Sprite>();
         return &text;
     };
-    figures.bestScoreText = line("BestScore", -1.06f);
-    figures.bestText = line("BestResult", -1.38f);
+    figures.bestScoreText = line("BestScore", -1.1f);
+    figures.bestText = line("BestResult", -1.42f);
     figures.bestText->textColor = ui::kTitle;
-    figures.dailyText = line("DailyBest", -1.7f);
+    figures.dailyText = line("DailyBest", -1.74f);
 }
 
 // The end of a game: what happened, what it achieved, and a new game, of its own or today's.
@@ -147,7 +150,8 @@ engine::GameObject& MakeEndPanel(engine::World& world, const char* name, const s
                                  const char* emblem, engine::Color emblemColor, const UiTexts& texts,
                                  bool won) {
     GameRestartBar* bar = nullptr;
-    auto& panel = ui::MakePanel(world, name, message, kEndPanelSize, emblem, emblemColor, bar);
+    auto& panel = ui::MakePanel(world, name, message, kEndPanelSize, emblem, emblemColor, bar,
+                                kEndTitleHeight, kEndTitleSize);
     AddFigures(world, panel, texts, won);
     ui::AddRestartButton(world, panel, *bar, texts.Get("newGame"), {-1.1f, kEndButtonsY, 0.0f}, ui::kButton,
                          ui::kWideButtonSize);

@@ -7,19 +7,21 @@ namespace epochs::ui {
 
 namespace {
 constexpr float kRowHeight = 0.36f;
+// Between a panel's top edge and its title: the lower half of the medal.
+constexpr float kTitleTop = 0.4f;
 }  // namespace
 
 engine::GameObject& MakePanel(engine::World& world, const char* name, const std::string& message,
                               engine::Vec3 size, const char* emblem, engine::Color emblemColor,
-                              GameRestartBar*& bar) {
+                              GameRestartBar*& bar, float titleHeight, float titleSize) {
     auto& panel = MakeBox(world, name, nullptr, {0.0f, 0.4f, 0.0f}, size, kPanel);
     FramePanel(*panel.GetComponent<engine::Sprite>());
     panel.AddComponent<engine::SortingGroup>().sortingOrder = kPanelSorting;
     AddScrim(world, panel, true);
     AddEmblem(world, panel, size.y, emblem, emblemColor);
-    const float titleY = size.y * 0.5f - 0.95f;
-    auto& title = *MakeLabel(world, "Message", &panel, {0.0f, titleY, 0.0f}, {size.x - 0.5f, 1.1f, 0.0f},
-                             message, 0.36f, kTitle)
+    const float titleY = size.y * 0.5f - kTitleTop - titleHeight * 0.5f;
+    auto& title = *MakeLabel(world, "Message", &panel, {0.0f, titleY, 0.0f},
+                             {size.x - 0.5f, titleHeight, 0.0f}, message, titleSize, kTitle)
                        .GetComponent<engine::Sprite>();
     title.wrapText = true;
     title.boldText = true;

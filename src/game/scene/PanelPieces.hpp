@@ -22,10 +22,11 @@ inline constexpr engine::Color kDestructiveRim{132, 30, 28, 255};
 
 // A panel over the board, hidden until its moment, whose restart bar holds the board while it shows and
 // whose scrim keeps every press off the board. Its message is its title, under a medal that says at a
-// glance what happened.
+// glance what happened. The title's box, `titleHeight` high under the medal, holds as many lines as a
+// language's message wraps into at `titleSize`, larger text included.
 engine::GameObject& MakePanel(engine::World& world, const char* name, const std::string& message,
                               engine::Vec3 size, const char* emblem, engine::Color emblemColor,
-                              GameRestartBar*& bar);
+                              GameRestartBar*& bar, float titleHeight = 1.1f, float titleSize = 0.36f);
 // A button of a panel, above the scrim that catches every other press.
 engine::GameObject& AddPanelButton(engine::World& world, engine::GameObject& panel, const char* name,
                                    engine::Vec3 at, const std::string& text, std::function<void()> onClick,

@@ -22,18 +22,22 @@ constexpr int kScreenSorting = ui::kPanelSorting + 5;
 constexpr float kBestCardScale = 0.7f;
 constexpr float kButtonsY = -2.0f;
 constexpr engine::Color kEmblem{58, 66, 92, 255};
+// The question is a longer sentence than the restart's: room for four lines of it in larger text.
+constexpr Vec3 kQuestionSize{4.6f, 3.8f, 0.0f};
+constexpr float kQuestionButtonsY = -1.2f;
 constexpr ui::FigureRow kRow{-2.05f, 0.35f, 2.05f, 0.22f};
 
 engine::GameObject& MakeDailyQuestion(engine::World& world, const UiTexts& texts, GameRestartBar*& bar) {
-    auto& dialog = ui::MakePanel(world, "DailyBar", texts.Get("dailyBar"), {4.6f, 3.0f, 0.0f}, "gameComplete",
-                                 kEmblem, bar);
+    auto& dialog = ui::MakePanel(world, "DailyBar", texts.Get("dailyBar"), kQuestionSize, "gameComplete",
+                                 kEmblem, bar, 1.9f, 0.3f);
     ui::MarkDestructive(ui::AddDailyButton(world, dialog, *bar, texts.Get("dailyGame"),
-                                           {-1.05f, -0.75f, 0.0f}, ui::kDestructive));
+                                           {-1.05f, kQuestionButtonsY, 0.0f}, ui::kDestructive));
     const engine::Ref<GameRestartBar> keepPlaying(bar);
     const auto playOn = [keepPlaying] {
         if (keepPlaying) keepPlaying->ContinueEra();
     };
-    ui::AddPanelButton(world, dialog, "ContinueEra", {1.05f, -0.75f, 0.0f}, texts.Get("continue"), playOn);
+    ui::AddPanelButton(world, dialog, "ContinueEra", {1.05f, kQuestionButtonsY, 0.0f}, texts.Get("continue"),
+                       playOn);
     dialog.FindChild("Controls")->AddComponent<BackKeyCloser>().onBack = playOn;
     dialog.SetActive(false);
     return dialog;

@@ -54,6 +54,9 @@ const std::vector<Screen> kScreens{
     // A card's explanation, the spear's, among the longest of the hand's.
     {"popup", "game", "wait 4\npress-hand spear\nframes 1\nrelease\nframes 2"},
     {"settings", "game", "wait 4\nclick Settings\nwait 0.5"},
+    {"statistics", "lose", "wait 4\nclick Settings\nwait 1\nclick StatisticsButton\nwait 1"},
+    {"dailyQuestion", "lose",
+     "wait 4\nclick Settings\nwait 1\nclick StatisticsButton\nwait 1\nclick DailyGame\nwait 1"},
 };
 
 // A pixel's box, in whole pixels, grown by the soft edge a letter may have past its box.
