@@ -44,10 +44,18 @@ TEST(CliTest, RejectsBadArgumentsClearly) {
         {{"run", "--script", "a.txt"}, "--fps, --script, --dump and --interactive go with --headless"},
         {{"run", "--headless", "--lang", "it"}, "--lang takes en, de, fr, es or pt-BR, got 'it'"},
         {{"run", "--lang"}, "option --lang needs a value"},
+        {{"run", "--headless", "--date", "2027-02-30"},
+         "--date takes a date as YYYY-MM-DD from the year 2000 on, got '2027-02-30'"},
         {{"run", "--headless", "--developer"},
          "--developer is for the window; a headless script always has the shortcut keys"},
     };
     for (const auto& [args, error] : cases) EXPECT_EQ(ParseCommandLine(args).error, error);
+}
+
+TEST(CliTest, TheDateNamesTheDailyGamesDay) {
+    EXPECT_FALSE(ParseCommandLine({"run", "--headless"}).command.today);
+    EXPECT_EQ(ParseCommandLine({"run", "--headless", "--date", "2027-01-04"}).command.today, 20270104);
+    EXPECT_EQ(ParseCommandLine({"--date=2030-12-31"}).command.today, 20301231) << "the window takes it too";
 }
 
 TEST(CliTest, TheLanguageIsTheCommandLinesOverTheSystems) {
