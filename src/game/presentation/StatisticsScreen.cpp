@@ -47,6 +47,10 @@ void StatisticsScreen::OnEnable() {
     const std::array<int, 3> levels{data.bestFoodLevel, data.bestIndustryLevel, data.bestHumanLevel};
     for (std::size_t i = 0; i < kKinds.size(); ++i) {
         if (const auto& card = levelCards[i]) DecorateCard(*card, kKinds[i], std::max(levels[i], 1));
+        if (const auto& badge = levelTexts[i]; badge && levelBadgeSide > 0.0f) {
+            badge->size = {levelBadgeSide, levelBadgeSide, 0.0f};
+            badge->textSize = levelTextSize;
+        }
         Show(levelTexts[i], levels[i] > 0 ? std::to_string(levels[i]) : "-");
     }
     const int today = DailyGame::Today();

@@ -25,6 +25,9 @@ class StatisticsScreen : public engine::Component {
     engine::Ref<engine::Sprite> fastestWinText;
     std::array<engine::Ref<engine::GameObject>, 3> levelCards;  // food, industry, human
     std::array<engine::Ref<engine::Sprite>, 3> levelTexts;
+    // The level badge of the small cards, which keep it however they are drawn again; 0 keeps the card's.
+    float levelBadgeSide = 0.0f;
+    float levelTextSize = 0.0f;
     engine::Ref<engine::Sprite> dailyText;
     // The question asked before a game in play is given up for today's.
     engine::Ref<engine::GameObject> dailyQuestion;

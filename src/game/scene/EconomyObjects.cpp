@@ -39,17 +39,13 @@ constexpr float kBarY = 3.28f;
 constexpr int kBannerSorting = 30;
 constexpr float kBannerTime = 3.0f;
 constexpr Vec3 kEndPanelSize{4.9f, 6.0f, 0.0f};
-constexpr float kEndButtonsY = -2.36f;
+constexpr float kEndButtonsY = -2.42f;
 // Room under the medal for a message of three lines in larger text.
 constexpr float kEndTitleHeight = 1.3f;
 constexpr float kEndTitleSize = 0.3f;
 // The points column of the end panel's figures, right of their values.
 constexpr float kPointsLeft = 1.4f;
 constexpr float kPointsRight = 2.05f;
-constexpr float kBestCardScale = 0.7f;
-// In the small card's own units.
-constexpr float kBestBadgeSide = 0.42f;
-constexpr float kBestLevelTextSize = 0.26f;
 constexpr Vec3 kCounterTextAt{0.27f, 0.0f, 0.0f};
 constexpr Vec3 kCounterTextSize{1.06f, 0.5f, 0.0f};
 
@@ -93,10 +89,8 @@ Counter MakeCounter(engine::World& world, const char* name, CardType kind, float
 void AddFigures(engine::World& world, engine::GameObject& panel, const UiTexts& texts, bool won) {
     auto& figures = panel.AddComponent<GameEndFigures>();
     figures.won = won;
-    // The cards are small, their levels' letters not: as large as a phone's smallest, in a badge that
-    // holds two digits.
-    figures.levelBadgeSide = kBestBadgeSide;
-    figures.levelTextSize = kBestLevelTextSize;
+    figures.levelBadgeSide = ui::kBestBadgeSide;
+    figures.levelTextSize = ui::kBestLevelTextSize;
     const auto points = [&](float y) -> engine::Sprite& {
         return ui::AddRightText(world, panel, "FigurePoints", kPointsLeft, kPointsRight, y, 0.2f, ui::kTitle);
     };
@@ -115,7 +109,7 @@ void AddFigures(engine::World& world, engine::GameObject& panel, const UiTexts& 
         // A small card as the board shows it, of the best level reached.
         auto& card = world.CreateObject("BestCard", &panel);
         card.setLocalPosition({0.7f + 0.56f * static_cast<float>(i), -0.04f, 0.0f});
-        card.setLocalScale({kBestCardScale, kBestCardScale, 1.0f});
+        card.setLocalScale({ui::kBestCardScale, ui::kBestCardScale, 1.0f});
         DecorateCard(card, kKinds[i], 1);
         figures.levelCards[i] = &card;
         figures.levelTexts[i] = card.FindChild("Level")->GetComponent<engine::Sprite>();
@@ -133,16 +127,17 @@ void AddFigures(engine::World& world, engine::GameObject& panel, const UiTexts& 
     score.textAlign = engine::Sprite::Align::Right;
     score.boldText = true;
     figures.scoreText = &score;
+    // Each line has room for two, where a language's line at the phone's smallest letters breaks.
     const auto line = [&](const char* name, float y) {
         auto& text =
-            *ui::MakeLabel(world, name, &panel, {0.0f, y, 0.0f}, {4.1f, 0.32f, 0.0f}, "", 0.19f, ui::kPaper)
+            *ui::MakeLabel(world, name, &panel, {0.0f, y, 0.0f}, {4.1f, 0.46f, 0.0f}, "", 0.19f, ui::kPaper)
                  .GetComponent<engine::Sprite>();
         return &text;
     };
-    figures.bestScoreText = line("BestScore", -1.1f);
-    figures.bestText = line("BestResult", -1.42f);
+    figures.bestScoreText = line("BestScore", -1.06f);
+    figures.bestText = line("BestResult", -1.44f);
     figures.bestText->textColor = ui::kTitle;
-    figures.dailyText = line("DailyBest", -1.74f);
+    figures.dailyText = line("DailyBest", -1.86f);
 }
 
 // The end of a game: what happened, what it achieved, and a new game, of its own or today's.

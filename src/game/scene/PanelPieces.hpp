@@ -20,6 +20,13 @@ inline constexpr engine::Vec3 kWideButtonSize{2.0f, 0.64f, 0.0f};
 inline constexpr engine::Color kDestructive{196, 58, 52, 255};
 inline constexpr engine::Color kDestructiveRim{132, 30, 28, 255};
 
+// The small cards of a panel's best levels, and their level badges in the small card's own units: the
+// cards are small, their levels' letters not (as large as a phone's smallest, in a badge that holds two
+// digits).
+inline constexpr float kBestCardScale = 0.7f;
+inline constexpr float kBestBadgeSide = 0.42f;
+inline constexpr float kBestLevelTextSize = 0.26f;
+
 // A panel over the board, hidden until its moment, whose restart bar holds the board while it shows and
 // whose scrim keeps every press off the board. Its message is its title, under a medal that says at a
 // glance what happened. The title's box, `titleHeight` high under the medal, holds as many lines as a

@@ -19,7 +19,6 @@ using engine::Vec3;
 constexpr Vec3 kScreenSize{4.9f, 5.4f, 0.0f};
 // Over an end panel, which the screen may be opened above, and under the settings menu.
 constexpr int kScreenSorting = ui::kPanelSorting + 5;
-constexpr float kBestCardScale = 0.7f;
 constexpr float kButtonsY = -2.0f;
 constexpr engine::Color kEmblem{58, 66, 92, 255};
 // The question is a longer sentence than the restart's: room for four lines of it in larger text.
@@ -64,6 +63,8 @@ engine::GameObject& BuildStatisticsObjects(engine::World& world, const UiTexts& 
     world.CreateObject("Controls", &screen);
 
     auto& statistics = screen.AddComponent<StatisticsScreen>();
+    statistics.levelBadgeSide = ui::kBestBadgeSide;
+    statistics.levelTextSize = ui::kBestLevelTextSize;
     statistics.playedText = &ui::AddFigure(world, screen, texts.Get("statGamesPlayed"), 1.0f, kRow);
     statistics.wonText = &ui::AddFigure(world, screen, texts.Get("statGamesWon"), 0.6f, kRow);
     statistics.bestScoreText = &ui::AddFigure(world, screen, texts.Get("statBestScore"), 0.2f, kRow);
@@ -76,13 +77,13 @@ engine::GameObject& BuildStatisticsObjects(engine::World& world, const UiTexts& 
     for (std::size_t i = 0; i < kKinds.size(); ++i) {
         auto& card = world.CreateObject("BestCard", &screen);
         card.setLocalPosition({0.7f + 0.56f * static_cast<float>(i), -0.64f, 0.0f});
-        card.setLocalScale({kBestCardScale, kBestCardScale, 1.0f});
+        card.setLocalScale({ui::kBestCardScale, ui::kBestCardScale, 1.0f});
         DecorateCard(card, kKinds[i], 1);
         statistics.levelCards[i] = &card;
         statistics.levelTexts[i] = card.FindChild("Level")->GetComponent<engine::Sprite>();
     }
-    statistics.dailyText = ui::MakeLabel(world, "DailyBest", &screen, {0.0f, -1.22f, 0.0f},
-                                         {4.1f, 0.34f, 0.0f}, "", 0.2f, ui::kTitle)
+    statistics.dailyText = ui::MakeLabel(world, "DailyBest", &screen, {0.0f, -1.26f, 0.0f},
+                                         {4.1f, 0.5f, 0.0f}, "", 0.2f, ui::kTitle)
                                .GetComponent<engine::Sprite>();
     statistics.dailyQuestion = &question;
     statistics.dailyStarter = starter;

@@ -53,6 +53,9 @@ const std::vector<Screen> kScreens{
     {"hint", "panel", "wait 4\ndrag 0 7 0 6\nwait 3\nclick Carts\nwait 3.25"},
     {"explanation", "game", "wait 4\npress-hand craft\nwait 1"},
     {"banner", "game", "wait 4\nkey T\nwait 1.5"},
+    {"statistics", "lose", "wait 4\nclick Settings\nwait 1\nclick StatisticsButton\nwait 1"},
+    {"dailyQuestion", "lose",
+     "wait 4\nclick Settings\nwait 1\nclick StatisticsButton\nwait 1\nclick DailyGame\nwait 1"},
 };
 
 struct SmallText {
