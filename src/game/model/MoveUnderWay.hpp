@@ -4,7 +4,8 @@
 namespace epochs {
 
 // Marks, for as long as it lives, a move that has begun but has not yet reached the game data: a merge
-// drawing its cards together, a refill on its way, a counter still counting, a swap still sliding.
+// drawing its cards together, a refill on its way, a counter still counting, a swap still sliding, a
+// technology's delayed work.
 // A save waits until none is left (SaveSettler), so that it holds the game those moves end in.
 class MoveUnderWay {
   public:

@@ -4,7 +4,6 @@
 #include "engine/World.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/model/MoveUnderWay.hpp"
-#include "game/skills/SkillOpener.hpp"
 
 namespace epochs {
 
@@ -17,9 +16,7 @@ constexpr float kDefaultStep = 1.0f / 60.0f;
 }  // namespace
 
 bool MovesSettled() {
-    const SkillOpener* panel = SkillOpener::Instance;
-    return MoveUnderWay::Count() == 0 && !GridSystem::MatchActive &&
-           (panel == nullptr || !panel->PurchaseEffectsPending());
+    return MoveUnderWay::Count() == 0 && !GridSystem::MatchActive;
 }
 
 double SettleMovesUnderWay(engine::World& world) {

@@ -12,6 +12,7 @@
 #include "game/economy/SourceManager.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/model/GameStates.hpp"
+#include "game/model/MoveUnderWay.hpp"
 #include "game/presentation/AudioManager.hpp"
 #include "game/services/OutsideServices.hpp"
 #include "game/skills/SkillCard.hpp"
@@ -33,6 +34,7 @@ constexpr std::array<std::string_view, SkillButton::kOtherUpgradeCount> kOtherUp
     "printing", "biology",   "electricity", "transportation", "gameComplete"};
 
 // Counts a purchase's delayed work for as long as the sequence that carries it lives, however it ends.
+// It is also a move under way, so a save waits for it without asking the panel every frame.
 class PendingEffect {
   public:
     explicit PendingEffect(int& count) : count_(count) { ++count_; }
@@ -42,6 +44,7 @@ class PendingEffect {
 
   private:
     int& count_;
+    MoveUnderWay underWay_;
 };
 
 template <typename Visit>
