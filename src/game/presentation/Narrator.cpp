@@ -79,6 +79,8 @@ void Narrator::OnDestroy() {
 void Narrator::OnEnable() {
     Listen(GridSystem::MergedAction, [this](const GridObjPtr& card, int count, int value) {
         if (!card || !HasLevel(card->cardType)) return;
+        // A board kept busy for long never settles to say them: the latest are what is worth saying.
+        if (moveLines_.size() == kKeptSentences) moveLines_.erase(moveLines_.begin());
         moveLines_.push_back(
             Fill(Catalogue::Current().Text("spoken.merge." + std::string(ToString(card->cardType))),
                  {{"count", std::to_string(count)},
@@ -96,7 +98,11 @@ std::string Narrator::Take() {
 }
 
 void Narrator::Say(std::string sentence) {
-    if (!sentence.empty()) said_.push_back(std::move(sentence));
+    if (sentence.empty()) return;
+    // Where no reader takes the words (the window, a headless run) only the latest are kept: a reader
+    // that comes late wants what stands now, not hours of moves.
+    if (said_.size() == kKeptSentences) said_.erase(said_.begin());
+    said_.push_back(std::move(sentence));
 }
 
 std::string Narrator::Counters() {

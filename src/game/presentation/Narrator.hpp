@@ -37,6 +37,8 @@ class Narrator : public engine::Component {
     static std::string Counters();
     static std::string OfferText(const std::vector<std::string>& offer);
 
+    static constexpr std::size_t kKeptSentences = 32;
+
     std::vector<std::string> said_;
     std::vector<std::string> moveLines_;  // what the move under way did, said once it has settled
     bool moved_ = false;                  // the counters changed: said once they stand still

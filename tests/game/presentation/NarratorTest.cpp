@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -81,6 +82,20 @@ TEST_F(Narration, ThePanelsOfferWithEachChoicesNameAndWhatItDoes) {
                          "\u00a0: " + Catalogue::Of(Language::fr).Text("technology.Kinship")),
               std::string::npos)
         << offer;
+}
+
+TEST_F(Narration, WordsNobodyTakesAreKeptOnlyAsTheLatest) {
+    // The window has no reader: hours of play must not pile up the words, and a late reader hears
+    // what stands now.
+    Start(Language::en);
+    std::string lines;
+    for (int i = 0; i < 40; ++i) lines += i % 2 == 0 ? "key RIGHT\nframes 2\n" : "key LEFT\nframes 2\n";
+    ASSERT_EQ(RunLines(*game, lines + "key DOWN\nframes 2\n"), "");
+    const std::string said = Said();
+    const auto count = std::count(said.begin(), said.end(), '\n') + 1;
+    EXPECT_LE(count, 32) << said;
+    EXPECT_GE(count, 30) << said;
+    EXPECT_EQ(said.substr(said.rfind('\n') + 1), "Column 3, row 6: food card, level 1.");
 }
 
 }  // namespace
