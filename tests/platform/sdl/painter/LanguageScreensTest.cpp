@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,23 +16,14 @@
 #include "platform/drawing/DrawList.hpp"
 #include "platform/drawing/SpriteGeometry.hpp"
 #include "platform/headless/HeadlessGame.hpp"
-#include "platform/headless/Script.hpp"
 #include "platform/sdl/painter/PictureProbe.hpp"
+#include "platform/sdl/painter/ScreenPlay.hpp"
 #include "platform/sdl/painter/Screenshot.hpp"
 #include "platform/sdl/painter/TextPainter.hpp"
 #include "support/BoardScenario.hpp"
 
 namespace epochs::render {
 namespace {
-
-// A screen that shows many texts, reached from a prepared save by a script.
-struct Screen {
-    const char* name;
-    const char* position;  // a save in docs/positions, or "" for a first start
-    const char* script;
-    // What the script cannot reach, done after it.
-    void (*after)(headless::HeadlessGame&) = nullptr;
-};
 
 // The game won: the last technology's panel, as its purchase opens it.
 void ShowWin(headless::HeadlessGame& game) {
@@ -82,20 +72,8 @@ class LanguageScreens : public ::testing::TestWithParam<std::tuple<Language, boo
         Catalogue::Choose(language());
         epochs::testing::TempFolder folder;
         if (largeText()) epochs::testing::WriteText(folder.path() / "settings.json", R"({"largeText":true})");
-        if (*screen.position != '\0') {
-            std::filesystem::copy_file(std::filesystem::path(EPOCHS_SOURCE_DIR) / "docs/positions" /
-                                           (std::string(screen.position) + ".json"),
-                                       folder.path() / "saveData.json");
-        }
-        headless::HeadlessGame::Options options;
-        options.seed = 7;
-        options.dataDir = folder.path();
-        headless::HeadlessGame game(options);
-        const headless::ParsedScript script = headless::ParseScript(screen.script);
-        EXPECT_TRUE(script.ok()) << script.error;
-        std::ostringstream out;
-        for (const auto& command : script.commands) EXPECT_EQ(game.Execute(command, out), "") << screen.name;
-        if (screen.after != nullptr) screen.after(game);
+        const auto played = PlayScreen(screen, folder.path());
+        headless::HeadlessGame& game = *played;
         EXPECT_EQ(SaveScreenshot(game.world(), shown, nullptr), "");
 
         const View view = View::Fit(kScreenshotWidth, kScreenshotHeight);

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@
 #include "platform/drawing/SpriteGeometry.hpp"
 #include "platform/drawing/TextLines.hpp"
 #include "platform/headless/HeadlessGame.hpp"
-#include "platform/headless/Script.hpp"
+#include "platform/sdl/painter/ScreenPlay.hpp"
 #include "platform/sdl/painter/TextPainter.hpp"
 #include "support/BoardScenario.hpp"
 
@@ -31,12 +30,6 @@ constexpr int kPixelRatio = 2;
 constexpr int kSmallestCssPixels = 12;
 // What the painters draw no letters for.
 constexpr int kLeftOutEm = 3;
-
-struct Screen {
-    const char* name;
-    const char* position;  // a save in docs/positions, or "" for a first start
-    const char* script;
-};
 
 // Between them, every kind of text the game shows: counters and badges, the hand's labels and costs,
 // the panels, the menu, the dialogs, the lesson, a hint, an explanation, a banner and a cloud's level.
@@ -81,19 +74,8 @@ class SmallestText : public ::testing::TestWithParam<Language> {
     std::vector<SmallText> Small(const Screen& screen, TextPainter& painter) {
         Catalogue::Choose(GetParam());
         epochs::testing::TempFolder folder;
-        if (*screen.position != '\0') {
-            std::filesystem::copy_file(std::filesystem::path(EPOCHS_SOURCE_DIR) / "docs/positions" /
-                                           (std::string(screen.position) + ".json"),
-                                       folder.path() / "saveData.json");
-        }
-        headless::HeadlessGame::Options options;
-        options.seed = 7;
-        options.dataDir = folder.path();
-        headless::HeadlessGame game(options);
-        const headless::ParsedScript script = headless::ParseScript(screen.script);
-        EXPECT_TRUE(script.ok()) << script.error;
-        std::ostringstream out;
-        for (const auto& command : script.commands) EXPECT_EQ(game.Execute(command, out), "") << screen.name;
+        const auto played = PlayScreen(screen, folder.path());
+        headless::HeadlessGame& game = *played;
 
         const View world = View::Fit(kPhoneWidth, kPhoneHeight);
         const View fixed = View::Fit(kPhoneWidth, kPhoneHeight);
