@@ -119,16 +119,16 @@ Picture NewPicture(int width, int height) {
 // How the frames of a run came out: unchanged, drawn in place (and how much of the screen), whole.
 class UpdateTally {
   public:
-    void Add(const epochs::render::FrameUpdate& update) {
+    void Add(const epochs::sdl::FrameUpdate& update) {
         switch (update.kind) {
-            case epochs::render::FrameUpdate::Kind::Nothing:
+            case epochs::sdl::FrameUpdate::Kind::Nothing:
                 ++nothing_;
                 break;
-            case epochs::render::FrameUpdate::Kind::Areas:
+            case epochs::sdl::FrameUpdate::Kind::Areas:
                 ++areas_;
                 for (const SDL_Rect& area : update.areas) pixels_ += static_cast<double>(area.w) * area.h;
                 break;
-            case epochs::render::FrameUpdate::Kind::Whole:
+            case epochs::sdl::FrameUpdate::Kind::Whole:
                 ++whole_;
                 break;
         }
@@ -156,7 +156,7 @@ class UpdateTally {
 void BM_WholeBusyFrame(benchmark::State& state) {
     BusyGame game;
     Picture picture = NewPicture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    epochs::render::SceneRenderer scene(picture.renderer.get(), nullptr, true);
+    epochs::sdl::SceneRenderer scene(picture.renderer.get(), nullptr, true);
     scene.Draw(game.world());
     for (auto _ : state) {
         scene.Invalidate();
@@ -173,7 +173,7 @@ BENCHMARK(BM_WholeBusyFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchma
 void BM_IncrementalBusyFrames(benchmark::State& state) {
     BusyGame game;
     Picture picture = NewPicture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    epochs::render::SceneRenderer scene(picture.renderer.get(), nullptr, true);
+    epochs::sdl::SceneRenderer scene(picture.renderer.get(), nullptr, true);
     scene.Draw(game.world());
     UpdateTally tally;
     for (auto _ : state) {
@@ -204,7 +204,7 @@ void BM_DragFrameDrawing(benchmark::State& state, bool coldCache) {
     game.Wait(20.0);  // the merges the full board started are over
     epochs::bench::CardDragger dragger(game, 2, 4);
     Picture picture = NewPicture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    epochs::render::SceneRenderer scene(picture.renderer.get(), nullptr, true);
+    epochs::sdl::SceneRenderer scene(picture.renderer.get(), nullptr, true);
     // Drawn along from the start, so that the pictures the drag needs are made before the timing.
     for (int i = 0; i < 120; ++i) {
         dragger.Frame();
@@ -237,17 +237,17 @@ void BM_DragFrameWalk(benchmark::State& state, bool coldCache) {
     epochs::bench::PrepareBusyBoard(game);
     game.Wait(20.0);
     epochs::bench::CardDragger dragger(game, 2, 4);
-    epochs::render::FrameDescription frame;
+    epochs::drawing::FrameDescription frame;
     for (int i = 0; i < 120; ++i) {
         dragger.Frame();
-        epochs::render::DescribeFrame(game.world(), frame);
+        epochs::drawing::DescribeFrame(game.world(), frame);
     }
     for (auto _ : state) {
         state.PauseTiming();
         dragger.Frame();
         Sweep(sweep);
         state.ResumeTiming();
-        epochs::render::DescribeFrame(game.world(), frame);
+        epochs::drawing::DescribeFrame(game.world(), frame);
     }
 }
 BENCHMARK_CAPTURE(BM_DragFrameWalk, warm, false)->Unit(benchmark::kMicrosecond);

@@ -119,7 +119,7 @@ int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, st
             return;
         char name[32];
         std::snprintf(name, sizeof name, "frame-%08lld.png", static_cast<long long>(frame));
-        shotError = render::SaveScreenshot(
+        shotError = sdl::SaveScreenshot(
             played.world(), (std::filesystem::path(options.screenshotDir) / name).string(), &played.log);
     };
     const std::string error = headless::PlayRecording(game, *recording, shoot);

@@ -38,7 +38,7 @@ class Placer {
     float X(float x) const { return (x + 0.5f) * side_; }
     float Y(float y) const { return (0.5f - y) * side_; }
     float Length(float l) const { return l * side_; }
-    std::string Point(render::Point2 p) const { return Number(X(p.x)) + "," + Number(Y(p.y)); }
+    std::string Point(drawing::Point2 p) const { return Number(X(p.x)) + "," + Number(Y(p.y)); }
 
   private:
     float side_;
@@ -46,8 +46,8 @@ class Placer {
 
 // A band along a circle, anticlockwise from `from` to `to` degrees, its ends cut square as the
 // painted one's are.
-std::string ArcPath(const Placer& at, const render::IconPart& part) {
-    const render::Point2 centre = part.points[0];
+std::string ArcPath(const Placer& at, const drawing::IconPart& part) {
+    const drawing::Point2 centre = part.points[0];
     const auto onCircle = [&](float degrees) {
         return at.Point({centre.x + part.rx * std::cos(degrees * kRadians),
                          centre.y + part.rx * std::sin(degrees * kRadians)});
@@ -66,20 +66,20 @@ std::string ArcPath(const Placer& at, const render::IconPart& part) {
     return path;
 }
 
-std::string Element(const Placer& at, const render::IconPart& part) {
+std::string Element(const Placer& at, const drawing::IconPart& part) {
     const std::string fill = Paint("fill", part.color);
     const std::string stroke = Paint("stroke", part.color);
     switch (part.kind) {
-        case render::IconPart::Kind::Polygon: {
+        case drawing::IconPart::Kind::Polygon: {
             std::string points;
-            for (const render::Point2& p : part.points) {
+            for (const drawing::Point2& p : part.points) {
                 if (!points.empty()) points += ' ';
                 points += at.Point(p);
             }
             return "<polygon points=\"" + points + "\" " + fill + "/>";
         }
-        case render::IconPart::Kind::Ellipse: {
-            const render::Point2 c = part.points[0];
+        case drawing::IconPart::Kind::Ellipse: {
+            const drawing::Point2 c = part.points[0];
             std::string element = "<ellipse cx=\"" + Number(at.X(c.x)) + "\" cy=\"" + Number(at.Y(c.y)) +
                                   "\" rx=\"" + Number(at.Length(part.rx)) + "\" ry=\"" +
                                   Number(at.Length(part.ry)) + "\"";
@@ -90,14 +90,14 @@ std::string Element(const Placer& at, const render::IconPart& part) {
             }
             return element + " " + fill + "/>";
         }
-        case render::IconPart::Kind::Capsule: {
-            const render::Point2 a = part.points[0];
-            const render::Point2 b = part.points[1];
+        case drawing::IconPart::Kind::Capsule: {
+            const drawing::Point2 a = part.points[0];
+            const drawing::Point2 b = part.points[1];
             return "<line x1=\"" + Number(at.X(a.x)) + "\" y1=\"" + Number(at.Y(a.y)) + "\" x2=\"" +
                    Number(at.X(b.x)) + "\" y2=\"" + Number(at.Y(b.y)) + "\" " + stroke + " stroke-width=\"" +
                    Number(at.Length(part.width)) + "\" stroke-linecap=\"round\"/>";
         }
-        case render::IconPart::Kind::Arc:
+        case drawing::IconPart::Kind::Arc:
             return "<path d=\"" + ArcPath(at, part) + "\" fill=\"none\" " + stroke + " stroke-width=\"" +
                    Number(at.Length(part.width)) + "\"/>";
     }
@@ -106,13 +106,13 @@ std::string Element(const Placer& at, const render::IconPart& part) {
 
 }  // namespace
 
-std::string IconSvg(const render::Icon& icon, int side) {
+std::string IconSvg(const drawing::Icon& icon, int side) {
     const Placer at(static_cast<float>(side));
     const std::string size = std::to_string(side);
     std::string svg =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
         size + "\" height=\"" + size + "\" viewBox=\"0 0 " + size + " " + size + "\">\n";
-    for (const render::IconPart& part : icon) svg += "  " + Element(at, part) + "\n";
+    for (const drawing::IconPart& part : icon) svg += "  " + Element(at, part) + "\n";
     return svg + "</svg>\n";
 }
 

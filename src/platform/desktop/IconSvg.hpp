@@ -9,6 +9,6 @@ namespace epochs::desktop {
 
 // The picture as an SVG document `side` units square: the same parts, back to front, as vector shapes,
 // so that it stays sharp at any size.
-std::string IconSvg(const render::Icon& icon, int side);
+std::string IconSvg(const drawing::Icon& icon, int side);
 
 }  // namespace epochs::desktop

@@ -7,7 +7,7 @@
 #include "platform/drawing/IconPainter.hpp"
 #include "platform/drawing/Icons.hpp"
 
-namespace epochs::render {
+namespace epochs::drawing {
 
 namespace {
 
@@ -55,4 +55,4 @@ Canvas PaintAppIcon(int side, AppIconShape shape) {
     return canvas;
 }
 
-}  // namespace epochs::render
+}  // namespace epochs::drawing

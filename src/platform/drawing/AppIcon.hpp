@@ -3,7 +3,7 @@
 
 #include "platform/drawing/Canvas.hpp"
 
-namespace epochs::render {
+namespace epochs::drawing {
 
 // How the app's icon fills its square.
 enum class AppIconShape {
@@ -16,4 +16,4 @@ enum class AppIconShape {
 // painted by the same code as the game's pictures.
 Canvas PaintAppIcon(int side, AppIconShape shape);
 
-}  // namespace epochs::render
+}  // namespace epochs::drawing

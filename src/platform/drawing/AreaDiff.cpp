@@ -5,7 +5,7 @@
 
 #include "platform/drawing/AreaMerge.hpp"
 
-namespace epochs::render {
+namespace epochs::drawing {
 
 namespace {
 
@@ -64,4 +64,4 @@ bool AreaDiff::Compare(const std::vector<LookSummary>& before, const std::vector
     return WorthDrawingInPieces(areas_, frame);
 }
 
-}  // namespace epochs::render
+}  // namespace epochs::drawing

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace epochs::render {
+namespace epochs::drawing {
 
 // A rectangle of whole pixels.
 struct PixelBox {
@@ -47,4 +47,4 @@ class AreaDiff {
 // Whether two rectangles share a pixel.
 bool Overlap(PixelBox a, PixelBox b);
 
-}  // namespace epochs::render
+}  // namespace epochs::drawing

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace epochs::render {
+namespace epochs::drawing {
 
 // For any rectangle of whole pixels with members x, y, w and h: the window's SDL_Rect and the page's
 // PixelBox merge their changed areas alike.
@@ -50,4 +50,4 @@ bool WorthDrawingInPieces(const std::vector<Box>& areas, const Box& frame) {
     return areas.size() <= kMostAreas && share <= kMostShare;
 }
 
-}  // namespace epochs::render
+}  // namespace epochs::drawing

@@ -6,7 +6,7 @@
 #include <limits>
 #include <numbers>
 
-namespace epochs::render {
+namespace epochs::drawing {
 
 namespace {
 
@@ -208,4 +208,4 @@ engine::Color Canvas::At(int x, int y) const {
             static_cast<std::uint8_t>(Byte(t.b)), static_cast<std::uint8_t>(Byte(t.a))};
 }
 
-}  // namespace epochs::render
+}  // namespace epochs::drawing

@@ -7,7 +7,7 @@
 #include "engine/Drawing.hpp"
 #include "platform/drawing/View.hpp"
 
-namespace epochs::render {
+namespace epochs::drawing {
 
 // A small picture painted on the CPU, each shape smoothed by how much of a pixel it covers, so that
 // edges look the same on every renderer. Pixel coordinates run right and down; pixel (i, j) covers
@@ -53,4 +53,4 @@ class Canvas {
     std::vector<Texel> texels_;
 };
 
-}  // namespace epochs::render
+}  // namespace epochs::drawing

@@ -2,7 +2,7 @@
 #include "platform/drawing/IconShapes.hpp"
 
 // The pictures on the cards: each kind must read at a glance on its own card colour.
-namespace epochs::render::shapes {
+namespace epochs::drawing::shapes {
 
 namespace {
 
@@ -123,4 +123,4 @@ void AddCardIcons(Library& library) {
     library["rocketCard"] = SpaceRocket();
 }
 
-}  // namespace epochs::render::shapes
+}  // namespace epochs::drawing::shapes

@@ -10,7 +10,7 @@
 // The pictures of the resource cards, one for each of the ten levels of each kind. Each kind tells a
 // story as it rises (food grows from a sprout to a feast, industry from a stone to a robot, people from
 // one person to a city), so a player reads kind and level at a glance, before the badge.
-namespace epochs::render::shapes {
+namespace epochs::drawing::shapes {
 
 namespace {
 
@@ -462,4 +462,4 @@ void AddCardLevelIcons(Library& library) {
     }
 }
 
-}  // namespace epochs::render::shapes
+}  // namespace epochs::drawing::shapes

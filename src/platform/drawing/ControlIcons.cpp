@@ -5,7 +5,7 @@
 #include "platform/drawing/IconShapes.hpp"
 
 // The pictures of the controls and of the board's covers.
-namespace epochs::render::shapes {
+namespace epochs::drawing::shapes {
 
 namespace {
 
@@ -108,4 +108,4 @@ void AddControlIcons(Library& library) {
     library["pointer"] = Pointer();
 }
 
-}  // namespace epochs::render::shapes
+}  // namespace epochs::drawing::shapes

@@ -5,7 +5,7 @@
 
 #include "engine/World.hpp"
 
-namespace epochs::render {
+namespace epochs::drawing {
 
 namespace {
 
@@ -124,4 +124,4 @@ void DescribeFrame(const engine::World& world, FrameDescription& frame) {
     for (const std::uint32_t index : frame.sorted) frame.items.push_back(frame.walked[index]);
 }
 
-}  // namespace epochs::render
+}  // namespace epochs::drawing

@@ -12,7 +12,7 @@ namespace engine {
 class World;
 }
 
-namespace epochs::render {
+namespace epochs::drawing {
 
 // One sprite to draw, with where its object stands this frame.
 struct DrawItem {
@@ -48,4 +48,4 @@ FrameDescription DescribeFrame(const engine::World& world);
 // The same into `frame`, whose memory a renderer keeps from one frame to the next.
 void DescribeFrame(const engine::World& world, FrameDescription& frame);
 
-}  // namespace epochs::render
+}  // namespace epochs::drawing

@@ -11,7 +11,7 @@
 
 // The skill hints' loops: a small board of 5 x 3 cells over the hand, the skill card lifted from the
 // hand and carried by a finger to its target cell, dropped, and what it does there.
-namespace epochs::render::shapes {
+namespace epochs::drawing::shapes {
 
 namespace {
 
@@ -238,4 +238,4 @@ void AddHintIcons(const Library& pictures, Library& library) {
     }
 }
 
-}  // namespace epochs::render::shapes
+}  // namespace epochs::drawing::shapes

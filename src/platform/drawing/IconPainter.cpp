@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace epochs::render {
+namespace epochs::drawing {
 
 namespace {
 
@@ -47,4 +47,4 @@ void PaintIcon(Canvas& canvas, const Icon& icon, engine::Color tint) {
     }
 }
 
-}  // namespace epochs::render
+}  // namespace epochs::drawing

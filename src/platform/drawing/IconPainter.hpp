@@ -5,9 +5,9 @@
 #include "platform/drawing/Canvas.hpp"
 #include "platform/drawing/Icons.hpp"
 
-namespace epochs::render {
+namespace epochs::drawing {
 
 // Paints a picture over the whole of a square canvas, its colours multiplied by `tint`.
 void PaintIcon(Canvas& canvas, const Icon& icon, engine::Color tint);
 
-}  // namespace epochs::render
+}  // namespace epochs::drawing

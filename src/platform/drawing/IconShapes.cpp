@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace epochs::render::shapes {
+namespace epochs::drawing::shapes {
 
 namespace {
 
@@ -180,4 +180,4 @@ Icon Gear(engine::Color color, engine::Color hole, float r, int teeth) {
     return gear;
 }
 
-}  // namespace epochs::render::shapes
+}  // namespace epochs::drawing::shapes

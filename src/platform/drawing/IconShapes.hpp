@@ -8,7 +8,7 @@
 #include "platform/drawing/Icons.hpp"
 
 // Small builders for the pieces the pictures are made of; coordinates in the picture's square.
-namespace epochs::render::shapes {
+namespace epochs::drawing::shapes {
 
 using Library = std::map<std::string, Icon, std::less<>>;
 
@@ -51,4 +51,4 @@ void AddTechnologyIcons(Library& library);
 // `pictures`.
 void AddHintIcons(const Library& pictures, Library& library);
 
-}  // namespace epochs::render::shapes
+}  // namespace epochs::drawing::shapes

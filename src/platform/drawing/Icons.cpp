@@ -3,7 +3,7 @@
 
 #include "platform/drawing/IconShapes.hpp"
 
-namespace epochs::render {
+namespace epochs::drawing {
 
 namespace {
 const shapes::Library& Pictures() {
@@ -49,4 +49,4 @@ std::vector<std::string> IconNames() {
     return names;
 }
 
-}  // namespace epochs::render
+}  // namespace epochs::drawing

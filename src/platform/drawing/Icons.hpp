@@ -7,7 +7,7 @@
 
 #include "engine/Drawing.hpp"
 
-namespace epochs::render {
+namespace epochs::drawing {
 
 struct Point2 {
     float x = 0.0f;
@@ -42,4 +42,4 @@ using Icon = std::vector<IconPart>;
 const Icon* FindIcon(std::string_view name);
 std::vector<std::string> IconNames();
 
-}  // namespace epochs::render
+}  // namespace epochs::drawing

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstdint>
 
-namespace epochs::render {
+namespace epochs::drawing {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::vector<TextRun> ParseRichText(std::string_view text) {
     return runs;
 }
 
-}  // namespace epochs::render
+}  // namespace epochs::drawing

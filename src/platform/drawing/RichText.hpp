@@ -8,7 +8,7 @@
 
 #include "engine/Drawing.hpp"
 
-namespace epochs::render {
+namespace epochs::drawing {
 
 // A stretch of text in one colour; no colour means the sprite's own text colour.
 struct TextRun {
@@ -21,4 +21,4 @@ struct TextRun {
 // nest. Anything that is not a well-formed tag is text.
 std::vector<TextRun> ParseRichText(std::string_view text);
 
-}  // namespace epochs::render
+}  // namespace epochs::drawing

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace epochs::render {
+namespace epochs::drawing {
 
 // std::lround to an int, without the library call that every sprite's edges paid for each frame.
 // Exact: below 2^23 a float's fraction after truncation is exact, and halves round away from zero.
@@ -20,4 +20,4 @@ inline int RoundToInt(float v) {
     return whole;
 }
 
-}  // namespace epochs::render
+}  // namespace epochs::drawing

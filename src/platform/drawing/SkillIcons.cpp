@@ -5,7 +5,7 @@
 #include "platform/drawing/IconShapes.hpp"
 
 // The pictures of the skill cards, one for each skill name.
-namespace epochs::render::shapes {
+namespace epochs::drawing::shapes {
 
 namespace {
 
@@ -160,4 +160,4 @@ void AddSkillIcons(Library& library) {
     library["mechanization"] = Tractor();
 }
 
-}  // namespace epochs::render::shapes
+}  // namespace epochs::drawing::shapes

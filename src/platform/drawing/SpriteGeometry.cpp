@@ -7,7 +7,7 @@
 #include "game/presentation/PlayerSettings.hpp"
 #include "platform/drawing/Rounding.hpp"
 
-namespace epochs::render {
+namespace epochs::drawing {
 
 SpriteGeometry MeasureSprite(const DrawItem& item, const View& view) {
     const engine::Sprite& sprite = *item.sprite;
@@ -32,4 +32,4 @@ bool FitsItsBox(const engine::Sprite& sprite) {
     return sprite.fitText || (PlayerSettings::Current().largeText && !sprite.wrapText);
 }
 
-}  // namespace epochs::render
+}  // namespace epochs::drawing

@@ -4,7 +4,7 @@
 #include "platform/drawing/DrawList.hpp"
 #include "platform/drawing/View.hpp"
 
-namespace epochs::render {
+namespace epochs::drawing {
 
 // The smallest letters a text is shrunk to, in world units: 12 CSS pixels on a phone 360 CSS pixels
 // wide, the narrowest the game is laid out for (its 5.4 units across at 66.7 CSS pixels each). A text
@@ -30,4 +30,4 @@ SpriteGeometry MeasureSprite(const DrawItem& item, const View& view);
 // the player's larger text is on, so that the larger letters never run out of their box.
 bool FitsItsBox(const engine::Sprite& sprite);
 
-}  // namespace epochs::render
+}  // namespace epochs::drawing

@@ -6,7 +6,7 @@
 
 // The pictures of the technologies that change a rule rather than give a card, one for each upgrade's
 // name. They stand on the light tile of a technology button, so none of them is white.
-namespace epochs::render::shapes {
+namespace epochs::drawing::shapes {
 
 namespace {
 
@@ -172,4 +172,4 @@ void AddTechnologyIcons(Library& library) {
     library["gameComplete"] = Star();
 }
 
-}  // namespace epochs::render::shapes
+}  // namespace epochs::drawing::shapes

@@ -5,7 +5,7 @@
 
 #include "platform/drawing/RichText.hpp"
 
-namespace epochs::render {
+namespace epochs::drawing {
 
 namespace {
 
@@ -146,4 +146,4 @@ std::vector<TextLine> BreakLines(std::string_view text, engine::Color base, bool
     return lines;
 }
 
-}  // namespace epochs::render
+}  // namespace epochs::drawing

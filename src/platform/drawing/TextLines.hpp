@@ -10,7 +10,7 @@
 
 #include "engine/Drawing.hpp"
 
-namespace epochs::render {
+namespace epochs::drawing {
 
 // A stretch of one line in one colour, `x` pixels from the line's start.
 struct TextPiece {
@@ -54,4 +54,4 @@ inline bool Overruns(int pixels, float boxSide) {
     return pixels > static_cast<int>(std::lround(boxSide));
 }
 
-}  // namespace epochs::render
+}  // namespace epochs::drawing

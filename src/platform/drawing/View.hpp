@@ -3,7 +3,7 @@
 
 #include "engine/Math.hpp"
 
-namespace epochs::render {
+namespace epochs::drawing {
 
 // The portrait frame: this much of the world is always visible, letterboxed into any output.
 inline constexpr float kViewWidth = 5.4f;
@@ -58,4 +58,4 @@ struct View {
     PixelRect Frame() const { return {left, top, kViewWidth * scale, kViewHeight * scale}; }
 };
 
-}  // namespace epochs::render
+}  // namespace epochs::drawing

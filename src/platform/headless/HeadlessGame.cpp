@@ -231,7 +231,7 @@ std::string HeadlessGame::Execute(const ScriptCommand& command, std::ostream& ou
             }
             break;
         case Kind::Screenshot:
-            return render::SaveScreenshot(world(), command.text, &log);
+            return sdl::SaveScreenshot(world(), command.text, &log);
     }
     return {};
 }

@@ -177,15 +177,15 @@ OutputGeometry Display::Geometry(engine::Vec3 cameraCentre) const {
     if (points > 0) output.pixelsPerPointX = static_cast<float>(output.width) / static_cast<float>(points);
     if (pointsHigh > 0)
         output.pixelsPerPointY = static_cast<float>(output.height) / static_cast<float>(pointsHigh);
-    output.view = render::View::Fit(output.width, output.height, cameraCentre);
+    output.view = drawing::View::Fit(output.width, output.height, cameraCentre);
     return output;
 }
 
-bool Display::Present(const render::FrameUpdate& update) {
+bool Display::Present(const sdl::FrameUpdate& update) {
     switch (update.kind) {
-        case render::FrameUpdate::Kind::Nothing:
+        case sdl::FrameUpdate::Kind::Nothing:
             return false;
-        case render::FrameUpdate::Kind::Areas:
+        case sdl::FrameUpdate::Kind::Areas:
             if (software_) {
                 // The software renderer draws into the window's pixels; only the changed ones go to the
                 // screen.
@@ -195,7 +195,7 @@ bool Display::Present(const render::FrameUpdate& update) {
                 return true;
             }
             break;
-        case render::FrameUpdate::Kind::Whole:
+        case sdl::FrameUpdate::Kind::Whole:
             break;
     }
     SDL_RenderPresent(renderer_);

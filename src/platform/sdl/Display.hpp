@@ -46,7 +46,7 @@ class Display {
     OutputGeometry Geometry(engine::Vec3 cameraCentre) const;
     // Shows what the frame drew; only the changed areas where the renderer allows. Returns whether
     // anything was shown.
-    bool Present(const render::FrameUpdate& update);
+    bool Present(const sdl::FrameUpdate& update);
 
   private:
     Display(SDL_Window* window, SDL_Renderer* renderer, const WindowPlacement& opened);

@@ -17,7 +17,7 @@ namespace epochs::sdl {
 // Where the window's pixels lie: its drawable size and how many of those pixels make one of the
 // points in which the mouse is reported (more than 1 on high-DPI screens).
 struct OutputGeometry {
-    render::View view;
+    drawing::View view;
     int width = 0;
     int height = 0;
     float pixelsPerPointX = 1.0f;

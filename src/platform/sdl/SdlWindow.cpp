@@ -129,7 +129,7 @@ bool StartSdl(std::ostream& err) {
 void PlayFrames(host::GameHost& game, Display& display, SdlAudio& audio, FramePacer& pacer, FileLog& log,
                 bool developerKeys) {
     engine::World& world = game.world();
-    render::SceneRenderer scene(display.renderer(), &log, display.keepsPicture());
+    sdl::SceneRenderer scene(display.renderer(), &log, display.keepsPicture());
     EventFeed events(developerKeys);
     double last = Seconds();
     bool running = true;

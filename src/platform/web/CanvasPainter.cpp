@@ -85,7 +85,7 @@ std::size_t FloatBits(float v) {
     return std::hash<float>()(v);
 }
 
-render::PixelBox Union(render::PixelBox a, render::PixelBox b) {
+drawing::PixelBox Union(drawing::PixelBox a, drawing::PixelBox b) {
     if (a.w <= 0 || a.h <= 0) return b;
     const int left = std::min(a.x, b.x);
     const int top = std::min(a.y, b.y);
@@ -93,7 +93,7 @@ render::PixelBox Union(render::PixelBox a, render::PixelBox b) {
 }
 
 // Every pixel a box's drawing may touch, with one more all round for the soft edges.
-render::PixelBox Around(float x, float y, float w, float h) {
+drawing::PixelBox Around(float x, float y, float w, float h) {
     const int left = static_cast<int>(std::floor(x)) - 1;
     const int top = static_cast<int>(std::floor(y)) - 1;
     return {left, top, static_cast<int>(std::ceil(x + w)) + 1 - left,
@@ -112,7 +112,7 @@ std::size_t HashOf(const auto& command) {
 
 struct TextRequest {
     const std::string& text;
-    render::PixelRect box;
+    drawing::PixelRect box;
     int em = 0;
     engine::Color color;
     engine::Sprite::Align align = engine::Sprite::Align::Center;
@@ -179,52 +179,52 @@ const CanvasPainter::Layout& CanvasPainter::LayOut(const TextRequest& request) {
     if (const auto found = layouts_.find(probe_); found != layouts_.end()) return found->second;
     const engine::Color base{request.color.r, request.color.g, request.color.b, 255};
     const auto lay = [&](int em, bool wrap) {
-        return render::BreakLines(request.text, base, wrap, request.box.w, [&](const std::string& piece) {
+        return drawing::BreakLines(request.text, base, wrap, request.box.w, [&](const std::string& piece) {
             return TextWidth(piece, em, request.bold);
         });
     };
-    const auto widest = [](const std::vector<render::TextLine>& lines) {
+    const auto widest = [](const std::vector<drawing::TextLine>& lines) {
         float w = 0.0f;
-        for (const render::TextLine& line : lines) w = std::max(w, line.width);
+        for (const drawing::TextLine& line : lines) w = std::max(w, line.width);
         return Whole(w);
     };
     Layout layout;
     layout.em = request.em;
-    std::vector<render::TextLine> lines = lay(layout.em, request.wrap);
+    std::vector<drawing::TextLine> lines = lay(layout.em, request.wrap);
     if (request.fit) {
-        layout.em = render::FittedEm(layout.em, request.box.w, widest(lines), request.smallestEm,
-                                     [&](int smaller) { return widest(lay(smaller, request.wrap)); });
+        layout.em = drawing::FittedEm(layout.em, request.box.w, widest(lines), request.smallestEm,
+                                      [&](int smaller) { return widest(lay(smaller, request.wrap)); });
         lines = lay(layout.em, request.wrap);
         // Still too wide at the smallest letters: into lines where the box holds them, else smaller, as
         // the window's painter does.
-        if (!request.wrap && render::Overruns(widest(lines), request.box.w)) {
-            std::vector<render::TextLine> wrapped = lay(layout.em, true);
+        if (!request.wrap && drawing::Overruns(widest(lines), request.box.w)) {
+            std::vector<drawing::TextLine> wrapped = lay(layout.em, true);
             const int block =
                 static_cast<int>(wrapped.size()) * Whole(kFontHeight * static_cast<float>(layout.em));
-            if (!render::Overruns(widest(wrapped), request.box.w) &&
-                !render::Overruns(block, request.box.h)) {
+            if (!drawing::Overruns(widest(wrapped), request.box.w) &&
+                !drawing::Overruns(block, request.box.h)) {
                 lines = std::move(wrapped);
             } else {
-                layout.em = render::FittedEm(layout.em, request.box.w, widest(lines), 0,
-                                             [&](int smaller) { return widest(lay(smaller, false)); });
+                layout.em = drawing::FittedEm(layout.em, request.box.w, widest(lines), 0,
+                                              [&](int smaller) { return widest(lay(smaller, false)); });
                 lines = lay(layout.em, false);
             }
         }
     }
     // A wrapped text whose lines run past its box's foot: smaller letters, never under the smallest, as
     // the window's painter does.
-    const auto tall = [](const std::vector<render::TextLine>& laid, int em) {
+    const auto tall = [](const std::vector<drawing::TextLine>& laid, int em) {
         return static_cast<int>(laid.size()) * Whole(kFontHeight * static_cast<float>(em));
     };
-    if (request.wrap && render::Overruns(tall(lines, layout.em), request.box.h)) {
-        layout.em = render::FittedEm(layout.em, request.box.h, tall(lines, layout.em), request.smallestEm,
-                                     [&](int smaller) { return tall(lay(smaller, true), smaller); });
+    if (request.wrap && drawing::Overruns(tall(lines, layout.em), request.box.h)) {
+        layout.em = drawing::FittedEm(layout.em, request.box.h, tall(lines, layout.em), request.smallestEm,
+                                      [&](int smaller) { return tall(lay(smaller, true), smaller); });
         lines = lay(layout.em, true);
     }
-    for (const render::TextLine& line : lines) {
+    for (const drawing::TextLine& line : lines) {
         layout.lineWidths.push_back(line.width);
         std::vector<LaidPiece>& pieces = layout.lines.emplace_back();
-        for (const render::TextPiece& piece : line.pieces) {
+        for (const drawing::TextPiece& piece : line.pieces) {
             engine::Color color = piece.color;
             color.a = static_cast<std::uint8_t>((color.a * request.color.a + 127) / 255);
             pieces.push_back({TextId(piece.text), piece.x, piece.width, Rgba(color)});
@@ -233,7 +233,7 @@ const CanvasPainter::Layout& CanvasPainter::LayOut(const TextRequest& request) {
     return layouts_.emplace(probe_, std::move(layout)).first->second;
 }
 
-void CanvasPainter::AddText(const TextRequest& request, render::PixelBox& bounds) {
+void CanvasPainter::AddText(const TextRequest& request, drawing::PixelBox& bounds) {
     if (request.text.empty() || request.color.a == 0 || request.em < 3) return;
     const Layout& layout = LayOut(request);
     const float em = static_cast<float>(layout.em);
@@ -269,12 +269,12 @@ void CanvasPainter::AddText(const TextRequest& request, render::PixelBox& bounds
     }
 }
 
-void CanvasPainter::AddSprite(const render::DrawItem& item) {
+void CanvasPainter::AddSprite(const drawing::DrawItem& item) {
     const engine::Sprite& sprite = *item.sprite;
-    const render::SpriteGeometry g =
-        render::MeasureSprite(item, sprite.screenSpace ? screenView_ : worldView_);
+    const drawing::SpriteGeometry g =
+        drawing::MeasureSprite(item, sprite.screenSpace ? screenView_ : worldView_);
     const std::size_t first = commands_.size();
-    render::PixelBox bounds;
+    drawing::PixelBox bounds;
     if (sprite.color.a > 0 || (sprite.outline.a > 0 && sprite.outlineWidth > 0.0f)) {
         Command shape;
         shape.kind = Command::Kind::Shape;
@@ -292,13 +292,13 @@ void CanvasPainter::AddSprite(const render::DrawItem& item) {
         }
     }
     if (!sprite.icon.empty() && sprite.iconTint.a > 0 && g.iconSide >= 2) {
-        if (const render::Icon* icon = render::FindIcon(sprite.icon)) {
+        if (const drawing::Icon* icon = drawing::FindIcon(sprite.icon)) {
             const std::uint32_t tint = Rgba(sprite.iconTint);
             const auto [found, added] =
                 pictures_.try_emplace(PictureKey{icon, g.iconSide, tint}, static_cast<int>(pictures_.size()));
             if (added) {
-                render::Canvas canvas(g.iconSide, g.iconSide);
-                render::PaintIcon(canvas, *icon, sprite.iconTint);
+                drawing::Canvas canvas(g.iconSide, g.iconSide);
+                drawing::PaintIcon(canvas, *icon, sprite.iconTint);
                 const std::vector<std::uint32_t> argb = canvas.Argb();
                 web_keep_picture(found->second, argb.data(), g.iconSide);
             }
@@ -314,7 +314,7 @@ void CanvasPainter::AddSprite(const render::DrawItem& item) {
     }
     if (!sprite.text.empty()) {
         AddText({sprite.text, g.box, g.em, sprite.textColor, sprite.textAlign, sprite.boldText,
-                 sprite.wrapText, render::FitsItsBox(sprite), g.smallestEm},
+                 sprite.wrapText, drawing::FitsItsBox(sprite), g.smallestEm},
                 bounds);
     }
     if (commands_.size() == first) return;
@@ -327,8 +327,8 @@ void CanvasPainter::AddSprite(const render::DrawItem& item) {
 void CanvasPainter::Describe(const engine::World& world, int width, int height) {
     if (texts_.size() > kMostKept || paths_.size() > kMostKept || layouts_.size() > kMostKept)
         ForgetWhatThePageKeeps();
-    render::DescribeFrame(world, frame_);
-    screenView_ = render::View::Fit(width, height);
+    drawing::DescribeFrame(world, frame_);
+    screenView_ = drawing::View::Fit(width, height);
     worldView_ = screenView_.MovedTo(frame_.cameraCentre);
     background_ = Rgba({frame_.background.r, frame_.background.g, frame_.background.b, 255});
     width_ = width;
@@ -336,7 +336,7 @@ void CanvasPainter::Describe(const engine::World& world, int width, int height) 
     commands_.clear();
     looks_.clear();
     summaries_.clear();
-    for (const render::DrawItem& item : frame_.items) AddSprite(item);
+    for (const drawing::DrawItem& item : frame_.items) AddSprite(item);
 }
 
 void CanvasPainter::Paint(const Command& c) const {
@@ -354,20 +354,20 @@ void CanvasPainter::Paint(const Command& c) const {
 }
 
 void CanvasPainter::PaintWhole() const {
-    const render::PixelRect frame = screenView_.Frame();
+    const drawing::PixelRect frame = screenView_.Frame();
     web_begin(width_, height_, kLetterbox, std::round(frame.x), std::round(frame.y), std::round(frame.w),
               std::round(frame.h), background_);
     for (const Command& c : commands_) Paint(c);
     web_end();
 }
 
-void CanvasPainter::PaintAreas(const std::vector<render::PixelBox>& areas) const {
+void CanvasPainter::PaintAreas(const std::vector<drawing::PixelBox>& areas) const {
     // One area at a time: a clip of one rectangle gives the soft edges exactly the pixels a whole frame
     // gives them, where a clip of several may not.
-    for (const render::PixelBox& area : areas) {
+    for (const drawing::PixelBox& area : areas) {
         web_begin_area(area.x, area.y, area.w, area.h, background_);
         for (std::size_t i = 0; i < looks_.size(); ++i) {
-            if (!render::Overlap(area, summaries_[i].bounds)) continue;
+            if (!drawing::Overlap(area, summaries_[i].bounds)) continue;
             for (std::size_t c = looks_[i].first; c < looks_[i].first + looks_[i].count; ++c)
                 Paint(commands_[c]);
         }
@@ -379,8 +379,8 @@ bool CanvasPainter::Draw(const engine::World& world, int width, int height) {
     Describe(world, width, height);
     const bool whole =
         whole_ || width != shownWidth_ || height != shownHeight_ || background_ != shownBackground_;
-    const render::PixelRect frame = screenView_.Frame();
-    const render::PixelBox clip{Whole(frame.x), Whole(frame.y), Whole(frame.w), Whole(frame.h)};
+    const drawing::PixelRect frame = screenView_.Frame();
+    const drawing::PixelBox clip{Whole(frame.x), Whole(frame.y), Whole(frame.w), Whole(frame.h)};
     const auto same = [&](std::size_t before, std::size_t after) {
         const Look& b = shownLooks_[before];
         const Look& a = looks_[after];

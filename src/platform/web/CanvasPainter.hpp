@@ -30,7 +30,7 @@ class CanvasPainter {
     // The canvas lost its pixels (resized, or given back by the browser): the next frame draws it all.
     void Invalidate() { whole_ = true; }
     // Where the last frame put the world, for turning pointer pixels into world positions.
-    const render::View& worldView() const { return worldView_; }
+    const drawing::View& worldView() const { return worldView_; }
 
   private:
     struct Command {
@@ -78,33 +78,33 @@ class CanvasPainter {
     };
 
     void Describe(const engine::World& world, int width, int height);
-    void AddSprite(const render::DrawItem& item);
-    void AddText(const struct TextRequest& request, render::PixelBox& bounds);
+    void AddSprite(const drawing::DrawItem& item);
+    void AddText(const struct TextRequest& request, drawing::PixelBox& bounds);
     const Layout& LayOut(const struct TextRequest& request);
     int TextId(const std::string& text);
     int PathId(int kind, float w, float h, float radius, float frame);
     void Paint(const Command& command) const;
     void PaintWhole() const;
-    void PaintAreas(const std::vector<render::PixelBox>& areas) const;
+    void PaintAreas(const std::vector<drawing::PixelBox>& areas) const;
     void ForgetWhatThePageKeeps();
 
-    render::View worldView_;
-    render::View screenView_;
-    render::FrameDescription frame_;
+    drawing::View worldView_;
+    drawing::View screenView_;
+    drawing::FrameDescription frame_;
     std::uint32_t background_ = 0;
     int width_ = 0;
     int height_ = 0;
     std::vector<Command> commands_;
     std::vector<Look> looks_;
-    std::vector<render::LookSummary> summaries_;
+    std::vector<drawing::LookSummary> summaries_;
     std::vector<Command> shownCommands_;
     std::vector<Look> shownLooks_;
-    std::vector<render::LookSummary> shownSummaries_;
+    std::vector<drawing::LookSummary> shownSummaries_;
     int shownWidth_ = -1;
     int shownHeight_ = -1;
     std::uint32_t shownBackground_ = 0;
     bool whole_ = true;
-    render::AreaDiff diff_;
+    drawing::AreaDiff diff_;
     std::unordered_map<LayoutKey, Layout, LayoutKeyHash> layouts_;
     LayoutKey probe_;
     std::unordered_map<std::string, int> texts_;

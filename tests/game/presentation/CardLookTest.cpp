@@ -39,19 +39,19 @@ TEST(CardLook, EveryKindHasItsOwnColourAndPicture) {
         colours.insert({body->color.r, body->color.g, body->color.b});
         const auto* icon = SpriteOf(root, "Icon");
         ASSERT_NE(icon, nullptr) << ToString(kind);
-        EXPECT_NE(render::FindIcon(icon->icon), nullptr) << icon->icon;
+        EXPECT_NE(drawing::FindIcon(icon->icon), nullptr) << icon->icon;
         EXPECT_EQ(icon->icon.rfind(ToString(kind), 0), 0u) << icon->icon;
     }
     EXPECT_EQ(colours.size(), std::size(kKinds));
 }
 
 // The pixels where two pictures, painted alike, differ clearly.
-int PixelsApart(const render::Icon& a, const render::Icon& b) {
+int PixelsApart(const drawing::Icon& a, const drawing::Icon& b) {
     constexpr int kSide = 48;
-    render::Canvas left(kSide, kSide);
-    render::Canvas right(kSide, kSide);
-    render::PaintIcon(left, a, {255, 255, 255, 255});
-    render::PaintIcon(right, b, {255, 255, 255, 255});
+    drawing::Canvas left(kSide, kSide);
+    drawing::Canvas right(kSide, kSide);
+    drawing::PaintIcon(left, a, {255, 255, 255, 255});
+    drawing::PaintIcon(right, b, {255, 255, 255, 255});
     int apart = 0;
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
@@ -70,13 +70,13 @@ TEST(CardLook, EachLevelOfAResourceHasAPictureOfItsOwn) {
     engine::World world;
     for (CardType kind : {CardType::food, CardType::industry, CardType::human}) {
         std::set<std::string> names;
-        const render::Icon* below = nullptr;
+        const drawing::Icon* below = nullptr;
         for (int level = 1; level <= kLevelPictures; ++level) {
             auto& root = world.CreateObject("card");
             DecorateCard(root, kind, level);
             const std::string& name = SpriteOf(root, "Icon")->icon;
             names.insert(name);
-            const render::Icon* picture = render::FindIcon(name);
+            const drawing::Icon* picture = drawing::FindIcon(name);
             ASSERT_NE(picture, nullptr) << name;
             if (below != nullptr) {
                 EXPECT_GT(PixelsApart(*below, *picture), 48 * 48 / 12) << name;
@@ -158,10 +158,10 @@ TEST(CardLook, TheCardIsDrawnInItsColourAndLiftsAsOne) {
     resting.setPosition({0.75f, 0.0f, 0.0f});
     DecorateCard(resting, CardType::human, 2);
 
-    render::testing::PictureFolder folder;
+    sdl::testing::PictureFolder folder;
     const auto file = folder.File("cards.png");
-    ASSERT_EQ(render::SaveScreenshot(world, file, nullptr), "");
-    const render::testing::PictureProbe shot(file);
+    ASSERT_EQ(sdl::SaveScreenshot(world, file, nullptr), "");
+    const sdl::testing::PictureProbe shot(file);
     const engine::Color food = CardColor(CardType::food, 1);
     const engine::Color human = CardColor(CardType::human, 2);
     EXPECT_TRUE(shot.Near(shot.AtWorld({0.65f, -0.28f, 0.0f}), food, 2));

@@ -89,10 +89,10 @@ TEST_F(ColorBlindPalette, KindsStayApartInGreyAndForEachCommonColourBlindnessAtE
 class ColorBlindLook : public BoardScenario {
   protected:
     void TearDown() override { PlayerSettings::Current() = PlayerSettings{}; }
-    render::testing::PictureProbe Shoot(const std::string& name) {
+    sdl::testing::PictureProbe Shoot(const std::string& name) {
         const std::filesystem::path file = folder.path() / (name + ".png");
-        EXPECT_EQ(render::SaveScreenshot(world(), file, nullptr), "");
-        return render::testing::PictureProbe(file);
+        EXPECT_EQ(sdl::SaveScreenshot(world(), file, nullptr), "");
+        return sdl::testing::PictureProbe(file);
     }
 };
 
@@ -112,8 +112,7 @@ TEST_F(ColorBlindLook, TheDrawnFacesKeepTheirGreysApartAndTheirShapes) {
         const engine::Vec3 face =
             GridSystem::GridPosCalculator(static_cast<int>(2 * i), 4) + engine::Vec3{0.27f, 0.0f, 0.0f};
         grey[i] = Luma(shot.AtWorld(face));
-        EXPECT_TRUE(render::testing::PictureProbe::Near(shot.AtWorld(face), CardColor(kKinds[i], 1), 10))
-            << i;
+        EXPECT_TRUE(sdl::testing::PictureProbe::Near(shot.AtWorld(face), CardColor(kKinds[i], 1), 10)) << i;
     }
     EXPECT_GE(std::abs(grey[0] - grey[1]), kGreyApart);
     EXPECT_GE(std::abs(grey[1] - grey[2]), kGreyApart);
@@ -124,9 +123,9 @@ TEST_F(ColorBlindLook, TheDrawnFacesKeepTheirGreysApartAndTheirShapes) {
         return shot.AtWorld(GridSystem::GridPosCalculator(2 * i, 4) + engine::Vec3{0.31f, 0.31f, 0.0f});
     };
     const engine::Color tile = shot.AtWorld(GridSystem::GridPosCalculator(1, 4));
-    EXPECT_FALSE(render::testing::PictureProbe::Near(corner(1), tile, 10)) << "industry fills its corner";
-    EXPECT_TRUE(render::testing::PictureProbe::Near(corner(0), tile, 20)) << "food's corner is rounded off";
-    EXPECT_TRUE(render::testing::PictureProbe::Near(corner(2), tile, 20)) << "a person's card is round";
+    EXPECT_FALSE(sdl::testing::PictureProbe::Near(corner(1), tile, 10)) << "industry fills its corner";
+    EXPECT_TRUE(sdl::testing::PictureProbe::Near(corner(0), tile, 20)) << "food's corner is rounded off";
+    EXPECT_TRUE(sdl::testing::PictureProbe::Near(corner(2), tile, 20)) << "a person's card is round";
 }
 
 TEST(LargeText, LettersGrowAndEveryUnwrappedLineShrinksToItsBox) {
@@ -136,15 +135,15 @@ TEST(LargeText, LettersGrowAndEveryUnwrappedLineShrinksToItsBox) {
     engine::Sprite paragraph;
     paragraph.text = label.text;
     paragraph.wrapText = true;
-    const render::DrawItem item{&label, {}, engine::Vec3::One()};
-    const render::View view = render::View::Fit(540, 960);
-    const int normal = render::MeasureSprite(item, view).em;
-    EXPECT_FALSE(render::FitsItsBox(label));
+    const drawing::DrawItem item{&label, {}, engine::Vec3::One()};
+    const drawing::View view = drawing::View::Fit(540, 960);
+    const int normal = drawing::MeasureSprite(item, view).em;
+    EXPECT_FALSE(drawing::FitsItsBox(label));
     PlayerSettings::Current().largeText = true;
-    EXPECT_EQ(render::MeasureSprite(item, view).em,
+    EXPECT_EQ(drawing::MeasureSprite(item, view).em,
               static_cast<int>(std::lround(normal * PlayerSettings::kLargeTextScale)));
-    EXPECT_TRUE(render::FitsItsBox(label)) << "a line that would run out of its box shrinks to it";
-    EXPECT_FALSE(render::FitsItsBox(paragraph)) << "a wrapped text breaks its lines instead";
+    EXPECT_TRUE(drawing::FitsItsBox(label)) << "a line that would run out of its box shrinks to it";
+    EXPECT_FALSE(drawing::FitsItsBox(paragraph)) << "a wrapped text breaks its lines instead";
     PlayerSettings::Current() = PlayerSettings{};
 }
 

@@ -425,7 +425,7 @@ TEST_F(Lesson, TheSeedCardsRingStaysInsideTheFrameAndAroundTheCard) {
     for (int frame = 0; frame < 60; ++frame) {
         const Extent around = ExtentOf(*ring);
         widest = std::max(widest, around.right - around.left);
-        EXPECT_GE(around.left, -render::kViewWidth * 0.5f) << "frame " << frame;
+        EXPECT_GE(around.left, -drawing::kViewWidth * 0.5f) << "frame " << frame;
         EXPECT_LE(around.bottom, card.bottom);
         EXPECT_GE(around.top, card.top);
         EXPECT_LE(around.left, card.left);

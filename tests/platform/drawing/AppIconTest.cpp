@@ -9,7 +9,7 @@
 #include "game/scene/StartScreen.hpp"
 #include "game/scene/UiPieces.hpp"
 
-namespace epochs::render {
+namespace epochs::drawing {
 namespace {
 
 bool Near(engine::Color a, engine::Color b, int slack = 2) {
@@ -73,4 +73,4 @@ TEST(AppIcon, ShowsTheStartScreensTempleMedal) {
 }
 
 }  // namespace
-}  // namespace epochs::render
+}  // namespace epochs::drawing

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace epochs::render {
+namespace epochs::drawing {
 namespace {
 
 constexpr PixelBox kFrame{0, 0, 100, 200};
@@ -101,4 +101,4 @@ TEST(AreaDiffTest, EqualLooksMatchInOrderSoADuplicateAddedAtTheEndIsTheOnlyChang
 }
 
 }  // namespace
-}  // namespace epochs::render
+}  // namespace epochs::drawing

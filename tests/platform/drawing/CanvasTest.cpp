@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace epochs::render {
+namespace epochs::drawing {
 namespace {
 
 constexpr engine::Color kRed{255, 0, 0, 255};
@@ -77,4 +77,4 @@ TEST(Canvas, CutRightClearsTheRest) {
 }
 
 }  // namespace
-}  // namespace epochs::render
+}  // namespace epochs::drawing

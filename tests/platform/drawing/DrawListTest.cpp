@@ -8,7 +8,7 @@
 
 #include "engine/World.hpp"
 
-namespace epochs::render {
+namespace epochs::drawing {
 namespace {
 
 engine::Sprite& Draw(engine::GameObject& object, const std::string& text, int order = 0) {
@@ -101,4 +101,4 @@ TEST(DrawList, TheFirstShownCameraSetsTheViewAndBackground) {
 }
 
 }  // namespace
-}  // namespace epochs::render
+}  // namespace epochs::drawing

@@ -15,7 +15,7 @@
 #include "platform/drawing/Canvas.hpp"
 #include "platform/drawing/IconPainter.hpp"
 
-namespace epochs::render {
+namespace epochs::drawing {
 namespace {
 
 TEST(Icons, EveryCardKindAndSkillHasAPicture) {
@@ -126,4 +126,4 @@ TEST(Icons, TheTintMultipliesThePicture) {
 }
 
 }  // namespace
-}  // namespace epochs::render
+}  // namespace epochs::drawing

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace epochs::render {
+namespace epochs::drawing {
 namespace {
 
 constexpr engine::Color kRed{255, 0, 0, 255};
@@ -48,4 +48,4 @@ TEST(RichText, KeepsWhatIsNotAWellFormedTagAsText) {
 }
 
 }  // namespace
-}  // namespace epochs::render
+}  // namespace epochs::drawing

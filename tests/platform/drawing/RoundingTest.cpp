@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace epochs::render {
+namespace epochs::drawing {
 namespace {
 
 TEST(Rounding, AgreesWithLroundOnHalvesAndNeighbours) {
@@ -39,4 +39,4 @@ TEST(Rounding, AgreesWithLroundAcrossTheRangeOfPixels) {
 }
 
 }  // namespace
-}  // namespace epochs::render
+}  // namespace epochs::drawing

@@ -6,7 +6,7 @@
 
 #include "platform/drawing/TextLines.hpp"
 
-namespace epochs::render {
+namespace epochs::drawing {
 namespace {
 
 // Ten pixels a letter, whatever its bytes, so a test reads widths as letter counts.
@@ -57,4 +57,4 @@ TEST(BreakLines, AnEnglishLineBreaksAsItAlwaysDid) {
 }
 
 }  // namespace
-}  // namespace epochs::render
+}  // namespace epochs::drawing

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace epochs::render {
+namespace epochs::drawing {
 namespace {
 
 TEST(View, LetterboxesThePortraitFrameIntoAnyOutput) {
@@ -54,4 +54,4 @@ TEST(View, AnEmptyOutputStillGivesAUsableView) {
 }
 
 }  // namespace
-}  // namespace epochs::render
+}  // namespace epochs::drawing

@@ -20,9 +20,9 @@
 namespace epochs {
 namespace {
 
-using render::PixelPoint;
-using render::View;
-using render::testing::PictureProbe;
+using drawing::PixelPoint;
+using drawing::View;
+using sdl::testing::PictureProbe;
 
 // Screenshots of the game scene while its effects play, read back where they should show.
 class EffectsLook : public testing::BoardScenario {
@@ -35,7 +35,7 @@ class EffectsLook : public testing::BoardScenario {
     }
     PictureProbe Shoot(const std::string& name) {
         const std::filesystem::path file = folder.path() / (name + ".png");
-        EXPECT_EQ(render::SaveScreenshot(world(), file, nullptr), "");
+        EXPECT_EQ(sdl::SaveScreenshot(world(), file, nullptr), "");
         return PictureProbe(file);
     }
     static engine::Vec3 Cell(int x, int y) { return GridSystem::GridPosCalculator(x, y); }

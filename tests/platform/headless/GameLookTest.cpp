@@ -23,7 +23,7 @@
 namespace epochs {
 namespace {
 
-using render::testing::PictureProbe;
+using sdl::testing::PictureProbe;
 
 int Brightness(engine::Color c) {
     return c.r + c.g + c.b;
@@ -34,7 +34,7 @@ class GameLook : public testing::BoardScenario {
   protected:
     PictureProbe Shoot(const std::string& name) {
         const std::filesystem::path file = folder.path() / (name + ".png");
-        EXPECT_EQ(render::SaveScreenshot(world(), file, nullptr), "");
+        EXPECT_EQ(sdl::SaveScreenshot(world(), file, nullptr), "");
         return PictureProbe(file);
     }
     static engine::Vec3 Cell(int x, int y) { return GridSystem::GridPosCalculator(x, y); }
@@ -100,7 +100,7 @@ TEST_F(GameLook, EveryTechnologyButtonShowsAKnownPictureAndItsName) {
             ASSERT_NE(icon, nullptr) << button->name();
             ASSERT_NE(title, nullptr) << button->name();
             const std::string& picture = icon->GetComponent<engine::Sprite>()->icon;
-            EXPECT_NE(render::FindIcon(picture), nullptr) << button->name() << ": '" << picture << "'";
+            EXPECT_NE(drawing::FindIcon(picture), nullptr) << button->name() << ": '" << picture << "'";
             std::string shown = title->GetComponent<engine::Sprite>()->text;
             std::erase(shown, ' ');
             EXPECT_EQ(shown, button->name());
@@ -134,8 +134,8 @@ TEST_F(GameLook, EveryCounterKeepsItsWidestFigureInsideItsBox) {
     EXPECT_EQ(world().Find("HumanText")->GetComponent<engine::Sprite>()->text,
               "2147483647/" + std::to_string(data.upgradeLevels.back()));
 
-    const render::View view = render::View::Fit(wide.width(), wide.height());
-    std::vector<std::pair<render::PixelPoint, render::PixelPoint>> boxes;
+    const drawing::View view = drawing::View::Fit(wide.width(), wide.height());
+    std::vector<std::pair<drawing::PixelPoint, drawing::PixelPoint>> boxes;
     for (const std::string& name : texts) {
         const engine::GameObject* text = world().Find(name);
         ASSERT_NE(text, nullptr) << name;
@@ -173,7 +173,7 @@ TEST_F(GameLook, EveryCounterKeepsItsWidestFigureInsideItsBox) {
 namespace epochs {
 namespace {
 
-using render::testing::PictureProbe;
+using sdl::testing::PictureProbe;
 
 // A game whose first two rows are still under clouds, the one over row 1's left half ready to open, with
 // the same card under the clouds' edge and far from them: the clouds' puffs and the control that opens
@@ -200,10 +200,10 @@ TEST(CloudLook, ACardBesideACloudShowsAllOfItselfItsLevelBadgeIncluded) {
     ASSERT_EQ(dump.at("clouds").size(), 3u) << "the top two rows are clouded";
     EXPECT_TRUE(dump.at("clouds")[0].at("unlockable").get<bool>()) << "and one may open";
     const std::filesystem::path file = folder.path() / "clouds.png";
-    ASSERT_EQ(render::SaveScreenshot(game.world(), file, nullptr), "");
+    ASSERT_EQ(sdl::SaveScreenshot(game.world(), file, nullptr), "");
     const PictureProbe shot(file);
-    const render::View view = render::View::Fit(shot.width(), shot.height());
-    const render::PixelPoint far = view.ToScreen(GridSystem::GridPosCalculator(1, 5));
+    const drawing::View view = drawing::View::Fit(shot.width(), shot.height());
+    const drawing::PixelPoint far = view.ToScreen(GridSystem::GridPosCalculator(1, 5));
     // The card's face short of its rounded corners, and its level badge, which stands on the top-left one.
     const auto onCard = [&](int dx, int dy) {
         const float x = static_cast<float>(dx) / view.scale;
@@ -215,7 +215,7 @@ TEST(CloudLook, ACardBesideACloudShowsAllOfItselfItsLevelBadgeIncluded) {
     };
     const int half = static_cast<int>(GridSystem::gridPadd * 0.5f * view.scale);
     for (const int column : {0, 1, 4}) {
-        const render::PixelPoint near = view.ToScreen(GridSystem::GridPosCalculator(column, 2));
+        const drawing::PixelPoint near = view.ToScreen(GridSystem::GridPosCalculator(column, 2));
         int differing = 0;
         for (int dy = -half; dy < half; ++dy) {
             for (int dx = -half; dx < half; ++dx) {

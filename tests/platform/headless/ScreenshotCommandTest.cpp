@@ -13,8 +13,8 @@
 namespace epochs::headless {
 namespace {
 
-using render::testing::PictureFolder;
-using render::testing::PictureProbe;
+using sdl::testing::PictureFolder;
+using sdl::testing::PictureProbe;
 
 class ScreenshotCommand : public ::testing::Test {
   protected:
@@ -58,8 +58,8 @@ TEST_F(ScreenshotCommand, DrawsTheCurrentFrameToAPicture) {
     const PictureProbe second(after);
     ASSERT_TRUE(first.loaded());
     ASSERT_TRUE(second.loaded());
-    EXPECT_EQ(second.width(), render::kScreenshotWidth);
-    EXPECT_EQ(second.height(), render::kScreenshotHeight);
+    EXPECT_EQ(second.width(), sdl::kScreenshotWidth);
+    EXPECT_EQ(second.height(), sdl::kScreenshotHeight);
     EXPECT_EQ(second.AtWorld({-1.875f, 0.0f, 0.0f}), sprite.color);
     EXPECT_NE(first.AtWorld({-1.875f, 0.0f, 0.0f}), sprite.color);
 

@@ -18,7 +18,7 @@
 namespace epochs {
 namespace {
 
-using render::testing::PictureProbe;
+using sdl::testing::PictureProbe;
 
 int Brightness(engine::Color c) {
     return c.r + c.g + c.b;
@@ -33,7 +33,7 @@ class SkillLook : public testing::SkillScenario {
   protected:
     PictureProbe Shoot(const std::string& name) {
         const std::filesystem::path file = folder.path() / (name + ".png");
-        EXPECT_EQ(render::SaveScreenshot(world(), file, nullptr), "");
+        EXPECT_EQ(sdl::SaveScreenshot(world(), file, nullptr), "");
         return PictureProbe(file);
     }
     static engine::Vec3 Cell(int x, int y) { return GridSystem::GridPosCalculator(x, y); }
@@ -139,7 +139,7 @@ TEST_F(SkillLook, EveryHandCardsNameFitsAtTheOneSizeOfTheHand) {
         SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
         SDL_CreateSoftwareRenderer(surface.get()), &SDL_DestroyRenderer);
-    render::TextPainter painter(renderer.get(), nullptr);
+    sdl::TextPainter painter(renderer.get(), nullptr);
     if (!painter.available()) GTEST_SKIP() << "no DejaVu font";
     std::vector<std::string> problems;
     float size = 0.0f;
@@ -154,7 +154,7 @@ TEST_F(SkillLook, EveryHandCardsNameFitsAtTheOneSizeOfTheHand) {
         if (size == 0.0f) size = label.textSize;
         EXPECT_EQ(label.textSize, size) << entry.title;
         for (const float pixelsPerUnit : {100.0f, 1170.0f / 5.4f}) {
-            render::TextLook look;
+            sdl::TextLook look;
             look.text = label.text;
             look.em = static_cast<int>(std::lround(label.textSize * pixelsPerUnit));
             look.box = {0.0f, 0.0f, label.size.x * pixelsPerUnit, 100.0f};

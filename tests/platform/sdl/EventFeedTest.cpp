@@ -18,7 +18,7 @@ class EventFeedTest : public ::testing::Test {
         output.height = 1920;
         output.pixelsPerPointX = 2.0f;
         output.pixelsPerPointY = 2.0f;
-        output.view = render::View::Fit(output.width, output.height);
+        output.view = drawing::View::Fit(output.width, output.height);
         connection = engine::ScopedConnection(
             world.focusChanged,
             world.focusChanged.Subscribe([this](bool focused) { focus.push_back(focused); }));

@@ -88,7 +88,7 @@ TEST(GamepadFeedTest, APlayersWindowTakesTheKeysOfPlay) {
     OutputGeometry output;
     output.width = 540;
     output.height = 960;
-    output.view = render::View::Fit(output.width, output.height);
+    output.view = drawing::View::Fit(output.width, output.height);
     EventFeed player(false);
     const struct {
         SDL_Keycode key;

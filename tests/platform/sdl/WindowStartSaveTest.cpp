@@ -47,7 +47,7 @@ struct WindowRun {
         OutputGeometry output;
         output.width = 540;
         output.height = 960;
-        output.view = render::View::Fit(output.width, output.height);
+        output.view = drawing::View::Fit(output.width, output.height);
         feed.Handle(event, world(), output);
     }
     void Close() {

@@ -6,7 +6,7 @@
 
 #include "platform/drawing/AreaMerge.hpp"
 
-namespace epochs::render {
+namespace epochs::sdl {
 
 namespace {
 
@@ -80,8 +80,8 @@ bool FrameDiff::Compare(const std::vector<ItemLook>& before, const std::vector<I
         SDL_Rect inside;
         if (SDL_IntersectRect(&area, &frame, &inside) == SDL_TRUE) areas_.push_back(inside);
     }
-    MergeTouching(areas_);
-    return WorthDrawingInPieces(areas_, frame);
+    drawing::MergeTouching(areas_);
+    return drawing::WorthDrawingInPieces(areas_, frame);
 }
 
-}  // namespace epochs::render
+}  // namespace epochs::sdl

@@ -9,7 +9,7 @@
 
 #include "platform/sdl/painter/ItemLook.hpp"
 
-namespace epochs::render {
+namespace epochs::sdl {
 
 // Where two successive frames differ, as a few rectangles within the frame to draw again: the places
 // of sprites that changed, came or went. Its working lists are kept from one frame to the next, so
@@ -33,4 +33,4 @@ class FrameDiff {
     bool unchanged_ = false;
 };
 
-}  // namespace epochs::render
+}  // namespace epochs::sdl

@@ -10,14 +10,14 @@
 #include "platform/sdl/painter/ShapeDrawing.hpp"
 #include "platform/sdl/painter/TextPainter.hpp"
 
-namespace epochs::render {
+namespace epochs::sdl {
 
 // One sprite as it comes out on screen, in whole pixels: two equal looks draw the same pixels. What a
 // look remembers only to be made faster (`iconShapes`, the text's request) takes no part in comparing looks.
 struct ItemLook {
     std::optional<ShapeLook> shape;
-    std::string icon;                  // empty for none
-    const Icon* iconShapes = nullptr;  // the picture `icon` names, found once rather than each frame
+    std::string icon;                           // empty for none
+    const drawing::Icon* iconShapes = nullptr;  // the picture `icon` names, found once rather than each frame
     SDL_Rect iconRect{};
     engine::Color iconTint;
     // Kept, with its string's room, while the sprite shows no text: refilled looks trade sprites, and a
@@ -39,4 +39,4 @@ struct ItemLook {
     }
 };
 
-}  // namespace epochs::render
+}  // namespace epochs::sdl

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-namespace epochs::render {
+namespace epochs::sdl {
 
 namespace {
 constexpr std::size_t kMostKept = 768;
@@ -123,4 +123,4 @@ void PictureCache::EndFrame() {
     }
 }
 
-}  // namespace epochs::render
+}  // namespace epochs::sdl

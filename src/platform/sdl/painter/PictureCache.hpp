@@ -11,7 +11,7 @@
 #include "engine/Drawing.hpp"
 #include "platform/drawing/Canvas.hpp"
 
-namespace epochs::render {
+namespace epochs::sdl {
 
 // Pictures painted on the CPU once and kept as textures, so that drawing them again costs only a copy.
 class PictureCache {
@@ -43,7 +43,7 @@ class PictureCache {
     template <typename Paint>
     const Picture* Get(const std::string& key, int w, int h, Paint&& paint) {
         if (const Picture* kept = Find(key)) return kept;
-        Canvas canvas(w, h);
+        drawing::Canvas canvas(w, h);
         paint(canvas);
         return Keep(key, w, h, canvas.Argb());
     }
@@ -76,4 +76,4 @@ class PictureCache {
     std::int64_t frame_ = 0;
 };
 
-}  // namespace epochs::render
+}  // namespace epochs::sdl

@@ -13,7 +13,7 @@
 #include "platform/sdl/painter/FrameDiff.hpp"
 #include "platform/sdl/painter/ShapeDrawing.hpp"
 
-namespace epochs::render {
+namespace epochs::sdl {
 
 namespace {
 
@@ -21,10 +21,10 @@ namespace {
 constexpr engine::Color kLetterbox{14, 15, 19, 255};
 
 // Snapped to whole pixels by its edges, so that neighbours meet without gaps or overlaps.
-SDL_Rect Snapped(const PixelRect& r) {
-    const int x0 = RoundToInt(r.x);
-    const int y0 = RoundToInt(r.y);
-    return {x0, y0, RoundToInt(r.x + r.w) - x0, RoundToInt(r.y + r.h) - y0};
+SDL_Rect Snapped(const drawing::PixelRect& r) {
+    const int x0 = drawing::RoundToInt(r.x);
+    const int y0 = drawing::RoundToInt(r.y);
+    return {x0, y0, drawing::RoundToInt(r.x + r.w) - x0, drawing::RoundToInt(r.y + r.h) - y0};
 }
 
 void Include(SDL_Rect& bounds, const SDL_Rect& more) {
@@ -54,9 +54,10 @@ const std::string& IconKey(PictureCache& pictures, const std::string& name, int 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::Log* log, bool keepsPicture)
     : renderer_(renderer), keepsPicture_(keepsPicture), pictures_(renderer), text_(renderer, log) {}
 
-void SceneRenderer::LookOf(const DrawItem& item, ItemLook& look) {
+void SceneRenderer::LookOf(const drawing::DrawItem& item, ItemLook& look) {
     const engine::Sprite& sprite = *item.sprite;
-    const SpriteGeometry g = MeasureSprite(item, sprite.screenSpace ? screenView_ : worldView_);
+    const drawing::SpriteGeometry g =
+        drawing::MeasureSprite(item, sprite.screenSpace ? screenView_ : worldView_);
 
     look.shape.reset();
     look.iconRect = {};
@@ -78,9 +79,9 @@ void SceneRenderer::LookOf(const DrawItem& item, ItemLook& look) {
     }
     const int side = g.iconSide;
     // The look being refilled mostly showed the same icon before, and remembers where it was found.
-    const Icon* icon = nullptr;
+    const drawing::Icon* icon = nullptr;
     if (!sprite.icon.empty() && sprite.iconTint.a > 0 && side >= 2)
-        icon = look.icon == sprite.icon ? look.iconShapes : FindIcon(sprite.icon);
+        icon = look.icon == sprite.icon ? look.iconShapes : drawing::FindIcon(sprite.icon);
     if (icon == nullptr) {
         look.icon.clear();
         look.iconShapes = nullptr;
@@ -88,8 +89,8 @@ void SceneRenderer::LookOf(const DrawItem& item, ItemLook& look) {
         look.icon.assign(sprite.icon);
         look.iconShapes = icon;
         look.iconTint = sprite.iconTint;
-        look.iconRect = {RoundToInt(g.centre.x - static_cast<float>(side) * 0.5f),
-                         RoundToInt(g.centre.y - static_cast<float>(side) * 0.5f), side, side};
+        look.iconRect = {drawing::RoundToInt(g.centre.x - static_cast<float>(side) * 0.5f),
+                         drawing::RoundToInt(g.centre.y - static_cast<float>(side) * 0.5f), side, side};
         Include(look.bounds, look.iconRect);
     }
     look.showsText = false;
@@ -97,7 +98,7 @@ void SceneRenderer::LookOf(const DrawItem& item, ItemLook& look) {
         look.textCovered = {};
     } else {
         TextLook& text = look.text;
-        const bool fit = FitsItsBox(sprite);
+        const bool fit = drawing::FitsItsBox(sprite);
         // The look being refilled mostly showed this very text: the same request covers the same pixels,
         // without building its key and looking its layout up again.
         const bool asBefore = look.textCovered.w > 0 && text.text == sprite.text && text.box == g.box &&
@@ -131,26 +132,27 @@ void SceneRenderer::LookOf(const DrawItem& item, ItemLook& look) {
 
 SDL_Rect SceneRenderer::FitToWidth(TextLook& text, SDL_Rect covered, int smallestEm) {
     const auto fit = [&](int smallest) {
-        text.em = FittedEm(text.em, text.box.w, covered.w, smallest, [&](int em) {
+        text.em = drawing::FittedEm(text.em, text.box.w, covered.w, smallest, [&](int em) {
             text.em = em;
             covered = text_.Bounds(text);
             return covered.w;
         });
     };
     fit(smallestEm);
-    if (text.wrap || !Overruns(covered.w, text.box.w)) return covered;
+    if (text.wrap || !drawing::Overruns(covered.w, text.box.w)) return covered;
     // Still too wide at the smallest letters: into lines where the box holds them, else smaller.
     text.wrap = true;
     const SDL_Rect wrapped = text_.Bounds(text);
-    if (!Overruns(wrapped.w, text.box.w) && !Overruns(wrapped.h, text.box.h)) return wrapped;
+    if (!drawing::Overruns(wrapped.w, text.box.w) && !drawing::Overruns(wrapped.h, text.box.h))
+        return wrapped;
     text.wrap = false;
     fit(0);
     return covered;
 }
 
 SDL_Rect SceneRenderer::FitToHeight(TextLook& text, SDL_Rect covered, int smallestEm) {
-    if (!Overruns(covered.h, text.box.h)) return covered;
-    text.em = FittedEm(text.em, text.box.h, covered.h, smallestEm, [&](int em) {
+    if (!drawing::Overruns(covered.h, text.box.h)) return covered;
+    text.em = drawing::FittedEm(text.em, text.box.h, covered.h, smallestEm, [&](int em) {
         text.em = em;
         covered = text_.Bounds(text);
         return covered.h;
@@ -161,10 +163,11 @@ SDL_Rect SceneRenderer::FitToHeight(TextLook& text, SDL_Rect covered, int smalle
 void SceneRenderer::Paint(const ItemLook& look, const SDL_Rect& clip) {
     if (look.shape) DrawShape(renderer_, pictures_, *look.shape, clip);
     if (look.iconShapes != nullptr) {
-        const Icon* icon = look.iconShapes;
+        const drawing::Icon* icon = look.iconShapes;
         const int side = look.iconRect.w;
-        const auto* picture = pictures_.Get(IconKey(pictures_, look.icon, side, look.iconTint), side, side,
-                                            [&](Canvas& canvas) { PaintIcon(canvas, *icon, look.iconTint); });
+        const auto* picture =
+            pictures_.Get(IconKey(pictures_, look.icon, side, look.iconTint), side, side,
+                          [&](drawing::Canvas& canvas) { drawing::PaintIcon(canvas, *icon, look.iconTint); });
         if (picture != nullptr) SDL_RenderCopy(renderer_, picture->texture, nullptr, &look.iconRect);
     }
     if (look.showsText) text_.Draw(look.text);
@@ -248,9 +251,9 @@ const FrameUpdate& SceneRenderer::Draw(const engine::World& world) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    DescribeFrame(world, frame_);
-    const FrameDescription& frame = frame_;
-    screenView_ = View::Fit(width, height);
+    drawing::DescribeFrame(world, frame_);
+    const drawing::FrameDescription& frame = frame_;
+    screenView_ = drawing::View::Fit(width, height);
     worldView_ = screenView_.MovedTo(frame.cameraCentre);
     const SDL_Rect clip = Snapped(screenView_.Frame());
 
@@ -294,4 +297,4 @@ const FrameUpdate& SceneRenderer::Draw(const engine::World& world) {
     return update;
 }
 
-}  // namespace epochs::render
+}  // namespace epochs::sdl

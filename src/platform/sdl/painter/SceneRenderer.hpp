@@ -17,7 +17,7 @@ class Log;
 class World;
 }  // namespace engine
 
-namespace epochs::render {
+namespace epochs::sdl {
 
 // What a frame changed in the renderer's output, so that only that needs presenting.
 struct FrameUpdate {
@@ -41,12 +41,12 @@ class SceneRenderer {
     // The next frame is drawn whole, as after the window was uncovered.
     void Invalidate() { whole_ = true; }
     // Where the last frame put the world, for turning pointer pixels into world positions.
-    const View& worldView() const { return worldView_; }
+    const drawing::View& worldView() const { return worldView_; }
     bool drawsText() const { return text_.available(); }
 
   private:
     // Fills `look` in place, so that its strings keep their memory from the frame before.
-    void LookOf(const DrawItem& item, ItemLook& look);
+    void LookOf(const drawing::DrawItem& item, ItemLook& look);
     // Shrinks the letters of a text that is wider than its box until it fits, or to `smallestEm` and
     // then into lines; returns what it covers.
     SDL_Rect FitToWidth(TextLook& text, SDL_Rect covered, int smallestEm);
@@ -63,8 +63,8 @@ class SceneRenderer {
     bool keepsPicture_;
     PictureCache pictures_;
     TextPainter text_;
-    View worldView_;
-    View screenView_;
+    drawing::View worldView_;
+    drawing::View screenView_;
     std::vector<ItemLook> shown_;
     std::vector<ItemLook> next_;  // the looks being made; swapped with shown_ each frame
     // The sprites touching the area being painted: the part they touch, and the part of it that their
@@ -77,7 +77,7 @@ class SceneRenderer {
     std::vector<Touching> touching_;
     std::vector<SDL_Rect> visible_;
     std::vector<SDL_Rect> cut_;
-    FrameDescription frame_;
+    drawing::FrameDescription frame_;
     FrameDiff diff_;
     FrameUpdate update_;
     engine::Color background_;
@@ -86,4 +86,4 @@ class SceneRenderer {
     bool whole_ = true;
 };
 
-}  // namespace epochs::render
+}  // namespace epochs::sdl

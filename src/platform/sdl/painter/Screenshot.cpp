@@ -10,7 +10,7 @@
 #include "engine/FileAccess.hpp"
 #include "platform/sdl/painter/SceneRenderer.hpp"
 
-namespace epochs::render {
+namespace epochs::sdl {
 
 namespace {
 
@@ -101,4 +101,4 @@ std::string SaveScreenshot(const engine::World& world, const std::filesystem::pa
     return {};
 }
 
-}  // namespace epochs::render
+}  // namespace epochs::sdl

@@ -9,7 +9,7 @@ class Log;
 class World;
 }  // namespace engine
 
-namespace epochs::render {
+namespace epochs::sdl {
 
 inline constexpr int kScreenshotWidth = 540;
 inline constexpr int kScreenshotHeight = 960;
@@ -19,4 +19,4 @@ inline constexpr int kScreenshotHeight = 960;
 std::string SaveScreenshot(const engine::World& world, const std::filesystem::path& file, engine::Log* log,
                            int width = kScreenshotWidth, int height = kScreenshotHeight);
 
-}  // namespace epochs::render
+}  // namespace epochs::sdl

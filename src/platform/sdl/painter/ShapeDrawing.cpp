@@ -9,7 +9,7 @@
 
 #include "platform/drawing/Rounding.hpp"
 
-namespace epochs::render {
+namespace epochs::sdl {
 
 namespace {
 
@@ -78,7 +78,7 @@ void CopyWhole(SDL_Renderer* renderer, const PictureCache::Picture& picture, con
 }
 
 int CutOf(const ShapeLook& look) {
-    return RoundToInt(static_cast<float>(look.rect.w) * std::clamp(look.fill, 0.0f, 1.0f) * 4.0f);
+    return drawing::RoundToInt(static_cast<float>(look.rect.w) * std::clamp(look.fill, 0.0f, 1.0f) * 4.0f);
 }
 
 // In bytes, after a capital letter that no key written in digits starts with.
@@ -86,8 +86,8 @@ const std::string& WholeKey(PictureCache& pictures, const ShapeLook& look) {
     const bool framed = Framed(look);
     std::string& key = pictures.Key();
     key += look.shape == engine::Sprite::Shape::Circle ? 'C' : 'R';
-    for (const std::int32_t part : {look.rect.w, look.rect.h, RoundToInt(look.radius * 4.0f),
-                                    framed ? RoundToInt(look.frame * 4.0f) : 0, CutOf(look),
+    for (const std::int32_t part : {look.rect.w, look.rect.h, drawing::RoundToInt(look.radius * 4.0f),
+                                    framed ? drawing::RoundToInt(look.frame * 4.0f) : 0, CutOf(look),
                                     Packed(look.color), framed ? Packed(look.outline) : 0, framed ? 1 : 0}) {
         AppendBytes(key, part);
     }
@@ -98,7 +98,7 @@ void DrawWhole(SDL_Renderer* renderer, PictureCache& pictures, const ShapeLook& 
     const SDL_Rect& r = look.rect;
     const bool framed = Framed(look);
     const int cut = CutOf(look);
-    const auto* picture = pictures.Get(WholeKey(pictures, look), r.w, r.h, [&](Canvas& canvas) {
+    const auto* picture = pictures.Get(WholeKey(pictures, look), r.w, r.h, [&](drawing::Canvas& canvas) {
         const float w = static_cast<float>(r.w);
         const float h = static_cast<float>(r.h);
         // The filling reaches halfway under the frame, so no pixel between them is left uncovered.
@@ -184,7 +184,7 @@ void DrawPieced(SDL_Renderer* renderer, PictureCache& pictures, const ShapeLook&
             PictureCache::AppendNumber(key, innerRadius);
             key += '/';
             AppendColor(key, look.color);
-            return pictures.Get(key, 2 * innerRadius, 2 * innerRadius, [&](Canvas& canvas) {
+            return pictures.Get(key, 2 * innerRadius, 2 * innerRadius, [&](drawing::Canvas& canvas) {
                 const float d = static_cast<float>(2 * innerRadius);
                 canvas.Ellipse({d * 0.5f, d * 0.5f}, d * 0.5f, d * 0.5f, 0.0f, look.color);
             });
@@ -208,7 +208,7 @@ void DrawPieced(SDL_Renderer* renderer, PictureCache& pictures, const ShapeLook&
         PictureCache::AppendNumber(key, band);
         key += '/';
         AppendColor(key, look.outline);
-        return pictures.Get(key, 2 * radius, 2 * radius, [&](Canvas& canvas) {
+        return pictures.Get(key, 2 * radius, 2 * radius, [&](drawing::Canvas& canvas) {
             const float d = static_cast<float>(2 * radius);
             canvas.Ellipse({d * 0.5f, d * 0.5f}, d * 0.5f, d * 0.5f, 0.0f, look.outline,
                            static_cast<float>(band));
@@ -299,4 +299,4 @@ SDL_Rect OpaqueArea(PictureCache& pictures, const ShapeLook& look) {
     return {};
 }
 
-}  // namespace epochs::render
+}  // namespace epochs::sdl

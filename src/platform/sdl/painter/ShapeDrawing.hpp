@@ -6,7 +6,7 @@
 #include "engine/Drawing.hpp"
 #include "platform/sdl/painter/PictureCache.hpp"
 
-namespace epochs::render {
+namespace epochs::sdl {
 
 // What a sprite's shape looks like on screen, in whole pixels.
 struct ShapeLook {
@@ -35,4 +35,4 @@ void DrawShape(SDL_Renderer* renderer, PictureCache& pictures, const ShapeLook& 
 // beneath need not be drawn there; empty when no such part is known.
 SDL_Rect OpaqueArea(PictureCache& pictures, const ShapeLook& look);
 
-}  // namespace epochs::render
+}  // namespace epochs::sdl

@@ -11,7 +11,7 @@
 #include "engine/Services.hpp"
 #include "platform/drawing/TextLines.hpp"
 
-namespace epochs::render {
+namespace epochs::sdl {
 
 namespace {
 
@@ -104,16 +104,16 @@ TextPainter::Block TextPainter::LayOut(const TextLook& request) {
     TTF_Font* font = FontFor(request.em, request.bold);
     if (font == nullptr) return block;
     const engine::Color base{request.color.r, request.color.g, request.color.b, 255};
-    const std::vector<TextLine> lines =
-        BreakLines(request.text, base, request.wrap, request.box.w,
-                   [font](const std::string& text) { return Width(font, text); });
+    const std::vector<drawing::TextLine> lines =
+        drawing::BreakLines(request.text, base, request.wrap, request.box.w,
+                            [font](const std::string& text) { return Width(font, text); });
 
     const int skip = TTF_FontLineSkip(font);
     const float blockHeight = static_cast<float>(skip) * static_cast<float>(lines.size() - 1) +
                               static_cast<float>(TTF_FontHeight(font));
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const std::size_t firstPiece = block.pieces.size();
-        for (const TextPiece& piece : lines[l].pieces) {
+        for (const drawing::TextPiece& piece : lines[l].pieces) {
             if (piece.width <= 0) continue;
             const engine::Color color = piece.color;
             SDL_Surface* surface =
@@ -145,7 +145,7 @@ const TextPainter::Block* TextPainter::Prepare(const TextLook& look) {
     return &found->second;
 }
 
-PixelPoint TextPainter::Anchor(const TextLook& look) {
+drawing::PixelPoint TextPainter::Anchor(const TextLook& look) {
     const float x = look.align == engine::Sprite::Align::Left    ? look.box.x
                     : look.align == engine::Sprite::Align::Right ? look.box.x + look.box.w
                                                                  : look.box.x + look.box.w * 0.5f;
@@ -156,7 +156,7 @@ SDL_Rect TextPainter::Bounds(const TextLook& look) {
     SDL_Rect bounds{0, 0, 0, 0};
     const Block* block = Prepare(look);
     if (block == nullptr) return bounds;
-    const PixelPoint anchor = Anchor(look);
+    const drawing::PixelPoint anchor = Anchor(look);
     for (const Piece& piece : block->pieces) {
         const SDL_Rect r{static_cast<int>(std::round(anchor.x + piece.x)),
                          static_cast<int>(std::round(anchor.y + piece.y)), piece.w, piece.h};
@@ -172,7 +172,7 @@ SDL_Rect TextPainter::Bounds(const TextLook& look) {
 void TextPainter::Draw(const TextLook& look) {
     const Block* block = Prepare(look);
     if (block == nullptr) return;
-    const PixelPoint anchor = Anchor(look);
+    const drawing::PixelPoint anchor = Anchor(look);
     for (const Piece& piece : block->pieces) {
         SDL_SetTextureAlphaMod(piece.texture, static_cast<Uint8>((piece.alpha * look.color.a + 127) / 255));
         const SDL_Rect target{static_cast<int>(std::round(anchor.x + piece.x)),
@@ -209,4 +209,4 @@ void TextPainter::EndFrame() {
     }
 }
 
-}  // namespace epochs::render
+}  // namespace epochs::sdl

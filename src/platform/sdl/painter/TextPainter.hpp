@@ -18,13 +18,13 @@ namespace engine {
 class Log;
 }
 
-namespace epochs::render {
+namespace epochs::sdl {
 
 // A text as it is to be drawn, in pixels.
 struct TextLook {
-    std::string text;  // may carry colour tags
-    PixelRect box;     // the text is centred in it vertically and aligned in it horizontally
-    int em = 0;        // the letters' size
+    std::string text;        // may carry colour tags
+    drawing::PixelRect box;  // the text is centred in it vertically and aligned in it horizontally
+    int em = 0;              // the letters' size
     engine::Color color;
     engine::Sprite::Align align = engine::Sprite::Align::Center;
     bool bold = false;
@@ -75,7 +75,7 @@ class TextPainter {
     Block LayOut(const TextLook& look);
     // The laid-out text, kept while it is drawn; null when there is nothing to draw.
     const Block* Prepare(const TextLook& look);
-    static PixelPoint Anchor(const TextLook& look);
+    static drawing::PixelPoint Anchor(const TextLook& look);
 
     SDL_Renderer* renderer_;
     bool ttfStarted_ = false;
@@ -87,4 +87,4 @@ class TextPainter {
     std::int64_t frame_ = 0;
 };
 
-}  // namespace epochs::render
+}  // namespace epochs::sdl

@@ -15,7 +15,7 @@
 
 namespace {
 
-using epochs::render::AppIconShape;
+using epochs::drawing::AppIconShape;
 
 std::optional<AppIconShape> ShapeNamed(std::string_view name) {
     if (name == "rounded") return AppIconShape::Rounded;
@@ -25,7 +25,7 @@ std::optional<AppIconShape> ShapeNamed(std::string_view name) {
 }
 
 bool Write(const std::string& folder, std::string_view shapeName, AppIconShape shape, int side) {
-    const epochs::render::Canvas canvas = epochs::render::PaintAppIcon(side, shape);
+    const epochs::drawing::Canvas canvas = epochs::drawing::PaintAppIcon(side, shape);
     std::vector<char> bytes;
     bytes.reserve(static_cast<std::size_t>(side * side * 4));
     for (const std::uint32_t argb : canvas.Argb()) {

@@ -14,7 +14,7 @@
 #include "platform/drawing/View.hpp"
 #include "platform/sdl/painter/TextPainter.hpp"
 
-namespace epochs::render {
+namespace epochs::sdl {
 namespace {
 
 // The hand holds only some of its cards at a time, so every card's name of every language is measured
@@ -24,10 +24,10 @@ namespace {
 TEST(HandTitles, EveryNameOfEveryLanguageFitsUnderItsCardInAPhonesSmallestLetters) {
     if (!std::filesystem::exists(TextPainter::kRegularFont)) GTEST_SKIP() << "no DejaVu font";
     ASSERT_EQ(TTF_Init(), 0);
-    const float scale = View::Fit(720, 1280).scale;
+    const float scale = drawing::View::Fit(720, 1280).scale;
     constexpr float kTitleBoxWidth = 1.28f;  // the "Title" label of a hand card
-    TTF_Font* font =
-        TTF_OpenFont(TextPainter::kRegularFont, static_cast<int>(std::lround(kSmallestTextSize * scale)));
+    TTF_Font* font = TTF_OpenFont(TextPainter::kRegularFont,
+                                  static_cast<int>(std::lround(drawing::kSmallestTextSize * scale)));
     ASSERT_NE(font, nullptr);
     for (const Language language : kLanguages) {
         Catalogue::Choose(language);
@@ -46,4 +46,4 @@ TEST(HandTitles, EveryNameOfEveryLanguageFitsUnderItsCardInAPhonesSmallestLetter
 }
 
 }  // namespace
-}  // namespace epochs::render
+}  // namespace epochs::sdl

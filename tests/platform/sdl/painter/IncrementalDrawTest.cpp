@@ -11,7 +11,7 @@
 #include "engine/World.hpp"
 #include "platform/sdl/painter/SceneRenderer.hpp"
 
-namespace epochs::render {
+namespace epochs::sdl {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -242,4 +242,4 @@ TEST_F(IncrementalDraw, ARendererThatDoesNotKeepItsPictureRedrawsWhole) {
 }
 
 }  // namespace
-}  // namespace epochs::render
+}  // namespace epochs::sdl

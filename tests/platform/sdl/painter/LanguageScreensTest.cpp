@@ -22,7 +22,7 @@
 #include "platform/sdl/painter/TextPainter.hpp"
 #include "support/BoardScenario.hpp"
 
-namespace epochs::render {
+namespace epochs::sdl {
 namespace {
 
 // The game won: the last technology's panel, as its purchase opens it.
@@ -76,12 +76,12 @@ class LanguageScreens : public ::testing::TestWithParam<std::tuple<Language, boo
         headless::HeadlessGame& game = *played;
         EXPECT_EQ(SaveScreenshot(game.world(), shown, nullptr), "");
 
-        const View view = View::Fit(kScreenshotWidth, kScreenshotHeight);
+        const drawing::View view = drawing::View::Fit(kScreenshotWidth, kScreenshotHeight);
         std::vector<Box> boxes;
         std::vector<engine::Sprite*> texts;
-        for (const DrawItem& item : DescribeFrame(game.world()).items) {
+        for (const drawing::DrawItem& item : drawing::DescribeFrame(game.world()).items) {
             if (item.sprite->text.empty() || item.sprite->textColor.a == 0) continue;
-            const PixelRect r = MeasureSprite(item, view).box;
+            const drawing::PixelRect r = drawing::MeasureSprite(item, view).box;
             constexpr int kEdge = 2;
             boxes.push_back({static_cast<int>(r.x) - kEdge, static_cast<int>(r.y) - kEdge,
                              static_cast<int>(r.x + r.w) + 1 + kEdge,
@@ -137,4 +137,4 @@ INSTANTIATE_TEST_SUITE_P(EachLanguage, LanguageScreens,
                          });
 
 }  // namespace
-}  // namespace epochs::render
+}  // namespace epochs::sdl

@@ -13,7 +13,7 @@
 #include "engine/Drawing.hpp"
 #include "platform/drawing/View.hpp"
 
-namespace epochs::render::testing {
+namespace epochs::sdl::testing {
 
 // A saved screenshot read back, to ask what colour stands where.
 class PictureProbe {
@@ -36,15 +36,15 @@ class PictureProbe {
     }
     // The colour where a world position lands in a screenshot of the whole frame.
     engine::Color AtWorld(engine::Vec3 p, engine::Vec3 cameraCentre = {}) const {
-        const PixelPoint px = View::Fit(width(), height(), cameraCentre).ToScreen(p);
+        const drawing::PixelPoint px = drawing::View::Fit(width(), height(), cameraCentre).ToScreen(p);
         return At(static_cast<int>(px.x), static_cast<int>(px.y));
     }
     // How many pixels of a box (world units, centred on `p`) are close to `color`.
     int CountNear(engine::Vec3 p, float halfWidth, float halfHeight, engine::Color color,
                   int tolerance = 12) const {
-        const View view = View::Fit(width(), height());
-        const PixelPoint a = view.ToScreen({p.x - halfWidth, p.y + halfHeight, 0.0f});
-        const PixelPoint b = view.ToScreen({p.x + halfWidth, p.y - halfHeight, 0.0f});
+        const drawing::View view = drawing::View::Fit(width(), height());
+        const drawing::PixelPoint a = view.ToScreen({p.x - halfWidth, p.y + halfHeight, 0.0f});
+        const drawing::PixelPoint b = view.ToScreen({p.x + halfWidth, p.y - halfHeight, 0.0f});
         int count = 0;
         for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y) {
             for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x) {
@@ -80,4 +80,4 @@ class PictureFolder {
     std::filesystem::path path_;
 };
 
-}  // namespace epochs::render::testing
+}  // namespace epochs::sdl::testing

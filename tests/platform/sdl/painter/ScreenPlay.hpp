@@ -11,7 +11,7 @@
 #include "platform/headless/HeadlessGame.hpp"
 #include "platform/headless/Script.hpp"
 
-namespace epochs::render {
+namespace epochs::sdl {
 
 // A screen that shows many texts, reached from a prepared save by a script.
 struct Screen {
@@ -42,4 +42,4 @@ inline std::unique_ptr<headless::HeadlessGame> PlayScreen(const Screen& screen,
     return game;
 }
 
-}  // namespace epochs::render
+}  // namespace epochs::sdl

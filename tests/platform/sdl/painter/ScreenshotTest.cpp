@@ -9,7 +9,7 @@
 #include "engine/World.hpp"
 #include "platform/sdl/painter/PictureProbe.hpp"
 
-namespace epochs::render {
+namespace epochs::sdl {
 namespace {
 
 using testing::PictureFolder;
@@ -177,4 +177,4 @@ TEST_F(Screenshot, AFileThatCannotBeWrittenIsReported) {
 }
 
 }  // namespace
-}  // namespace epochs::render
+}  // namespace epochs::sdl

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-namespace epochs::render {
+namespace epochs::sdl {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -69,4 +69,4 @@ TEST(FillRect, AnOpaqueFillLeavesThePixelsOfSdlsOwnFill) {
 }
 
 }  // namespace
-}  // namespace epochs::render
+}  // namespace epochs::sdl

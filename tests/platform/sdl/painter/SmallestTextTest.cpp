@@ -19,7 +19,7 @@
 #include "platform/sdl/painter/TextPainter.hpp"
 #include "support/BoardScenario.hpp"
 
-namespace epochs::render {
+namespace epochs::sdl {
 namespace {
 
 // The narrowest phone the page is made for: 360 CSS pixels across, two device pixels to each.
@@ -77,36 +77,39 @@ class SmallestText : public ::testing::TestWithParam<Language> {
         const auto played = PlayScreen(screen, folder.path());
         headless::HeadlessGame& game = *played;
 
-        const View world = View::Fit(kPhoneWidth, kPhoneHeight);
-        const View fixed = View::Fit(kPhoneWidth, kPhoneHeight);
+        const drawing::View world = drawing::View::Fit(kPhoneWidth, kPhoneHeight);
+        const drawing::View fixed = drawing::View::Fit(kPhoneWidth, kPhoneHeight);
         std::vector<SmallText> small;
-        for (const DrawItem& item : DescribeFrame(game.world()).items) {
+        for (const drawing::DrawItem& item : drawing::DescribeFrame(game.world()).items) {
             const engine::Sprite& sprite = *item.sprite;
             if (sprite.text.empty() || sprite.textColor.a == 0) continue;
-            const SpriteGeometry g = MeasureSprite(item, sprite.screenSpace ? fixed : world);
+            const drawing::SpriteGeometry g =
+                drawing::MeasureSprite(item, sprite.screenSpace ? fixed : world);
             TextLook look{sprite.text,      g.box,           g.em,           sprite.textColor,
                           sprite.textAlign, sprite.boldText, sprite.wrapText};
             int width = painter.Bounds(look).w;
-            if (FitsItsBox(sprite)) {
-                look.em = FittedEm(look.em, look.box.w, width, g.smallestEm, [&](int em) {
+            if (drawing::FitsItsBox(sprite)) {
+                look.em = drawing::FittedEm(look.em, look.box.w, width, g.smallestEm, [&](int em) {
                     look.em = em;
                     return painter.Bounds(look).w;
                 });
                 width = painter.Bounds(look).w;
-                if (!look.wrap && Overruns(width, look.box.w)) {
+                if (!look.wrap && drawing::Overruns(width, look.box.w)) {
                     look.wrap = true;
                     const SDL_Rect wrapped = painter.Bounds(look);
                     width = wrapped.w;
-                    if (Overruns(wrapped.w, look.box.w) || Overruns(wrapped.h, look.box.h)) {
+                    if (drawing::Overruns(wrapped.w, look.box.w) ||
+                        drawing::Overruns(wrapped.h, look.box.h)) {
                         look.wrap = false;
-                        look.em = FittedEm(look.em, look.box.w, painter.Bounds(look).w, 0, [&](int em) {
-                            look.em = em;
-                            return painter.Bounds(look).w;
-                        });
+                        look.em =
+                            drawing::FittedEm(look.em, look.box.w, painter.Bounds(look).w, 0, [&](int em) {
+                                look.em = em;
+                                return painter.Bounds(look).w;
+                            });
                         width = painter.Bounds(look).w;
                     }
                 }
-                if (Overruns(width, look.box.w))
+                if (drawing::Overruns(width, look.box.w))
                     small.push_back({screen.name, sprite.gameObject().name(), sprite.text, -1.0f, 0.0f});
             }
             // The painter leaves out letters too small to read at all: a text scaled down to nothing
@@ -149,4 +152,4 @@ INSTANTIATE_TEST_SUITE_P(EachLanguage, SmallestText, ::testing::ValuesIn(kLangua
 });
 
 }  // namespace
-}  // namespace epochs::render
+}  // namespace epochs::sdl

@@ -15,7 +15,7 @@
 #include "platform/sdl/painter/Screenshot.hpp"
 #include "platform/sdl/painter/TextPainter.hpp"
 
-namespace epochs::render {
+namespace epochs::sdl {
 namespace {
 
 // A technology's line sits under its name on a button two lines high; the panel offers only a few of
@@ -24,7 +24,7 @@ namespace {
 TEST(TechnologyLines, EveryLineOfEveryLanguageTakesAtMostTwoLinesOfItsButton) {
     if (!std::filesystem::exists(TextPainter::kRegularFont)) GTEST_SKIP() << "no DejaVu font";
     ASSERT_EQ(TTF_Init(), 0);
-    const float scale = View::Fit(kScreenshotWidth, kScreenshotHeight).scale;
+    const float scale = drawing::View::Fit(kScreenshotWidth, kScreenshotHeight).scale;
     constexpr float kLineBoxWidth = 3.6f;  // the "Text" label of a technology button
     constexpr float kLineTextSize = 0.18f;
     TTF_Font* font =
@@ -41,10 +41,10 @@ TEST(TechnologyLines, EveryLineOfEveryLanguageTakesAtMostTwoLinesOfItsButton) {
         for (const auto& era : LoadTechnologies(problems).eras) {
             for (const TechnologyEntry& entry : era) {
                 const auto lines =
-                    BreakLines(entry.text, engine::Color{}, true, kLineBoxWidth * scale, width);
+                    drawing::BreakLines(entry.text, engine::Color{}, true, kLineBoxWidth * scale, width);
                 EXPECT_LE(lines.size(), 2u)
                     << LanguageCode(language) << " " << entry.name << ": " << entry.text;
-                for (const TextLine& line : lines)
+                for (const drawing::TextLine& line : lines)
                     EXPECT_LE(line.width, kLineBoxWidth * scale)
                         << LanguageCode(language) << " " << entry.name;
             }
@@ -57,4 +57,4 @@ TEST(TechnologyLines, EveryLineOfEveryLanguageTakesAtMostTwoLinesOfItsButton) {
 }
 
 }  // namespace
-}  // namespace epochs::render
+}  // namespace epochs::sdl

@@ -8,7 +8,7 @@
 
 #include "platform/headless/RecordingServices.hpp"
 
-namespace epochs::render {
+namespace epochs::sdl {
 namespace {
 
 class TextPainterTest : public ::testing::Test {
@@ -18,7 +18,7 @@ class TextPainterTest : public ::testing::Test {
         renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
         ASSERT_NE(renderer, nullptr);
     }
-    static TextLook Look(std::string text, PixelRect box,
+    static TextLook Look(std::string text, drawing::PixelRect box,
                          engine::Sprite::Align align = engine::Sprite::Align::Center, bool wrap = false) {
         return {std::move(text), box, 20, {255, 255, 255, 255}, align, false, wrap};
     }
@@ -46,7 +46,7 @@ TEST_F(TextPainterTest, WithoutTheFontTextIsLeftOutAndTheLogToldOnce) {
 TEST_F(TextPainterTest, AlignsWithinTheBoxAndCentresVertically) {
     if (!HaveFont()) GTEST_SKIP() << "no DejaVu font";
     TextPainter painter(renderer.get(), nullptr);
-    const PixelRect box{100, 100, 200, 60};
+    const drawing::PixelRect box{100, 100, 200, 60};
     const SDL_Rect left = painter.Bounds(Look("Era", box, engine::Sprite::Align::Left));
     const SDL_Rect right = painter.Bounds(Look("Era", box, engine::Sprite::Align::Right));
     const SDL_Rect centre = painter.Bounds(Look("Era", box));
@@ -61,7 +61,7 @@ TEST_F(TextPainterTest, WrappingBreaksAtSpacesToFitTheWidth) {
     if (!HaveFont()) GTEST_SKIP() << "no DejaVu font";
     TextPainter painter(renderer.get(), nullptr);
     const std::string text = "Cards of the same kind and level merge when three touch";
-    const PixelRect box{50, 50, 150, 200};
+    const drawing::PixelRect box{50, 50, 150, 200};
     const SDL_Rect oneLine = painter.Bounds(Look(text, box));
     const SDL_Rect wrapped = painter.Bounds(Look(text, box, engine::Sprite::Align::Center, true));
     EXPECT_GT(oneLine.w, 150);
@@ -82,4 +82,4 @@ TEST_F(TextPainterTest, TransparentOrEmptyTextDrawsNothing) {
 }
 
 }  // namespace
-}  // namespace epochs::render
+}  // namespace epochs::sdl
