@@ -4,14 +4,21 @@
 #include <utility>
 
 #include "engine/GameObject.hpp"
+#include "engine/World.hpp"
 #include "game/board/GridSystem.hpp"
 
 namespace epochs {
 
-void CardHold::AwaitBoard(engine::Component& host, engine::Vec3 pressedAt, std::function<bool()> mayLift,
-                          std::function<void(engine::Vec3)> lift) {
+void CardHold::Press(engine::Component& host, std::function<bool()> mayLift,
+                     std::function<void(engine::Vec3)> lift) {
+    if (!mayLift()) return;
+    const engine::Vec3 pointer = host.world().input().pointerPosition();
+    if (!GridSystem::MatchActive) {
+        lift(pointer);
+        return;
+    }
     pressWaiting_ = true;
-    waitingPress_ = pressedAt;
+    waitingPress_ = pointer;
     host.StartCoroutine(LiftWhenFree(std::move(mayLift), std::move(lift)));
 }
 

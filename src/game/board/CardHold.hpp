@@ -20,11 +20,12 @@ class CardHold {
     static constexpr float kNudgeGrowth = 0.12f;
     static constexpr float kNudgeTime = 0.25f;
 
-    // A press the busy board cannot take yet is never lost without a sign: `lift` runs, with where the
-    // finger went down, as soon as the board is free, if the finger is still down and `mayLift` still
-    // holds then. The wait is a timed sequence on `host` and ends with it.
-    void AwaitBoard(engine::Component& host, engine::Vec3 pressedAt, std::function<bool()> mayLift,
-                    std::function<void(engine::Vec3)> lift);
+    // A finger went down on the card: where `mayLift` holds, `lift` runs with where it went down, at once
+    // or, while the board is busy, as soon as it is free if the finger is still down and `mayLift` still
+    // holds then. So a press is never lost without a sign. The wait is a timed sequence on `host` and
+    // ends with it.
+    void Press(engine::Component& host, std::function<bool()> mayLift,
+               std::function<void(engine::Vec3)> lift);
     // The finger came up or the touch was taken: whether a press was still waiting, so nothing lifted.
     bool LetGo();
 

@@ -60,15 +60,8 @@ bool Dragger::MayLift() const {
 }
 
 void Dragger::OnPointerDown() {
-    if (!MayLift()) return;
-    const engine::Vec3 pointer = world().input().pointerPosition();
-    if (GridSystem::MatchActive) {
-        hold_.AwaitBoard(
-            *this, pointer, [this] { return MayLift(); },
-            [this](engine::Vec3 pressedAt) { Lift(pressedAt); });
-        return;
-    }
-    Lift(pointer);
+    hold_.Press(
+        *this, [this] { return MayLift(); }, [this](engine::Vec3 pressedAt) { Lift(pressedAt); });
 }
 
 void Dragger::Lift(engine::Vec3 pressedAt) {

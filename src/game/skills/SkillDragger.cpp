@@ -3,7 +3,6 @@
 
 #include "engine/Drawing.hpp"
 #include "engine/World.hpp"
-#include "game/board/GridSystem.hpp"
 #include "game/model/GameStates.hpp"
 #include "game/skills/SkillCard.hpp"
 #include "game/skills/SkillHelperStarter.hpp"
@@ -49,15 +48,8 @@ bool SkillDragger::StateLetsPlay() const {
 }
 
 void SkillDragger::OnPointerDown() {
-    if (!StateLetsPlay()) return;
-    const engine::Vec3 pointer = world().input().pointerPosition();
-    if (GridSystem::MatchActive) {
-        hold_.AwaitBoard(
-            *this, pointer, [this] { return StateLetsPlay(); },
-            [this](engine::Vec3 pressedAt) { Lift(pressedAt); });
-        return;
-    }
-    Lift(pointer);
+    hold_.Press(
+        *this, [this] { return StateLetsPlay(); }, [this](engine::Vec3 pressedAt) { Lift(pressedAt); });
 }
 
 void SkillDragger::Lift(engine::Vec3 pressedAt) {
