@@ -1,44 +1,32 @@
 // SPDX-License-Identifier: MIT
 #include "game/tutorial/GifTutorialManager.hpp"
 
+#include <string>
+#include <vector>
+
 #include "game/economy/CoveringDisplays.hpp"
 #include "game/model/GameStates.hpp"
+#include "game/tutorial/SkillHintData.hpp"
 
 namespace epochs {
 
 engine::Ref<engine::GameObject>& GifTutorialManager::PanelOf(SkillName skillName) {
-    switch (skillName) {
-        case SkillName::wheel:
-            return wheel;
-        case SkillName::religious:
-            return religi;
-        case SkillName::craft:
-            return craft;
-        case SkillName::currency:
-            return currency;
-        case SkillName::gunpower:
-            return gunpower;
-        case SkillName::train:
-            return train;
-        case SkillName::fertilizer:
-            return fertilizer;
-        case SkillName::radioresistance:
-            return radio;
-        case SkillName::rocket:
-            return rocket;
-        case SkillName::plane:
-            return plane;
-        case SkillName::mechanization:
-            return mechanic;
-        default:
-            return spear;
-    }
+    return panels_[static_cast<std::size_t>(skillName)];
+}
+
+engine::GameObject* GifTutorialManager::OpenedBy(SkillName skillName) {
+    std::vector<std::string> problems;
+    const std::optional<SkillName> shown = LoadSkillHintData(problems).PanelOf(skillName);
+    return shown ? PanelOf(*shown).get() : nullptr;
 }
 
 void GifTutorialManager::SkillActive(SkillName skillName) {
+    engine::GameObject* panel = OpenedBy(skillName);
+    // Without a panel there would be nothing to close: the backdrop would hold the board for good.
+    if (panel == nullptr) return;
     GameStates::gameState = GameStatesEnum::upgrade;
-    activePanel = PanelOf(skillName);
-    if (activePanel) activePanel->SetActive(true);
+    activePanel = panel;
+    panel->SetActive(true);
     if (blackBg) blackBg->SetActive(true);
 }
 
@@ -55,8 +43,7 @@ bool GifTutorialManager::HintShown() const {
 std::optional<SkillName> GifTutorialManager::ShownSkill() {
     const engine::GameObject* shown = activePanel.get();
     if (shown == nullptr || !shown->activeInHierarchy()) return std::nullopt;
-    // The seed has no panel of its own, so the search starts after it.
-    for (int i = static_cast<int>(SkillName::seed) + 1; i < kSkillNameCount; ++i) {
+    for (int i = 0; i < kSkillNameCount; ++i) {
         const auto skill = static_cast<SkillName>(i);
         if (PanelOf(skill).get() == shown) return skill;
     }

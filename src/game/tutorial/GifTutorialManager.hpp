@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/Component.hpp"
@@ -16,26 +17,29 @@ class GifTutorialManager : public engine::Component {
   public:
     static inline GifTutorialManager* instance = nullptr;
 
-    engine::Ref<engine::GameObject> spear, craft, currency, fertilizer, gunpower, mechanic, radio, religi,
-        plane, rocket, train, wheel;
     engine::Ref<engine::GameObject> activePanel;
     engine::Ref<engine::GameObject> blackBg;
 
-    // Opens the hint of a skill; the seed, which has no hint of its own, opens the spear's.
+    // Opens the hint of a skill: its own panel or the one its hint data shows instead (the seed opens
+    // the spear's). A skill whose hint has no panel opens nothing and leaves the board to the player.
     void SkillActive(SkillName skillName);
     // Closes the open hint; the board is the player's again unless a new era's banner still shows.
     void SkillPanelClose();
     bool HintShown() const;
-    // The skill whose hint panel is shown, if any (the spear's panel, which also serves the seed, reads
-    // as the spear).
+    // The skill whose own panel is shown, if any (the spear's, when the seed opened it).
     std::optional<SkillName> ShownSkill();
-    // The panel field that serves a skill.
+    // The skill's own panel, which the scene sets; empty for a skill that shows another's.
     engine::Ref<engine::GameObject>& PanelOf(SkillName skillName);
+    // The panel a skill's hint opens, if there is one.
+    engine::GameObject* OpenedBy(SkillName skillName);
 
     void Awake() override { instance = this; }
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
+
+  private:
+    std::array<engine::Ref<engine::GameObject>, kSkillNameCount> panels_;
 };
 
 }  // namespace epochs

@@ -308,7 +308,7 @@ TEST_F(PurchaseTable, ASkillOpensItsHintHalfASecondLaterWhenHintsExist) {
     auto& hints = world().CreateObject("GifTutorialManager").AddComponent<GifTutorialManager>();
     auto& panel = world().CreateObject("SpearHint");
     panel.SetActive(false);
-    hints.spear = &panel;
+    hints.PanelOf(SkillName::spear) = &panel;
     OfferFirst("Hunting");
     Buy("Hunting");
     game->Wait(0.45);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Drawing.hpp"
+#include "engine/Json.hpp"
 #include "game/model/GameStates.hpp"
 #include "game/tutorial/GifPlayer.hpp"
 #include "game/tutorial/GifTutorialManager.hpp"
@@ -57,6 +59,76 @@ TEST_F(SkillHints, EverySkillOpensItsOwnPanelAndTheSeedTheSpears) {
         EXPECT_FALSE(backdrop->activeSelf());
         EXPECT_EQ(GameStates::gameState, GameStatesEnum::game);
     }
+}
+
+// A new skill is a row of the rules' table; its hint is an entry of the hint data, which the panels
+// follow: a skill the data forgets is named here, not opened as some other skill's panel.
+TEST_F(SkillHints, EverySkillOfTheTableHasAPanelToOpenAndTheDataIsWhole) {
+    std::vector<std::string> problems;
+    const SkillHintData& data = LoadSkillHintData(problems);
+    EXPECT_EQ(problems, std::vector<std::string>{});
+    for (int s = 0; s < kSkillNameCount; ++s) {
+        const auto skill = static_cast<SkillName>(s);
+        SCOPED_TRACE(std::string(ToString(skill)));
+        ASSERT_TRUE(data.PanelOf(skill).has_value());
+        EXPECT_EQ(data.PanelOf(*data.PanelOf(skill)), data.PanelOf(skill)) << "it shows a panel of its own";
+        EXPECT_NE(hints().OpenedBy(skill), nullptr);
+    }
+}
+
+TEST_F(SkillHints, HintDataThatLeavesASkillWithoutAPanelSaysWhich) {
+    struct Case {
+        const char* name;
+        const char* hints;  // the list after the spear's own hint and before the others'
+        std::vector<std::string> problems;
+        std::optional<SkillName> seedShows;
+        int ownPanels = kSkillNameCount - 1;
+    };
+    const std::vector<Case> cases = {
+        {"the seed borrows the spear's", R"({"skill": "seed", "shows": "spear"})", {}, SkillName::spear},
+        {"the seed forgotten", "", {"SkillHints: no hint for seed"}, std::nullopt},
+        {"the seed shows itself",
+         R"({"skill": "seed", "shows": "seed"})",
+         {"SkillHints: seed \"shows\" names no other skill", "SkillHints: no hint for seed"},
+         std::nullopt},
+        {"the seed shows a skill that borrows too",
+         R"({"skill": "seed", "shows": "wheel"}, {"skill": "wheel", "shows": "spear"})",
+         {"SkillHints: seed shows wheel, which has no panel of its own"},
+         std::nullopt,
+         kSkillNameCount - 2},
+        {"a second hint",
+         R"({"skill": "seed", "shows": "spear"}, {"skill": "spear"})",
+         {"SkillHints: a second hint for spear left out"},
+         SkillName::spear},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string list = R"({"skill": "spear"})";
+        if (*c.hints != '\0') list += std::string(", ") + c.hints;
+        for (int s = static_cast<int>(SkillName::spear) + 1; s < kSkillNameCount; ++s) {
+            const std::string_view other = ToString(static_cast<SkillName>(s));
+            if (list.find("\"" + std::string(other) + "\"") == std::string::npos)
+                list += R"(, {"skill": ")" + std::string(other) + R"("})";
+        }
+        const auto root = engine::json::Parse(R"({"hints": [)" + list + "]}");
+        ASSERT_TRUE(root.has_value());
+        std::vector<std::string> problems;
+        const SkillHintData data = ReadSkillHintData(*root, problems);
+        EXPECT_EQ(problems, c.problems);
+        EXPECT_EQ(data.PanelOf(SkillName::seed), c.seedShows);
+        EXPECT_EQ(data.hints.size(), static_cast<std::size_t>(c.ownPanels));
+    }
+}
+
+TEST_F(SkillHints, ASkillWithoutAPanelOpensNothingAndLeavesTheBoardToThePlayer) {
+    engine::Ref<engine::GameObject> wheel = hints().PanelOf(SkillName::wheel);
+    hints().PanelOf(SkillName::wheel) = nullptr;
+    hints().SkillActive(SkillName::wheel);
+    game->Frames(1);
+    EXPECT_EQ(ShownHint(), "none");
+    EXPECT_FALSE(hints().blackBg->activeSelf()) << "a backdrop with nothing to close would hold the board";
+    EXPECT_EQ(GameStates::gameState, GameStatesEnum::game);
+    hints().PanelOf(SkillName::wheel) = wheel;
 }
 
 TEST_F(SkillHints, TheCloseControlShowsAfterItsPauseEachTimeAndOnlyThenCloses) {
