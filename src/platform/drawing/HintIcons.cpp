@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/presentation/CardLook.hpp"
@@ -229,6 +230,22 @@ Icon Frame(const Library& library, SkillName skill, int index) {
 }
 
 }  // namespace
+
+std::vector<std::string> HintPictureNames(SkillName skill) {
+    const Story story = StoryOf(skill);
+    std::vector<std::string> names{std::string(ToString(skill)), "pointer"};
+    for (const Cells* cells : {&story.before, &story.after}) {
+        for (const auto& column : *cells) {
+            for (const auto& card : column) {
+                if (card) names.push_back(CardPicture(card->kind, card->level));
+            }
+        }
+    }
+    if (story.gain != nullptr) names.emplace_back(story.gain);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
 
 void AddHintIcons(const Library& pictures, Library& library) {
     for (int s = 0; s < kSkillNameCount; ++s) {

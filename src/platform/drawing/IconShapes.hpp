@@ -4,7 +4,9 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "game/model/Enums.hpp"
 #include "platform/drawing/Icons.hpp"
 
 // Small builders for the pieces the pictures are made of; coordinates in the picture's square.
@@ -50,5 +52,7 @@ void AddTechnologyIcons(Library& library);
 // The frames of the skill hints' loops, into `library`; they are made of the card and skill pictures in
 // `pictures`.
 void AddHintIcons(const Library& pictures, Library& library);
+// The pictures the loop of `skill` is made of, by name: one missing from `pictures` leaves a hole in it.
+std::vector<std::string> HintPictureNames(SkillName skill);
 
 }  // namespace epochs::drawing::shapes

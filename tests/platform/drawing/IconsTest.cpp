@@ -14,6 +14,7 @@
 #include "game/tutorial/HintFrames.hpp"
 #include "platform/drawing/Canvas.hpp"
 #include "platform/drawing/IconPainter.hpp"
+#include "platform/drawing/IconShapes.hpp"
 
 namespace epochs::drawing {
 namespace {
@@ -57,6 +58,18 @@ TEST(Icons, EverySkillHintLoopHasItsFramesAndTheyMove) {
             previous = std::move(pixels);
         }
         EXPECT_GE(changes, kHintFrameCount / 2) << ToString(skill);
+    }
+}
+
+// Each loop is made of the skill's own picture, the finger and the cards of its story: a picture missing
+// would leave a hole where the loop shows what the skill does.
+TEST(Icons, EverySkillHintLoopFindsEveryPictureItIsMadeOf) {
+    for (int s = 0; s < kSkillNameCount; ++s) {
+        const auto skill = static_cast<SkillName>(s);
+        const std::vector<std::string> names = shapes::HintPictureNames(skill);
+        EXPECT_GE(names.size(), 3u) << ToString(skill) << ": the card, the finger and something on the board";
+        for (const std::string& name : names)
+            EXPECT_NE(FindIcon(name), nullptr) << ToString(skill) << ": " << name;
     }
 }
 
