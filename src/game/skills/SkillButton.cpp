@@ -27,7 +27,6 @@ namespace {
 constexpr float kShrinkTime = 0.4f;
 constexpr float kHintDelay = 0.5f;
 constexpr float kRuleDelay = 1.0f;
-constexpr int kBeastFood = 2;
 
 constexpr std::array<std::string_view, SkillButton::kOtherUpgradeCount> kOtherUpgradeNames{
     "envoy",    "cropRotat", "market",      "steel",          "spices",
@@ -210,13 +209,14 @@ void SkillButton::MovementFixer() {
 
 void SkillButton::RemoveBeast() {
     GameDatas::gameDataReso().beastRate = 0.0f;
-    ForEachCard([](engine::GameObject& cell, Resource& card) {
+    // The food each beast pays is the technology's level.
+    ForEachCard([food = skillLevel](engine::GameObject& cell, Resource& card) {
         const GridObjPtr record = card.gridObject;
         // A beast already on its way out has been paid for once.
         if (!cell.CompareTag("Beast") || !record->obj) return;
         card.BeastDestroy();
-        CollectEffectManager::EffectPlayAction.Raise(CardType::food, kBeastFood, record->gridPos);
-        SourceManager::SourceUpdateAction.Raise(CardType::food, kBeastFood);
+        CollectEffectManager::EffectPlayAction.Raise(CardType::food, food, record->gridPos);
+        SourceManager::SourceUpdateAction.Raise(CardType::food, food);
     });
 }
 
