@@ -107,8 +107,34 @@ void ReadRow(const json::Value& item, SkillRule& rule, std::vector<std::string>&
     }
 }
 
+void ReadSingleCards(const json::Value& cards, const std::array<SkillRule, kSkillNameCount>& rows,
+                     std::array<SingleCardRule, kSkillNameCount>& single,
+                     std::vector<std::string>& problems) {
+    for (const auto& [key, item] : cards.items()) {
+        const auto skill = SkillNameFromString(key);
+        if (!skill || !item.is_object()) {
+            problems.push_back("SkillRules: \"singleCards\" has no skill " + key);
+            continue;
+        }
+        const std::string name = "the single " + key + " card";
+        SingleCardRule& card = single[static_cast<std::size_t>(*skill)];
+        card.cost = NumberOf(item, "cost", name, problems);
+        card.gain = NumberOf(item, "gain", name, problems);
+        card.movement = NumberOf(item, "movement", name, problems);
+        card.from = NumberOf(item, "from", name, problems);
+        card.level = NumberOf(item, "level", name, problems);
+        const SkillRule& rule = rows[static_cast<std::size_t>(*skill)];
+        for (const char* needed :
+             {"cost", NumberNeeded(rule), rule.effect == Effect::levelUp ? "from" : nullptr}) {
+            if (needed != nullptr && json::Find(item, needed) == nullptr)
+                problems.push_back("SkillRules: " + name + " needs \"" + needed + "\"");
+        }
+    }
+}
+
 struct Table {
     std::array<SkillRule, kSkillNameCount> rows = Rows();
+    std::array<SingleCardRule, kSkillNameCount> single{};
     std::vector<std::string> problems;
 
     Table() {
@@ -143,6 +169,12 @@ struct Table {
                 problems.push_back("SkillRules: no entry for " +
                                    std::string(ToString(static_cast<SkillName>(i))));
         }
+        const json::Value* cards = json::Find(*root, "singleCards");
+        if (cards != nullptr && cards->is_object()) {
+            ReadSingleCards(*cards, rows, single, problems);
+        } else {
+            problems.emplace_back("SkillRules: needs a \"singleCards\" object");
+        }
     }
 };
 
@@ -168,6 +200,10 @@ void Settle(Board& board, int x, int y, SkillResult& result) {
 
 const SkillRule& RuleOf(SkillName skill) {
     return TheTable().rows[static_cast<std::size_t>(skill)];
+}
+
+const SingleCardRule& SingleCardOf(SkillName skill) {
+    return TheTable().single[static_cast<std::size_t>(skill)];
 }
 
 const std::vector<std::string>& SkillRuleProblems() {

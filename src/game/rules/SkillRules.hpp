@@ -65,7 +65,19 @@ struct SkillRule {
     std::pair<int, int> hintMoveTo{0, 0};
 };
 
+// The plainer single-skill cards' own numbers (game/skills/SingleSkillCards), from "singleCards" of
+// "SkillRules": the same kinds of number as a skill card's, for a card of the same skill.
+struct SingleCardRule {
+    int cost = 0;      // the price in industry, which no technology lowers
+    int gain = 0;      // the food the one beast pays
+    int movement = 0;  // the range for the card's next move, whatever its movement now
+    int from = 0;      // the only level a level-up card takes
+    int level = 0;     // and the level it gives
+};
+
 const SkillRule& RuleOf(SkillName skill);
+// All zero for a skill without a single card.
+const SingleCardRule& SingleCardOf(SkillName skill);
 // What the designer data left unusable, one line each; empty when "SkillRules" is whole.
 const std::vector<std::string>& SkillRuleProblems();
 

@@ -13,13 +13,6 @@
 
 namespace epochs {
 
-namespace {
-constexpr int kBeastFood = 2;
-constexpr int kWheelMovement = 3;
-constexpr int kCraftFrom = 1;
-constexpr int kCraftTo = 2;
-}  // namespace
-
 void SingleSkillCard::Start() {
     firstPos = gameObject().position();
 }
@@ -54,25 +47,31 @@ void SpearSkill::Apply(const GridObjPtr& target) {
     if (!IsStandingBeast(*target)) return;
     const engine::Vec3 where = target->gridPos;
     target->obj->GetComponent<Resource>()->BeastDestroy();
-    CollectEffectManager::EffectPlayAction.Raise(CardType::food, kBeastFood, where);
-    SourceManager::SourceUpdateAction.Raise(CardType::food, kBeastFood);
+    const int food = rules::SingleCardOf(SkillName::spear).gain;
+    CollectEffectManager::EffectPlayAction.Raise(CardType::food, food, where);
+    SourceManager::SourceUpdateAction.Raise(CardType::food, food);
     Pay();
 }
 
+template <>
 void WheelSkill::Apply(const GridObjPtr& target) {
     if (!HoldsCard(*target)) return;
-    target->obj->GetComponent<Resource>()->MovementSkill(kWheelMovement, true);
+    target->obj->GetComponent<Resource>()->MovementSkill(rules::SingleCardOf(SkillName::wheel).movement,
+                                                         true);
     Pay();
     Glow(buffParticle.get(), *target);
 }
 
+template <>
 void CraftSkill::Apply(const GridObjPtr& target) {
-    if (target->cardLevel != kCraftFrom || !RaisableTo(*target, kCraftTo)) return;
-    ResourceSystem::ThisGridLevelUpAction.Raise(target, kCraftTo);
+    const rules::SingleCardRule& craft = rules::SingleCardOf(SkillName::craft);
+    if (target->cardLevel != craft.from || !RaisableTo(*target, craft.level)) return;
+    ResourceSystem::ThisGridLevelUpAction.Raise(target, craft.level);
     Glow(buffParticle.get(), *target);
     Pay();
 }
 
+template <>
 void ReligiousSkill::Apply(const GridObjPtr& target) {
     if (!IsEmptyCell(*target)) return;
     target->cardType = CardType::wonders;

@@ -5,7 +5,9 @@
 #include "engine/Drawing.hpp"
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
+#include "game/model/Enums.hpp"
 #include "game/model/GridObj.hpp"
+#include "game/rules/SkillRules.hpp"
 
 namespace epochs {
 
@@ -13,7 +15,7 @@ class BuffParticle;
 
 // A hand card bound to one fixed skill, with its own price and a plainer use than a SkillCard: no
 // sound, no report and no hints. Its release event calls SkillActive. The price is not lowered by
-// `skillCostReduce`.
+// `skillCostReduce`. Its numbers are the skill's single card's in "SkillRules".
 class SingleSkillCard : public engine::Component {
   public:
     engine::Vec3 firstPos;
@@ -35,7 +37,7 @@ class SingleSkillCard : public engine::Component {
 // Plants a food card on an empty cell.
 class SeedSkill : public SingleSkillCard {
   public:
-    int seedValue = 2;
+    int seedValue = rules::SingleCardOf(SkillName::seed).cost;
     engine::Ref<BuffParticle> buffParticle;
     // The scene may give the card a cost label; the card itself never writes it.
     engine::Ref<engine::Sprite> valueText;
@@ -45,20 +47,21 @@ class SeedSkill : public SingleSkillCard {
     void Apply(const GridObjPtr& target) override;
 };
 
-// Takes one beast for 2 food.
+// Takes one beast for its `gain` in food.
 class SpearSkill : public SingleSkillCard {
   public:
-    int skillValue = 4;
+    int skillValue = rules::SingleCardOf(SkillName::spear).cost;
 
   protected:
     int Price() const override { return skillValue; }
     void Apply(const GridObjPtr& target) override;
 };
 
-// Gives any card 3 cells of movement for its next move, whatever its movement now.
-class WheelSkill : public SingleSkillCard {
+// A card of `skill` that glows on the cell it acted on; its numbers are the skill's single card's.
+template <SkillName skill>
+class GlowingSkillCard : public SingleSkillCard {
   public:
-    int skillValue = 3;
+    int skillValue = rules::SingleCardOf(skill).cost;
     engine::Ref<BuffParticle> buffParticle;
 
   protected:
@@ -66,26 +69,18 @@ class WheelSkill : public SingleSkillCard {
     void Apply(const GridObjPtr& target) override;
 };
 
-// Raises a level 1 food, industry or human card to level 2.
-class CraftSkill : public SingleSkillCard {
-  public:
-    int skillValue = 3;
-    engine::Ref<BuffParticle> buffParticle;
-
-  protected:
-    int Price() const override { return skillValue; }
-    void Apply(const GridObjPtr& target) override;
-};
-
+// Gives any card its `movement` for its next move, whatever its movement now.
+using WheelSkill = GlowingSkillCard<SkillName::wheel>;
+// Raises a food, industry or human card of level `from`, and only that level, to `level`.
+using CraftSkill = GlowingSkillCard<SkillName::craft>;
 // Builds the next wonder on an empty cell.
-class ReligiousSkill : public SingleSkillCard {
-  public:
-    int skillValue = 30;
-    engine::Ref<BuffParticle> buffParticle;
+using ReligiousSkill = GlowingSkillCard<SkillName::religious>;
 
-  protected:
-    int Price() const override { return skillValue; }
-    void Apply(const GridObjPtr& target) override;
-};
+template <>
+void WheelSkill::Apply(const GridObjPtr& target);
+template <>
+void CraftSkill::Apply(const GridObjPtr& target);
+template <>
+void ReligiousSkill::Apply(const GridObjPtr& target);
 
 }  // namespace epochs
