@@ -20,7 +20,6 @@ namespace epochs {
 
 namespace {
 
-constexpr float kShrinkTime = 0.4f;
 constexpr float kDealTime = 0.3f;
 constexpr float kVanishTime = 0.3f;
 
@@ -118,12 +117,8 @@ void Reshuffle::Refresh() {
 void Reshuffle::ClickFunc() {
     // One deal per jam: the press of a button already shrinking away, or of one the board no longer
     // needs, does nothing.
-    if (pressed_ || GridSystem::MatchActive || !Worthwhile()) return;
-    pressed_ = true;
-    const engine::Ref<engine::GameObject> self(&gameObject());
-    world().tweens().Scale(gameObject(), {}, kShrinkTime).SetEase(engine::Ease::OutBounce).OnComplete([self] {
-        if (self) self->SetActive(false);
-    });
+    if (pressed() || GridSystem::MatchActive || !Worthwhile()) return;
+    ShrinkAway();
     if (const int price = Price(); price > 0) SourceManager::SourceUpdateAction.Raise(CardType::food, -price);
     const rules::Board board = ReadBoard();
     engine::Random& random = world().random();
@@ -137,36 +132,13 @@ void Reshuffle::ClickFunc() {
     if (AudioManager::Instance != nullptr) AudioManager::Instance->SoundPlay(SoundTypes::Woosh);
 }
 
-std::optional<bool> ReshuffleShower::Change() const {
-    const engine::GameObject* shown = button.get();
-    if (shown == nullptr) return std::nullopt;
-    const auto* reshuffle = shown->GetComponent<Reshuffle>();
-    if (reshuffle != nullptr && reshuffle->pressed() && shown->activeSelf()) return std::nullopt;
+bool ReshuffleShower::Waits() const {
     // A move under way leaves the board as it was for a moment: wait for it rather than flicker.
-    if (GridSystem::MatchActive) return std::nullopt;
-    const bool wanted = Reshuffle::Worthwhile();
-    if (wanted == shown->activeSelf()) return std::nullopt;
-    return wanted;
+    return GridSystem::MatchActive;
 }
 
-void ReshuffleShower::Update() {
-    engine::GameObject* shown = button.get();
-    if (shown == nullptr) return;
-    auto* reshuffle = shown->GetComponent<Reshuffle>();
-    if (const std::optional<bool> wanted = Change()) {
-        if (*wanted) {
-            shown->setLocalScale(engine::Vec3::One());
-            if (reshuffle != nullptr) reshuffle->Refresh();
-        }
-        shown->SetActive(*wanted);
-    } else if (reshuffle != nullptr && shown->activeSelf() && !reshuffle->pressed()) {
-        // The food left may fall under the price while it shows.
-        reshuffle->Refresh();
-    }
-}
-
-bool ReshuffleShower::UpdateIsIdle() const {
-    return !Change().has_value();
+void ReshuffleShower::Showing(engine::GameObject& shown) {
+    if (auto* reshuffle = shown.GetComponent<Reshuffle>()) reshuffle->Refresh();
 }
 
 }  // namespace epochs

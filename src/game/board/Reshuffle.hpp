@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/Component.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Ref.hpp"
+#include "game/presentation/ButtonShower.hpp"
 
 namespace epochs {
 
@@ -29,7 +26,7 @@ struct ReshuffleData {
 // and some single move merges: the player still has to find it. Beasts, war blocks, wonders and rockets
 // keep their cells. Should no order do (too few equal cards), it clears a few cards instead, beasts
 // first. Its state is the board's own, so nothing of it is saved.
-class Reshuffle : public engine::Component {
+class Reshuffle : public PressOnceButton {
   public:
     ReshuffleData data;
     std::string labelText;  // the label with "{cost}" still in it
@@ -39,26 +36,17 @@ class Reshuffle : public engine::Component {
     int Price() const;
     // The board is jammed, the lesson over, and the player may act.
     static bool Worthwhile();
-    bool pressed() const { return pressed_; }
     // The label with this moment's price.
     void Refresh();
-
-    void OnEnable() override { pressed_ = false; }
-
-  private:
-    bool pressed_ = false;
 };
 
 // Shows the way-out button while the board is jammed, and hides it once it is not.
-class ReshuffleShower : public engine::Component {
-  public:
-    engine::Ref<engine::GameObject> button;
-
-    void Update() override;
-    bool UpdateIsIdle() const override;
-
-  private:
-    std::optional<bool> Change() const;
+class ReshuffleShower : public ButtonShower {
+  protected:
+    bool Wanted() const override { return Reshuffle::Worthwhile(); }
+    bool Waits() const override;
+    // The food left may fall under the price while it shows.
+    void Showing(engine::GameObject& shown) override;
 };
 
 }  // namespace epochs
