@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -93,15 +94,22 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
     const FileHandle file = OpenRegularFile(path, O_RDONLY, "read", error, failure);
     if (!file) return std::nullopt;
     struct stat info {};
-    if (::fstat(file.fd(), &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > maxBytes)
-        return tooLarge(std::to_string(info.st_size));
+    std::size_t expected = 0;
+    if (::fstat(file.fd(), &info) == 0) {
+        if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+            return tooLarge(std::to_string(info.st_size));
+        expected = static_cast<std::size_t>(info.st_size);
+    }
+    // Read straight into the text at the size the file has: the fonts read at launch are most of a
+    // megabyte each, and growing the text chunk by chunk copied them several times over.
+    constexpr std::size_t kChunk = 64 * 1024;
     std::string text;
-    char buffer[64 * 1024];
+    std::size_t filled = 0;
     for (;;) {
         // One byte past the limit tells a file that grew since it was measured from one that did not.
-        const std::size_t room =
-            maxBytes - text.size() < sizeof buffer ? maxBytes - text.size() + 1 : sizeof buffer;
-        const ssize_t n = ::read(file.fd(), buffer, room);
+        const std::size_t wanted = std::min(std::max(expected, filled + kChunk - 1), maxBytes) + 1;
+        if (text.size() < wanted) text.resize(wanted);
+        const ssize_t n = ::read(file.fd(), text.data() + filled, text.size() - filled);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -109,9 +117,10 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
             SetError(error, "read", path, std::strerror(errno));
             return std::nullopt;
         }
-        text.append(buffer, static_cast<std::size_t>(n));
-        if (text.size() > maxBytes) return tooLarge("more than " + std::to_string(maxBytes));
+        filled += static_cast<std::size_t>(n);
+        if (filled > maxBytes) return tooLarge("more than " + std::to_string(maxBytes));
     }
+    text.resize(filled);
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "support/BoardScenario.hpp"
@@ -90,6 +91,28 @@ TEST(FileAccessTest, AReadIsBoundedBeforeAByteIsRead) {
     EXPECT_EQ(failure, ReadFailure::TooLarge);
     EXPECT_EQ(ReadRegularFile(folder.path() / "none", 3, nullptr, &failure), std::nullopt);
     EXPECT_EQ(failure, ReadFailure::Missing);
+}
+
+// A file is read into a text of its size at once; one read at the bound's edge or across many reads
+// must still come out whole and byte for byte.
+TEST(FileAccessTest, AFileOfAnySizeIsReadWholeUpToItsBound) {
+    TempFolder folder;
+    for (const std::size_t size : {0u, 1u, 65535u, 65536u, 65537u, 200001u}) {
+        SCOPED_TRACE(size);
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 131 + i / 251);
+        const fs::path file = folder.path() / ("file" + std::to_string(size));
+        std::ofstream(file, std::ios::binary) << bytes;
+        EXPECT_EQ(ReadRegularFile(file, size), bytes);
+        EXPECT_EQ(ReadRegularFile(file, size + 70000), bytes);
+        if (size > 0) {
+            EXPECT_EQ(ReadRegularFile(file, size - 1), std::nullopt);
+        }
+    }
+    // Where fstat tells nothing (/proc's files say 0 bytes), the text grows as the reads come.
+    const std::optional<std::string> status = ReadRegularFile("/proc/self/status", 1 << 20);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_NE(status->find("VmRSS"), std::string::npos);
 }
 
 TEST(FileAccessTest, AppendingKeepsWhatWasThereAndMakesAMissingFile) {
