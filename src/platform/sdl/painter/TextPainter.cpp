@@ -23,10 +23,8 @@ constexpr std::int64_t kKeepFontFrames = 120;
 // The fonts are a few hundred kilobytes; anything past this is not a font to load whole.
 constexpr std::size_t kMostFontBytes = 32 * 1024 * 1024;
 
-std::vector<char> ReadWhole(const char* path) {
-    const std::optional<std::string> text = engine::ReadRegularFile(path, kMostFontBytes);
-    if (!text) return {};
-    return {text->begin(), text->end()};
+std::string ReadWhole(const char* path) {
+    return engine::ReadRegularFile(path, kMostFontBytes).value_or(std::string());
 }
 
 // Said once a run, however many painters are made (a screenshot makes one each time).
@@ -92,7 +90,7 @@ TTF_Font* TextPainter::FontFor(int pixels, bool bold) {
     Font& entry = fonts_[{pixels, bold}];
     entry.lastUsed = frame_;
     if (entry.font == nullptr) {
-        const std::vector<char>& data = bold && !bold_.empty() ? bold_ : regular_;
+        const std::string& data = bold && !bold_.empty() ? bold_ : regular_;
         entry.font =
             TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, pixels);
     }

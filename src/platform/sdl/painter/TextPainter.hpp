@@ -79,8 +79,8 @@ class TextPainter {
 
     SDL_Renderer* renderer_;
     bool ttfStarted_ = false;
-    std::vector<char> regular_;
-    std::vector<char> bold_;
+    std::string regular_;
+    std::string bold_;
     std::map<std::pair<int, bool>, Font> fonts_;
     std::unordered_map<std::string, Block> blocks_;
     std::string key_;  // the look-up key being written, kept so that its memory is reused
