@@ -114,9 +114,6 @@ bool StartSdl(std::ostream& err) {
         ExplainNoWindow(err, SDL_GetError());
         return false;
     }
-    // Without controller support the game plays on by keys, mouse and touch.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        err << "epochs: no game controllers: " << SDL_GetError() << '\n';
     if (DrawsNowhere()) {
         SDL_Quit();
         ExplainNoWindow(err, "no display found");
@@ -125,9 +122,17 @@ bool StartSdl(std::ostream& err) {
     return true;
 }
 
+// Controllers are looked for once the first frame is up: the search through the machine's devices took
+// a millisecond of every launch. Those already plugged in arrive as events, as newly plugged ones do.
+// Without controller support the game plays on by keys, mouse and touch.
+void StartControllers(std::ostream& err) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        err << "epochs: no game controllers: " << SDL_GetError() << '\n';
+}
+
 // The window's frames until it is closed: its events in, the host's step on its clock, its painter out.
 void PlayFrames(host::GameHost& game, Display& display, SdlAudio& audio, FramePacer& pacer, FileLog& log,
-                bool developerKeys) {
+                bool developerKeys, std::ostream& err) {
     engine::World& world = game.world();
     sdl::SceneRenderer scene(display.renderer(), &log, display.keepsPicture());
     EventFeed events(developerKeys);
@@ -161,6 +166,7 @@ void PlayFrames(host::GameHost& game, Display& display, SdlAudio& audio, FramePa
             log.Write("First frame shown " + std::to_string(SDL_GetTicks()) + " ms after start-up began");
             // A few milliseconds of painting that the first frame need not wait for.
             display.ShowIcon();
+            StartControllers(err);
         }
         // Looked for once the first frame is up, so that the search never delays it.
         audio.Open();
@@ -196,7 +202,7 @@ void Play(const WindowOptions& options, Display& display, const engine::DataFold
     host::GameHost game(hosted, {&log, &audio, &haptics, &screen});
     if (!dataProblem.empty())
         ShowNotice(game.world(), "Not saving this game: cannot write in " + Shortened(options.dataDir));
-    PlayFrames(game, display, audio, pacer, log, options.developerKeys);
+    PlayFrames(game, display, audio, pacer, log, options.developerKeys, err);
     // Closing the window is the app losing focus for the last time: the game saves.
     game.Quit();
     std::string error;
