@@ -187,11 +187,18 @@ def launch_time(command_and_folder):
 
 def launch_pairs(empty, game, launches):
     """Launch times in ms of the empty loop and the game, started in turns so that both meet the same
-    load; a pair in which either never showed a frame is left out."""
+    load; a pair in which either never showed a frame is left out. Which of the two goes first changes
+    from pair to pair: a launch right after the game's was found to start up to twice as fast as one
+    after the empty loop's (the virtual display and the machine still busy with the one that went), so
+    a fixed order had measured the loop fast and the game slow."""
     pairs = []
-    for _ in range(launches):
-        first = launch_time(empty)
-        second = launch_time(game)
+    for turn in range(launches):
+        if turn % 2 == 0:
+            first = launch_time(empty)
+            second = launch_time(game)
+        else:
+            second = launch_time(game)
+            first = launch_time(empty)
         if first is not None and second is not None:
             pairs.append((first, second))
     return pairs
