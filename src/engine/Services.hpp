@@ -56,6 +56,9 @@ struct Services {
     // The game is saved after every move, so that a crash loses at most the move under way; off where
     // the data folder is thrown away with the run (the bot's games), which saves only on leaving.
     bool savesEachMove = true;
+    // Something reads the game's words out (the page's live region for a screen reader); without it
+    // the words are never put together.
+    bool screenReader = false;
 };
 
 }  // namespace engine
