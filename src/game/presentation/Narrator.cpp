@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/GameObject.hpp"
+#include "engine/World.hpp"
 #include "game/board/GridAreaSystem.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/board/Resource.hpp"
@@ -76,9 +77,13 @@ void Narrator::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+bool Narrator::Heard() const {
+    return world().services().screenReader;
+}
+
 void Narrator::OnEnable() {
     Listen(GridSystem::MergedAction, [this](const GridObjPtr& card, int count, int value) {
-        if (!card || !HasLevel(card->cardType)) return;
+        if (!Heard() || !card || !HasLevel(card->cardType)) return;
         // A board kept busy for long never settles to say them: the latest are what is worth saying.
         if (moveLines_.size() == kKeptSentences) moveLines_.erase(moveLines_.begin());
         moveLines_.push_back(
@@ -87,8 +92,8 @@ void Narrator::OnEnable() {
                   {"level", std::to_string(card->cardLevel)},
                   {"value", std::to_string(value)}}));
     });
-    Listen(SourceManager::NextRoundAction, [this] { moved_ = true; });
-    Listen(SourceManager::SourceUpdateAction, [this](CardType, int) { moved_ = true; });
+    Listen(SourceManager::NextRoundAction, [this] { moved_ = moved_ || Heard(); });
+    Listen(SourceManager::SourceUpdateAction, [this](CardType, int) { moved_ = moved_ || Heard(); });
 }
 
 std::string Narrator::Take() {
@@ -188,6 +193,7 @@ bool Narrator::CursorChanged() const {
 }
 
 bool Narrator::UpdateIsIdle() const {
+    if (!Heard()) return true;
     const bool settled = MovesSettled();
     if (!started_) return !settled;
     if (settled && (moved_ || !moveLines_.empty())) return false;
@@ -196,6 +202,7 @@ bool Narrator::UpdateIsIdle() const {
 }
 
 void Narrator::Update() {
+    if (!Heard()) return;
     const bool settled = MovesSettled();
     if (!started_) {
         // A frame after the board first stands still: what the scene's start clears away (the lesson's

@@ -12,7 +12,8 @@ namespace epochs {
 // Says in words, in the run's language, what a player who cannot see the board needs: what the board
 // holds, what a move did ("3 food cards merged into a level 2 food card, +3 food"), what the panel
 // offers, the counters, the era, the end, and the cell under the keys' cursor. It only listens and
-// reads: the page hands its sentences to a screen reader; the game never hears of it.
+// reads: the page hands its sentences to a screen reader; the game never hears of it. Where nothing
+// reads them (the services say so), nothing is put into words: a busy board's merges cost no sentence.
 class Narrator : public engine::Component {
   public:
     static inline Narrator* Instance = nullptr;
@@ -31,6 +32,7 @@ class Narrator : public engine::Component {
     bool UpdateIsIdle() const override;
 
   private:
+    bool Heard() const;
     void Say(std::string sentence);
     bool OfferChanged() const;
     bool CursorChanged() const;

@@ -20,7 +20,10 @@ host::GameHost::Options HostOptions(std::uint64_t seed, const std::filesystem::p
 }  // namespace
 
 WebGame::WebGame(std::uint64_t seed, const std::filesystem::path& dataDir)
-    : host_(HostOptions(seed, dataDir), {&log_, &audio_, &haptics_, nullptr}) {}
+    : host_(HostOptions(seed, dataDir), {&log_, &audio_, &haptics_, nullptr}) {
+    // The page's live region hands the game's words to a screen reader.
+    host_.world().services().screenReader = true;
+}
 
 WebGame::~WebGame() = default;
 

@@ -18,10 +18,12 @@ class Narration : public ::testing::Test {
   protected:
     void TearDown() override { Catalogue::Choose(Language::en); }
     // The opening layout: food at (0, 4), (1, 4) and (2, 5); the keys' cursor starts on (2, 4).
-    void Start(Language language, const std::string& save = R"({"tutorialComplete":true})") {
+    void Start(Language language, const std::string& save = R"({"tutorialComplete":true})",
+               bool reader = true) {
         Catalogue::Choose(language);
         WriteText(folder.path() / "saveData.json", save);
         game = StartGame(folder.path(), 7);
+        game->world().services().screenReader = reader;
         game->Wait(4.0);
         game->Settle();
     }
@@ -85,8 +87,8 @@ TEST_F(Narration, ThePanelsOfferWithEachChoicesNameAndWhatItDoes) {
 }
 
 TEST_F(Narration, WordsNobodyTakesAreKeptOnlyAsTheLatest) {
-    // The window has no reader: hours of play must not pile up the words, and a late reader hears
-    // what stands now.
+    // A reader that takes none for long (a page left in the background): hours of play must not pile
+    // up the words, and when it takes them it hears what stands now.
     Start(Language::en);
     std::string lines;
     for (int i = 0; i < 40; ++i) lines += i % 2 == 0 ? "key RIGHT\nframes 2\n" : "key LEFT\nframes 2\n";
@@ -96,6 +98,21 @@ TEST_F(Narration, WordsNobodyTakesAreKeptOnlyAsTheLatest) {
     EXPECT_LE(count, 32) << said;
     EXPECT_GE(count, 30) << said;
     EXPECT_EQ(said.substr(said.rfind('\n') + 1), "Column 3, row 6: food card, level 1.");
+}
+
+TEST_F(Narration, NothingIsPutIntoWordsWithoutAReaderAndALateOneHearsTheBoardAsItStands) {
+    // The window and the headless runs have no reader: a merge there costs no sentence.
+    Start(Language::en, R"({"tutorialComplete":true})", false);
+    ASSERT_EQ(RunLines(*game, "drag 2 5 2 4\nwait 3\nkey DOWN\nframes 2\n"), "");
+    EXPECT_EQ(Said(), "");
+
+    game->world().services().screenReader = true;
+    ASSERT_EQ(RunLines(*game, "frames 3\n"), "");
+    const std::string late = Said();
+    EXPECT_NE(late.find("Ancient Era. Food 17, 1 a round."), std::string::npos) << late;
+    EXPECT_EQ(late.find("merged"), std::string::npos) << "the merge before the reader came: " << late;
+    ASSERT_EQ(RunLines(*game, "key UP\nframes 2\n"), "");
+    EXPECT_EQ(Said(), "Column 3, row 5: food card, level 1.");
 }
 
 }  // namespace
