@@ -28,9 +28,7 @@ void Resolve(BoardView& board, int x, int y, MoveOutcome& outcome) {
 
 std::vector<Move> LegalMoves(const BoardView& board) {
     std::vector<Move> moves;
-    for (int x = 0; x < BoardView::kColumns; ++x) {
-        for (int y = 0; y < BoardView::kRows; ++y) AddMovesFrom(board, x, y, moves);
-    }
+    LegalMoves(board, moves);
     return moves;
 }
 
@@ -38,6 +36,18 @@ std::vector<Move> LegalMovesFrom(const BoardView& board, int x, int y) {
     std::vector<Move> moves;
     AddMovesFrom(board, x, y, moves);
     return moves;
+}
+
+void LegalMoves(const BoardView& board, std::vector<Move>& moves) {
+    moves.clear();
+    for (int x = 0; x < BoardView::kColumns; ++x) {
+        for (int y = 0; y < BoardView::kRows; ++y) AddMovesFrom(board, x, y, moves);
+    }
+}
+
+void LegalMovesFrom(const BoardView& board, int x, int y, std::vector<Move>& moves) {
+    moves.clear();
+    AddMovesFrom(board, x, y, moves);
 }
 
 MoveOutcome Simulate(const BoardView& board, const Move& move) {

@@ -45,6 +45,9 @@ struct Move {
 std::vector<Move> LegalMoves(const BoardView& board);
 // The same for the card in one cell only.
 std::vector<Move> LegalMovesFrom(const BoardView& board, int x, int y);
+// The same into a list the caller keeps between searches, emptied first.
+void LegalMoves(const BoardView& board, std::vector<Move>& moves);
+void LegalMovesFrom(const BoardView& board, int x, int y, std::vector<Move>& moves);
 
 // What merges a move sets off at once, chains included, as the board would resolve them.
 struct MoveOutcome {

@@ -6,6 +6,7 @@
 #include "game/rules/Jam.hpp"
 #include "game/scene/EffectsData.hpp"
 #include "tools/bot/CasualPlay.hpp"
+#include "tools/bot/MoveScore.hpp"
 
 namespace epochs::bot {
 
@@ -16,36 +17,6 @@ constexpr double kNextMoveShare = 0.9;
 
 // What a wonder yields, in human points, every round it stands on the board.
 constexpr double kWonderHumanPerRound = 1.0;
-
-// How much one point of each counter is worth now. Food is worth more the fewer rounds it lasts;
-// human points buy the technologies that move the game on; industry pays for skill cards.
-std::array<double, 3> Weights(const BoardView& board) {
-    const double roundsLeft = static_cast<double>(board.food) / std::max(1, board.foodCost);
-    const double hunger = std::clamp((20.0 - roundsLeft) / 20.0, 0.0, 1.0);
-    return {1.0 + 4.0 * hunger * hunger, 0.3, 1.2 - 0.6 * hunger};
-}
-
-// Pairs of equal cards are merges waiting for a third: worth a part of what the merge would pay.
-// Scored for every move the bot weighs, so it walks the cells by index: each cell against the one to
-// its right and the one below it.
-double Promise(const BoardView& board, const std::array<double, 3>& weights) {
-    constexpr int kRows = BoardView::kRows;
-    const auto same = [](const BoardView::Cell& a, const BoardView::Cell& b) {
-        return b.card && b.kind == a.kind && b.level == a.level;
-    };
-    double promise = 0.0;
-    for (int i = 0; i < BoardView::kColumns * kRows; ++i) {
-        const BoardView::Cell& cell = board.cells[static_cast<std::size_t>(i)];
-        if (!cell.card || !IsResource(cell.kind)) continue;
-        int pairs = 0;
-        if (i + kRows < BoardView::kColumns * kRows &&
-            same(cell, board.cells[static_cast<std::size_t>(i + kRows)]))
-            ++pairs;
-        if ((i + 1) % kRows != 0 && same(cell, board.cells[static_cast<std::size_t>(i + 1)])) ++pairs;
-        if (pairs > 0) promise += pairs * weights[static_cast<std::size_t>(cell.kind)] * cell.level;
-    }
-    return promise;
-}
 
 int EmptyCells(const BoardView& board) {
     return static_cast<int>(std::count_if(board.cells.begin(), board.cells.end(),
@@ -149,7 +120,7 @@ Policy::Policy(PolicyKind kind, std::uint64_t seed) : kind_(kind), random_(seed 
 // is worth more than its cell, since it neither moves nor merges), and the human points a wonder
 // (one every round it stands) or a rocket (its pay-out when its countdown ends) earns before the win.
 double Policy::LastingWorth(SkillName skill, const SkillOutcome& outcome, const BoardView& board,
-                            const std::array<double, 3>& weights) const {
+                            const Weights& weights) const {
     const double space = SpaceCost(board);
     double worth = (Cards(board) - Cards(outcome.after)) * space + outcome.obstaclesCleared * space;
     const double roundsLeft = RoundsLeft(board);
@@ -158,28 +129,47 @@ double Policy::LastingWorth(SkillName skill, const SkillOutcome& outcome, const 
     return worth;
 }
 
-double Policy::Score(const BoardView& board, const Move& move) const {
-    const std::array<double, 3> weights = Weights(board);
-    const MoveOutcome outcome = Simulate(board, move);
-    double score = 0.0;
-    for (std::size_t k = 0; k < 3; ++k) score += weights[k] * outcome.gains[k];
-    return score + 0.35 * Promise(outcome.after, weights);
-}
-
 const Policy::Weighed& Policy::Weigh(const BoardView& board) const {
     if (weighed_ && weighed_->board == board) return *weighed_;
     if (!weighed_) weighed_.emplace();
     Weighed& weighed = *weighed_;
     weighed.board = board;
-    weighed.moves = LegalMoves(board);
+    weighed.scorer.Reset(weighed.board);
+    LegalMoves(board, weighed.moves);
     weighed.scores.clear();
-    for (const Move& move : weighed.moves) weighed.scores.push_back(Score(board, move));
+    std::size_t next = 0;
+    for (int cell = 0; cell < BoardView::kCells; ++cell) {
+        weighed.firstFrom[static_cast<std::size_t>(cell)] = next;
+        while (next < weighed.moves.size() &&
+               weighed.moves[next].fromX * BoardView::kRows + weighed.moves[next].fromY == cell)
+            ++next;
+    }
+    weighed.firstFrom[BoardView::kCells] = next;
+    for (const Move& move : weighed.moves) weighed.scores.push_back(weighed.scorer.Score(move));
     return weighed;
 }
 
-double Policy::BestMoveScore(const BoardView& board, const std::vector<Move>& moves) const {
+double Policy::BestMoveFrom(const Weighed& weighed, int x, int y, const std::vector<Move>& moves) {
+    const auto cell = static_cast<std::size_t>(x * BoardView::kRows + y);
+    std::array<double, BoardView::kCells> weighedTo{};
+    std::array<bool, BoardView::kCells> known{};
+    for (std::size_t i = weighed.firstFrom[cell]; i < weighed.firstFrom[cell + 1]; ++i) {
+        const auto to =
+            static_cast<std::size_t>(weighed.moves[i].toX * BoardView::kRows + weighed.moves[i].toY);
+        weighedTo[to] = weighed.scores[i];
+        known[to] = true;
+    }
     double best = 0.0;
-    for (const Move& move : moves) best = std::max(best, Score(board, move));
+    for (const Move& move : moves) {
+        const auto to = static_cast<std::size_t>(move.toX * BoardView::kRows + move.toY);
+        best = std::max(best, known[to] ? weighedTo[to] : weighed.scorer.Score(move));
+    }
+    return best;
+}
+
+double Policy::BestMoveScore(const MoveScorer& scorer, const std::vector<Move>& moves) {
+    double best = 0.0;
+    for (const Move& move : moves) best = std::max(best, scorer.Score(move));
     return best;
 }
 
@@ -212,8 +202,10 @@ std::optional<Move> Policy::ChooseMove(const BoardView& board) {
         const Move& move = moves[i];
         double score = weighed.scores[i] + jitter(random_);
         if (deeper) {
-            const BoardView after = Simulate(board, move).after;
-            score += kNextMoveShare * BestMoveScore(after, LegalMoves(after));
+            deeper_.board = Simulate(board, move).after;
+            deeper_.scorer.Reset(deeper_.board);
+            LegalMoves(deeper_.board, deeper_.moves);
+            score += kNextMoveShare * BestMoveScore(deeper_.scorer, deeper_.moves);
         }
         if (best == nullptr || score > bestScore) {
             best = &move;
@@ -226,9 +218,11 @@ std::optional<Move> Policy::ChooseMove(const BoardView& board) {
 std::optional<SkillUse> Policy::ChooseSkill(const BoardView& board, const std::vector<HandCard>& hand) const {
     if (kind_ == PolicyKind::random || kind_ == PolicyKind::careless) return std::nullopt;
     if (kind_ == PolicyKind::casual) return CasualSkill(board, hand);
-    const std::array<double, 3> weights = Weights(board);
+    const Weights weights = WeightsOf(board);
     const double promise = Promise(board, weights);
-    double baseline = -1.0;  // the best plain move, worked out once and only if a movement skill needs it
+    // The plain moves and the best of them, worked out once and only if a movement skill needs them.
+    const Weighed* weighed = nullptr;
+    double baseline = 0.0;
     std::optional<SkillUse> best;
     double bestScore = 0.0;
     for (const HandCard& card : hand) {
@@ -240,12 +234,16 @@ std::optional<SkillUse> Policy::ChooseSkill(const BoardView& board, const std::v
                 double score = -weights[1] * card.cost;
                 if (outcome.movement > 0) {
                     // Worth what the farther move would pay over the best move there is now.
-                    if (baseline < 0.0) {
-                        const std::vector<double>& scores = Weigh(board).scores;
+                    // The board differs from the one weighed only in this card's movement, which the
+                    // move resets: the weighed board's scorer scores these moves too.
+                    if (weighed == nullptr) {
+                        weighed = &Weigh(board);
+                        const std::vector<double>& scores = weighed->scores;
                         baseline = std::max(
                             0.0, scores.empty() ? 0.0 : *std::max_element(scores.begin(), scores.end()));
                     }
-                    score += BestMoveScore(outcome.after, LegalMovesFrom(outcome.after, x, y)) - baseline;
+                    LegalMovesFrom(outcome.after, x, y, skillMoves_);
+                    score += BestMoveFrom(*weighed, x, y, skillMoves_) - baseline;
                 } else {
                     for (std::size_t k = 0; k < 3; ++k) score += weights[k] * outcome.gains[k];
                     score += 0.35 * (Promise(outcome.after, weights) - promise);

@@ -10,6 +10,7 @@
 
 #include "game/skills/TechnologyData.hpp"
 #include "tools/bot/BoardView.hpp"
+#include "tools/bot/MoveScore.hpp"
 #include "tools/bot/SkillSimulation.hpp"
 
 namespace epochs::bot {
@@ -53,18 +54,24 @@ class Policy {
 
   private:
     // A board's plain moves and what each scores. The skill search weighs the moves of the board it looks
-    // at, and the move chosen next weighs the same board again: the last board weighed is kept.
+    // at, and the move chosen next weighs the same board again: the last board weighed is kept, with its
+    // scorer, which the skill search asks about moves farther than the board allows.
     struct Weighed {
         BoardView board;
+        MoveScorer scorer;
         std::vector<Move> moves;
         std::vector<double> scores;
+        // Where the moves of each cell's card begin: they come cell by cell.
+        std::array<std::size_t, BoardView::kCells + 1> firstFrom{};
     };
     const Weighed& Weigh(const BoardView& board) const;
+    // The best score of `moves`, all of the card at (x, y) on the weighed board given a farther range:
+    // those within its own range were weighed already.
+    static double BestMoveFrom(const Weighed& weighed, int x, int y, const std::vector<Move>& moves);
 
-    double Score(const BoardView& board, const Move& move) const;
-    double BestMoveScore(const BoardView& board, const std::vector<Move>& moves) const;
+    static double BestMoveScore(const MoveScorer& scorer, const std::vector<Move>& moves);
     double LastingWorth(SkillName skill, const SkillOutcome& outcome, const BoardView& board,
-                        const std::array<double, 3>& weights) const;
+                        const Weights& weights) const;
 
     PolicyKind kind_;
     std::mt19937_64 random_;
@@ -73,6 +80,10 @@ class Policy {
     int rocketRounds_ = 0;
     int rocketHuman_ = 0;
     mutable std::optional<Weighed> weighed_;
+    // Buffers the searches reuse from move to move: the board one move on when looking further, and the
+    // moves a movement skill opens.
+    Weighed deeper_;
+    mutable std::vector<Move> skillMoves_;
 };
 
 }  // namespace epochs::bot

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: MIT
+#include "tools/bot/MoveScore.hpp"
+
+#include <algorithm>
+#include <bit>
+
+namespace epochs::bot {
+
+namespace {
+
+constexpr int kRows = BoardView::kRows;
+// What the pairs a move leaves are worth against the merges it makes.
+constexpr double kPromiseShare = 0.35;
+
+bool Same(const BoardView::Cell& a, const BoardView::Cell& b) {
+    return b.card && b.kind == a.kind && b.level == a.level;
+}
+
+// The worth of the pairs a cell forms with its right and lower neighbours (null off the board);
+// false when it forms none. One formula for the whole board's promise and for the scorer's patches,
+// so that both add the very same numbers.
+bool PairsOf(const BoardView::Cell& cell, const BoardView::Cell* right, const BoardView::Cell* below,
+             const Weights& weights, double& worth) {
+    if (!cell.card || !IsResource(cell.kind)) return false;
+    int pairs = 0;
+    if (right != nullptr && Same(cell, *right)) ++pairs;
+    if (below != nullptr && Same(cell, *below)) ++pairs;
+    if (pairs == 0) return false;
+    worth = pairs * weights[static_cast<std::size_t>(cell.kind)] * cell.level;
+    return true;
+}
+
+const BoardView::Cell* RightOf(const BoardView& board, int index) {
+    return index + kRows < BoardView::kCells ? &board.cells[static_cast<std::size_t>(index + kRows)]
+                                             : nullptr;
+}
+
+const BoardView::Cell* BelowOf(const BoardView& board, int index) {
+    return (index + 1) % kRows != 0 ? &board.cells[static_cast<std::size_t>(index + 1)] : nullptr;
+}
+
+}  // namespace
+
+// Food is worth more the fewer rounds it lasts; human points buy the technologies that move the game
+// on; industry pays for skill cards.
+Weights WeightsOf(const BoardView& board) {
+    const double roundsLeft = static_cast<double>(board.food) / std::max(1, board.foodCost);
+    const double hunger = std::clamp((20.0 - roundsLeft) / 20.0, 0.0, 1.0);
+    return {1.0 + 4.0 * hunger * hunger, 0.3, 1.2 - 0.6 * hunger};
+}
+
+double Promise(const BoardView& board, const Weights& weights) {
+    double promise = 0.0;
+    for (int i = 0; i < BoardView::kCells; ++i) {
+        double worth = 0.0;
+        if (PairsOf(board.cells[static_cast<std::size_t>(i)], RightOf(board, i), BelowOf(board, i), weights,
+                    worth))
+            promise += worth;
+    }
+    return promise;
+}
+
+double ScoreBySimulation(const BoardView& board, const Weights& weights, const Move& move) {
+    const MoveOutcome outcome = Simulate(board, move);
+    double score = 0.0;
+    for (std::size_t k = 0; k < 3; ++k) score += weights[k] * outcome.gains[k];
+    return score + kPromiseShare * Promise(outcome.after, weights);
+}
+
+void MoveScorer::Reset(const BoardView& board) {
+    board_ = &board;
+    cells_ = board.cells;
+    weights_ = WeightsOf(board);
+    paired_ = 0;
+    sumBefore_[0] = 0.0;
+    for (int i = 0; i < kCells; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        double& sum = sumBefore_[at + 1];
+        sum = sumBefore_[at];
+        if (PairsOf(cells_[at], RightOf(board, i), BelowOf(board, i), weights_, worth_[at])) {
+            paired_ |= std::uint64_t{1} << i;
+            sum += worth_[at];
+        }
+    }
+}
+
+int MoveScorer::EqualNeighbours(int index, const BoardView::Cell& like, int& one) const {
+    const int x = index / kRows;
+    const int y = index % kRows;
+    int count = 0;
+    for (const int next :
+         {y > 0 ? index - 1 : -1, x > 0 ? index - kRows : -1,
+          x + 1 < BoardView::kColumns ? index + kRows : -1, y + 1 < kRows ? index + 1 : -1}) {
+        if (next >= 0 && Same(like, cells_[static_cast<std::size_t>(next)])) {
+            ++count;
+            one = next;
+        }
+    }
+    return count;
+}
+
+bool MoveScorer::Merges(int index) const {
+    const BoardView::Cell& cell = cells_[static_cast<std::size_t>(index)];
+    if (!cell.card || !IsResource(cell.kind)) return false;
+    // Three equal cards joined: two beside this one, or one beside it with another beside that one.
+    int neighbour = -1;
+    const int beside = EqualNeighbours(index, cell, neighbour);
+    if (beside != 1) return beside > 1;
+    int ignored = -1;
+    return EqualNeighbours(neighbour, cell, ignored) > 1;
+}
+
+double MoveScorer::Score(const Move& move) const {
+    const auto from = static_cast<std::size_t>(move.fromX * kRows + move.fromY);
+    const auto to = static_cast<std::size_t>(move.toX * kRows + move.toY);
+    std::swap(cells_[from], cells_[to]);
+    const double score = Merges(static_cast<int>(to)) || Merges(static_cast<int>(from))
+                             ? ScoreBySimulation(*board_, weights_, move)
+                             : SwapScore(static_cast<int>(from), static_cast<int>(to));
+    std::swap(cells_[from], cells_[to]);
+    return score;
+}
+
+double MoveScorer::SwapScore(int from, int to) const {
+    // No merge, so no gains: the pairs change only at the two cells and at the cells left of and above
+    // them, and the pairs before the first of those add up as on the board.
+    std::uint64_t changed = 0;
+    std::uint64_t pairedThere = 0;
+    int first = kCells;
+    for (const int cell : {from, to}) {
+        for (const int index : {cell, cell - kRows, cell % kRows != 0 ? cell - 1 : -1}) {
+            if (index < 0) continue;
+            const std::uint64_t bit = std::uint64_t{1} << index;
+            changed |= bit;
+            first = std::min(first, index);
+            const auto at = static_cast<std::size_t>(index);
+            const BoardView::Cell* right = index + kRows < kCells ? &cells_[at + kRows] : nullptr;
+            const BoardView::Cell* below = (index + 1) % kRows != 0 ? &cells_[at + 1] : nullptr;
+            if (PairsOf(cells_[at], right, below, weights_, changedWorth_[at])) pairedThere |= bit;
+        }
+    }
+    double promise = sumBefore_[static_cast<std::size_t>(first)];
+    const std::uint64_t paired = ((paired_ & ~changed) | pairedThere) & (~std::uint64_t{0} << first);
+    for (std::uint64_t left = paired; left != 0; left &= left - 1) {
+        const int index = std::countr_zero(left);
+        const auto at = static_cast<std::size_t>(index);
+        promise += (changed >> index & 1) != 0 ? changedWorth_[at] : worth_[at];
+    }
+    return kPromiseShare * promise;
+}
+
+}  // namespace epochs::bot
