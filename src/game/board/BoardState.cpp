@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "game/board/BoardState.hpp"
 
+#include "engine/Drawing.hpp"
 #include "game/board/CloudUnlocker.hpp"
+#include "game/board/Dragger.hpp"
 #include "game/board/GridAreaSystem.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/board/Resource.hpp"
+#include "game/model/GameStates.hpp"
 
 namespace epochs {
 
@@ -58,7 +61,43 @@ void ReadClouds(BoardState& board, const engine::World& world) {
     }
 }
 
+bool CardsSettled(const GridSystem& grid) {
+    for (int x = 0; x < GridSystem::kColumns; ++x) {
+        for (int y = 0; y < GridSystem::kRows; ++y) {
+            const engine::GameObject* entry = grid.CellObject(x, y);
+            const Resource* card = entry != nullptr ? entry->GetComponent<Resource>() : nullptr;
+            if (card != nullptr && !card->MovementSettled()) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+BoardActivity ReadBoardActivity() {
+    BoardActivity activity;
+    const GridSystem* grid = GridSystem::Instance;
+    activity.started = ReadBoardStarted();
+    // The cards are looked at last, and only when nothing else keeps the board busy.
+    activity.atRest =
+        activity.started && !GridSystem::MatchActive && !grid->HasCoroutines() && CardsSettled(*grid);
+    activity.screen = GameStates::gameState;
+    return activity;
+}
+
+bool ReadBoardStarted() {
+    return GridSystem::Instance != nullptr && GridSystem::Instance->started();
+}
+
+const engine::GameObject* ReadCellCard(int x, int y) {
+    return GridSystem::Instance != nullptr ? GridSystem::Instance->CellObject(x, y) : nullptr;
+}
+
+bool ReadCardLifted(int x, int y) {
+    const engine::GameObject* card = ReadCellCard(x, y);
+    const auto* order = card != nullptr ? card->GetComponent<engine::SortingGroup>() : nullptr;
+    return order != nullptr && order->sortingOrder == Dragger::kLiftedOrder;
+}
 
 BoardState ReadBoardState(const engine::World& world) {
     BoardState board;

@@ -6,6 +6,7 @@
 
 #include "engine/World.hpp"
 #include "game/model/Enums.hpp"
+#include "game/model/GameStates.hpp"
 
 namespace epochs {
 
@@ -49,5 +50,25 @@ struct BoardState {
 };
 
 BoardState ReadBoardState(const engine::World& world);
+
+// Whether the board waits for the player, for readers that ask on every frame (the bot, the headless
+// driver's settling): two flags, without the copies of ReadBoardState.
+struct BoardActivity {
+    bool started = false;  // the game scene is up and has laid out its cards
+    // No merge, refill or other sequence of the board's is under way, and every card has come in and
+    // taken its movement.
+    bool atRest = false;
+    // What has the player's attention: the board itself or a panel over it.
+    GameStatesEnum screen = GameStatesEnum::game;
+};
+
+BoardActivity ReadBoardActivity();
+// The first of those alone, for readers that need nothing else.
+bool ReadBoardStarted();
+
+// The object a press on the cell reaches when nothing stands in front of its card (null when the cell
+// holds none), and whether that card is up under the finger.
+const engine::GameObject* ReadCellCard(int x, int y);
+bool ReadCardLifted(int x, int y);
 
 }  // namespace epochs

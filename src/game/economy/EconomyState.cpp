@@ -10,6 +10,7 @@
 #include "game/economy/NewEraShower.hpp"
 #include "game/economy/NextEraProgressBar.hpp"
 #include "game/economy/SourceManager.hpp"
+#include "game/model/GameDatas.hpp"
 #include "game/presentation/StatisticsScreen.hpp"
 
 namespace epochs {
@@ -106,6 +107,14 @@ EconomyState ReadEconomyState(const engine::World& world) {
     ReadScore(economy, world);
     ReadStatistics(economy, world);
     return economy;
+}
+
+EconomyActivity ReadEconomyActivity() {
+    EconomyActivity activity;
+    activity.eraComplete = GameDatas::gameDataReso().eraComplete;
+    activity.counting = SourceManager::Instance != nullptr && SourceManager::Instance->HasCoroutines();
+    activity.eraChanging = NewEraShower::Instance != nullptr && NewEraShower::Instance->HasCoroutines();
+    return activity;
 }
 
 }  // namespace epochs

@@ -58,4 +58,14 @@ struct EconomyState {
 
 EconomyState ReadEconomyState(const engine::World& world);
 
+// What of the economy is under way, for readers that ask on every frame: without the texts and panels
+// of ReadEconomyState.
+struct EconomyActivity {
+    bool eraComplete = false;  // the era's technologies are all bought and the next era is due
+    bool counting = false;     // a round's count or the technology waiter is under way
+    bool eraChanging = false;  // the new era's change is under way
+};
+
+EconomyActivity ReadEconomyActivity();
+
 }  // namespace epochs

@@ -49,9 +49,35 @@ void ReadHints(SkillState& skills) {
 
 }  // namespace
 
+std::vector<std::string> ReadOffer() {
+    return SkillOpener::Instance != nullptr ? SkillOpener::Instance->Offer() : std::vector<std::string>{};
+}
+
+std::vector<std::string> ReadEraTechnologies(Eras era) {
+    std::vector<std::string> names;
+    if (SkillOpener::Instance == nullptr) return names;
+    for (const auto& tech : SkillOpener::Instance->EraTechs(era)) {
+        if (tech) names.push_back(tech->name());
+    }
+    return names;
+}
+
+std::vector<HandCardState> ReadHand() {
+    std::vector<HandCardState> hand;
+    if (SkillManager::Instance == nullptr) return hand;
+    for (const auto& control : SkillManager::Instance->activeControlList) {
+        if (!control || !control->gameObject().activeInHierarchy()) continue;
+        const auto* card = control->gameObject().GetComponent<SkillCard>();
+        if (card != nullptr)
+            hand.push_back({card->skillName, card->skillValue, control->gameObject().position(),
+                            &control->gameObject()});
+    }
+    return hand;
+}
+
 SkillState ReadSkillState() {
     SkillState skills;
-    if (SkillOpener::Instance != nullptr) skills.offer = SkillOpener::Instance->Offer();
+    skills.offer = ReadOffer();
     ReadCards(skills);
     ReadHints(skills);
     const SkillPopup* popup = SkillPopup::instance;

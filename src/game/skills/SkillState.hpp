@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Math.hpp"
 #include "game/board/BoardState.hpp"
 #include "game/model/Enums.hpp"
 
@@ -28,5 +29,20 @@ struct SkillState {
 };
 
 SkillState ReadSkillState();
+
+// The parts of it a player acts on, each alone, for readers that look often (the bot): the panel's
+// offer as in SkillState; an era's technologies, bought or not; the cards the hand shows, in its
+// order, with their prices and where each stands to be pressed.
+std::vector<std::string> ReadOffer();
+std::vector<std::string> ReadEraTechnologies(Eras era);
+
+struct HandCardState {
+    SkillName name = SkillName::seed;
+    int cost = 0;
+    engine::Vec3 at;
+    const engine::GameObject* card = nullptr;  // what a press on it reaches when nothing stands in front
+};
+
+std::vector<HandCardState> ReadHand();
 
 }  // namespace epochs

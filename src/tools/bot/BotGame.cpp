@@ -6,20 +6,15 @@
 #include <random>
 
 #include "engine/Channel.hpp"
-#include "engine/Drawing.hpp"
 #include "game/board/BoardReader.hpp"
-#include "game/board/Dragger.hpp"
+#include "game/board/BoardState.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/board/Reshuffle.hpp"
 #include "game/economy/SourceManager.hpp"
 #include "game/model/GameDatas.hpp"
-#include "game/model/GameStates.hpp"
 #include "game/persistence/SaveSystem.hpp"
 #include "game/rules/Jam.hpp"
-#include "game/skills/SkillActiveControl.hpp"
-#include "game/skills/SkillCard.hpp"
-#include "game/skills/SkillManager.hpp"
-#include "game/skills/SkillOpener.hpp"
+#include "game/skills/SkillState.hpp"
 #include "game/tutorial/TutorialButton.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "platform/headless/Settle.hpp"
@@ -81,23 +76,16 @@ BoardView Look(int rounds, int technologies) {
 }
 
 // The hand as it shows: the cards in play and the price on each one's label.
-const engine::GameObject* HandCardObject(SkillName skill) {
-    if (SkillManager::Instance == nullptr) return nullptr;
-    for (const auto& control : SkillManager::Instance->activeControlList) {
-        if (control && control->skillName == skill && control->gameObject().activeInHierarchy())
-            return &control->gameObject();
+std::optional<HandCardState> HandCardShown(SkillName skill) {
+    for (const HandCardState& card : ReadHand()) {
+        if (card.name == skill) return card;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::vector<HandCard> LookHand() {
     std::vector<HandCard> hand;
-    if (SkillManager::Instance == nullptr) return hand;
-    for (const auto& control : SkillManager::Instance->activeControlList) {
-        if (!control || !control->gameObject().activeInHierarchy()) continue;
-        const SkillCard* card = control->gameObject().GetComponent<SkillCard>();
-        if (card != nullptr) hand.push_back({card->skillName, card->skillValue});
-    }
+    for (const HandCardState& card : ReadHand()) hand.push_back({card.name, card.cost});
     return hand;
 }
 
@@ -184,7 +172,7 @@ class Player {
             if (HintCloseShown() && Read([this] { return HintCloseShown(); }) &&
                 game_.Click(hintClose_.name()))
                 continue;
-            if (GameStates::gameState != GameStatesEnum::game) {
+            if (ReadBoardActivity().screen != GameStatesEnum::game) {
                 if (!AwaitState()) {
                     record_.result = "stuck";
                     break;
@@ -320,11 +308,8 @@ class Player {
 
     // An era is over: what of its list was never bought is lost for good.
     void NoteLost(int era) {
-        if (SkillOpener::Instance == nullptr) return;
         GameRecord::EraTechnologies& entry = EraRecord(era);
-        for (const auto& tech : SkillOpener::Instance->EraTechs(static_cast<Eras>(era))) {
-            if (!tech) continue;
-            const std::string& name = tech->name();
+        for (const std::string& name : ReadEraTechnologies(static_cast<Eras>(era))) {
             if (std::find(entry.taken.begin(), entry.taken.end(), name) == entry.taken.end())
                 entry.lost.push_back(name);
         }
@@ -332,20 +317,15 @@ class Player {
 
     // The card in the move's first cell is up under the finger. Looked up anew on every frame: the card
     // pressed may merge away meanwhile.
-    static bool Lifted(const Move& move) {
-        if (GridSystem::Instance == nullptr) return false;
-        const engine::GameObject* root = GridSystem::Instance->CellObject(move.fromX, move.fromY);
-        const auto* order = root != nullptr ? root->GetComponent<engine::SortingGroup>() : nullptr;
-        return order != nullptr && order->sortingOrder == Dragger::kLiftedOrder;
-    }
+    static bool Lifted(const Move& move) { return ReadCardLifted(move.fromX, move.fromY); }
 
     // The next move begun the moment the last one is let go plus a person's pause, the board still
     // busy with it: the finger stays down until the card follows it, then lets go. False when the board
     // was free by then, or no card to move stood under the finger.
     bool EagerDrag() {
         AwaitMoveGap();
-        if (headless::ReadyForPlayer() || GameStates::gameState != GameStatesEnum::game ||
-            GridSystem::Instance == nullptr || Shown(eraBanner_) || HintCloseShown())
+        if (headless::ReadyForPlayer() || ReadBoardActivity().screen != GameStatesEnum::game ||
+            !ReadBoardStarted() || Shown(eraBanner_) || HintCloseShown())
             return false;
         const std::optional<Move> move = policy_.ChooseMove(Look(record_.rounds, policy_.technologyCount()));
         if (!move || !CardInFront(*move)) return false;
@@ -382,9 +362,9 @@ class Player {
     // A panel covers the board and will go by itself (a closing animation, a banner).
     bool AwaitState() {
         const double start = game_.world().time();
-        while (GameStates::gameState != GameStatesEnum::game) {
+        while (ReadBoardActivity().screen != GameStatesEnum::game) {
             if (game_.world().time() - start > kPatience) return false;
-            if (SkillOpener::Instance != nullptr && !SkillOpener::Instance->Offer().empty()) return true;
+            if (!ReadOffer().empty()) return true;
             if (Shown(eraBanner_) || Shown(winPanel_) || Shown(losePanel_)) return true;
             if (HintCloseShown()) return true;
             Frame();
@@ -400,7 +380,7 @@ class Player {
     }
 
     // The free spear's button shows while the hand lacks the spear, and shrinks away once pressed.
-    bool FreeSpearShown() { return Shown(freeSpear_) && HandCardObject(SkillName::spear) == nullptr; }
+    bool FreeSpearShown() { return Shown(freeSpear_) && !HandCardShown(SkillName::spear); }
 
     // The way out of a jam shows while the board is jammed, and shrinks away once pressed.
     bool ReshuffleShown() {
@@ -421,16 +401,14 @@ class Player {
     }
 
     bool TakeOffer() {
-        if (SkillOpener::Instance == nullptr || GameStates::gameState != GameStatesEnum::upgrade)
-            return false;
-        const std::vector<std::string> offer = SkillOpener::Instance->Offer();
+        if (ReadBoardActivity().screen != GameStatesEnum::upgrade) return false;
+        const std::vector<std::string> offer = ReadOffer();
         if (offer.empty()) return false;
         NoteOffer(offer);
         if (Human()) {
             // The panel stays until a technology is taken, whatever the board does meanwhile.
             Pause(kReadingTime + kReadingJitter * Uniform());
-            return TakeFrom(SkillOpener::Instance != nullptr ? SkillOpener::Instance->Offer()
-                                                             : std::vector<std::string>{});
+            return TakeFrom(ReadOffer());
         }
         return TakeFrom(offer);
     }
@@ -453,7 +431,7 @@ class Player {
         const engine::Vec3 at = GridSystem::GridPosCalculator(move.fromX, move.fromY);
         const engine::GameObject* top = game_.world().TopColliderAt(at);
         // The card takes the press on its drag handle, a child of the card.
-        return top != nullptr && top->parent() == GridSystem::Instance->CellObject(move.fromX, move.fromY);
+        return top != nullptr && top->parent() == ReadCellCard(move.fromX, move.fromY);
     }
 
     // A hint that covers the board goes only when its close control is tapped: the caller looks again.
@@ -469,11 +447,11 @@ class Player {
     // Carries the hand card over the cell and lets go, then waits for what it set off. Whether the
     // board took it shows in the industry paid or in the board changed; nothing when the game hung.
     std::optional<bool> UseSkill(const SkillUse& use, const BoardView& before) {
-        const engine::GameObject* card = HandCardObject(use.skill);
-        if (card == nullptr) return false;
-        const engine::Vec3 from = card->position();
+        const std::optional<HandCardState> card = HandCardShown(use.skill);
+        if (!card) return false;
+        const engine::Vec3 from = card->at;
         const engine::GameObject* top = game_.world().TopColliderAt(from);
-        if (top == nullptr || top->parent() != card) return false;
+        if (top == nullptr || top->parent() != card->card) return false;
         const int industry = GameDatas::gameDataReso().sourceIndustry;
         engine::Input& input = game_.world().input();
         input.PressPointer(from);
