@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ namespace epochs::bot {
 
 // A named control the bot looks at on every frame it waits (a banner, an end panel, a hint's closer,
 // a cloud). A lookup by name walks every object of the scene, so the name is looked up once the game
-// scene has built its controls, and later only those objects are asked whether they show.
+// scene has built its controls, and later only those objects are asked whether they show, and only
+// after the world has shown, hidden or destroyed something.
 class WatchedControl {
   public:
     explicit WatchedControl(std::string name) : name_(std::move(name)) {}
@@ -29,6 +31,10 @@ class WatchedControl {
     std::string name_;
     bool known_ = false;
     std::vector<engine::Ref<engine::GameObject>> objects_;
+    // What the last look found, and the world's count of shown changes then.
+    bool lookedAt_ = false;
+    std::uint64_t lookedAtChanges_ = 0;
+    const engine::GameObject* shown_ = nullptr;
 };
 
 }  // namespace epochs::bot
