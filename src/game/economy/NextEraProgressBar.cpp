@@ -18,19 +18,16 @@ void NextEraProgressBar::OnEnable() {
 }
 
 int NextEraProgressBar::ActiveSkillCalc() const {
-    switch (GameDatas::gameDataReso().activeEra) {
-        case Eras::ancientEra:
-            return 5;
-        case Eras::modernEra:
-            return 9;
-        default:
-            return 6;
-    }
+    // The era's own list, so that a technology the designer adds to an era counts in its bar.
+    if (SkillOpener::Instance == nullptr) return 0;
+    const auto& list = SkillOpener::Instance->EraTechs(GameDatas::gameDataReso().activeEra);
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& entry) { return entry; }));
 }
 
 float NextEraProgressBar::Fill() const {
     const int total = ActiveSkillCalc();
-    const int open = SkillOpener::Instance != nullptr ? SkillOpener::Instance->ActiveEraSkillsCount() : total;
+    if (total == 0) return 0.0f;
+    const int open = SkillOpener::Instance->ActiveEraSkillsCount();
     return std::clamp(static_cast<float>(total - open) / static_cast<float>(total), 0.0f, 1.0f);
 }
 

@@ -15,7 +15,7 @@ class NextEraProgressBar : public engine::Component {
     engine::Ref<engine::Sprite> fillImg;
 
     void BarUpdate();
-    // How many technologies the current era has.
+    // How many technologies the current era's list has (none without a technology panel).
     int ActiveSkillCalc() const;
     // The filled share of the bar for the technologies taken.
     float Fill() const;

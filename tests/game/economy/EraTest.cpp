@@ -7,7 +7,9 @@
 
 #include "game/economy/EconomyScenario.hpp"
 #include "game/economy/NewEraShower.hpp"
+#include "game/economy/NextEraProgressBar.hpp"
 #include "game/model/GameDataJson.hpp"
+#include "game/skills/SkillOpener.hpp"
 
 namespace epochs::testing {
 namespace {
@@ -327,6 +329,32 @@ TEST_F(ReopenedArmed, TheLastTechnologyLeftOnOfferIsOfferedAgain) {
     EXPECT_EQ(Era(), Eras::classicEra);
     const auto& held = GameDatas::gameDataReso().activeSkills;
     EXPECT_NE(std::find(held.begin(), held.end(), "Carts"), held.end());
+}
+
+// The bar counts the era's own list: the seven lists differ in length, and a technology the designer
+// adds to an era is one more step of its bar.
+TEST_F(EraChange, TheBarFillsByTheShareOfTheErasListTaken) {
+    NextEraProgressBar& bar = *NextEraProgressBar::Instance;
+    SkillOpener& panel = *SkillOpener::Instance;
+    for (const Eras era : {Eras::ancientEra, Eras::classicEra, Eras::modernEra}) {
+        SCOPED_TRACE(std::string(ToString(era)));
+        data().activeEra = era;
+        data().activeSkills = {"seed"};
+        const auto& list = panel.EraTechs(era);
+        ASSERT_GE(list.size(), 2u);
+        EXPECT_EQ(bar.ActiveSkillCalc(), static_cast<int>(list.size()));
+        EXPECT_EQ(bar.Fill(), 0.0f);
+        data().activeSkills.push_back(list.front()->name());
+        EXPECT_FLOAT_EQ(bar.Fill(), 1.0f / static_cast<float>(list.size()));
+    }
+    data().activeEra = Eras::classicEra;
+    data().activeSkills = {"seed"};
+    panel.classicEraTechs.push_back(&world().CreateObject("Festivals"));
+    for (const auto& entry : panel.classicEraTechs) {
+        if (entry->name() != "Festivals") data().activeSkills.push_back(entry->name());
+    }
+    EXPECT_EQ(bar.ActiveSkillCalc(), 7);
+    EXPECT_FLOAT_EQ(bar.Fill(), 6.0f / 7.0f) << "one technology of the seven is still to take";
 }
 
 }  // namespace

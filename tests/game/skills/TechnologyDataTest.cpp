@@ -49,7 +49,9 @@ TEST_F(DesignedTechnologies, ReadWithoutProblems) {
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
-TEST_F(DesignedTechnologies, EraListsHaveTheLengthsTheProgressBarCounts) {
+// The design's lengths, which the era bar and the thresholds follow: a technology added to an era is
+// one more here.
+TEST_F(DesignedTechnologies, EraListsKeepTheirDesignedLengths) {
     const std::vector<std::size_t> lengths = {5, 6, 6, 6, 6, 6, 9};
     for (std::size_t era = 0; era < lengths.size(); ++era)
         EXPECT_EQ(catalog.eras[era].size(), lengths[era]) << era;
