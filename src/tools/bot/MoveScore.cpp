@@ -67,57 +67,85 @@ double ScoreBySimulation(const BoardView& board, const Weights& weights, const M
     return score + kPromiseShare * Promise(outcome.after, weights);
 }
 
+namespace {
+
+// Equal cards share a key: the kind and the level. Empty cells have none.
+std::uint64_t KeyOf(const BoardView::Cell& cell) {
+    if (!cell.card) return 0;
+    return (static_cast<std::uint64_t>(cell.kind) + 1) << 32 | static_cast<std::uint32_t>(cell.level);
+}
+
+CardType KindOf(std::uint64_t key) {
+    return static_cast<CardType>((key >> 32) - 1);
+}
+
+int LevelOf(std::uint64_t key) {
+    return static_cast<int>(static_cast<std::uint32_t>(key));
+}
+
+}  // namespace
+
 void MoveScorer::Reset(const BoardView& board) {
     board_ = &board;
-    cells_ = board.cells;
     weights_ = WeightsOf(board);
+    keys_.fill(0);
+    for (int i = 0; i < kCells; ++i)
+        keys_[static_cast<std::size_t>(GridAt(i))] = KeyOf(board.cells[static_cast<std::size_t>(i)]);
     paired_ = 0;
     sumBefore_[0] = 0.0;
     for (int i = 0; i < kCells; ++i) {
         const auto at = static_cast<std::size_t>(i);
         double& sum = sumBefore_[at + 1];
         sum = sumBefore_[at];
-        if (PairsOf(cells_[at], RightOf(board, i), BelowOf(board, i), weights_, worth_[at])) {
+        if (PairsAt(i, worth_[at])) {
             paired_ |= std::uint64_t{1} << i;
             sum += worth_[at];
         }
     }
 }
 
-int MoveScorer::EqualNeighbours(int index, const BoardView::Cell& like, int& one) const {
-    const int x = index / kRows;
-    const int y = index % kRows;
-    int count = 0;
-    for (const int next :
-         {y > 0 ? index - 1 : -1, x > 0 ? index - kRows : -1,
-          x + 1 < BoardView::kColumns ? index + kRows : -1, y + 1 < kRows ? index + 1 : -1}) {
-        if (next >= 0 && Same(like, cells_[static_cast<std::size_t>(next)])) {
-            ++count;
-            one = next;
-        }
-    }
-    return count;
+bool MoveScorer::PairsAt(int index, double& worth) const {
+    const auto at = static_cast<std::size_t>(GridAt(index));
+    const Key key = keys_[at];
+    if (key == 0 || !IsResource(KindOf(key))) return false;
+    const int pairs = (keys_[at + kSide] == key ? 1 : 0) + (keys_[at + 1] == key ? 1 : 0);
+    if (pairs == 0) return false;
+    // The very product the whole board's promise takes.
+    worth = pairs * weights_[static_cast<std::size_t>(KindOf(key))] * LevelOf(key);
+    return true;
 }
 
-bool MoveScorer::Merges(int index) const {
-    const BoardView::Cell& cell = cells_[static_cast<std::size_t>(index)];
-    if (!cell.card || !IsResource(cell.kind)) return false;
+bool MoveScorer::Merges(int at) const {
+    const auto cell = static_cast<std::size_t>(at);
+    const Key key = keys_[cell];
+    if (key == 0 || !IsResource(KindOf(key))) return false;
     // Three equal cards joined: two beside this one, or one beside it with another beside that one.
-    int neighbour = -1;
-    const int beside = EqualNeighbours(index, cell, neighbour);
+    const auto equalBeside = [this, key](std::size_t c, std::size_t& one) {
+        int count = 0;
+        for (const std::size_t next : {c - 1, c - kSide, c + kSide, c + 1}) {
+            if (keys_[next] == key) {
+                ++count;
+                one = next;
+            }
+        }
+        return count;
+    };
+    std::size_t neighbour = 0;
+    const int beside = equalBeside(cell, neighbour);
     if (beside != 1) return beside > 1;
-    int ignored = -1;
-    return EqualNeighbours(neighbour, cell, ignored) > 1;
+    std::size_t ignored = 0;
+    return equalBeside(neighbour, ignored) > 1;
 }
 
 double MoveScorer::Score(const Move& move) const {
-    const auto from = static_cast<std::size_t>(move.fromX * kRows + move.fromY);
-    const auto to = static_cast<std::size_t>(move.toX * kRows + move.toY);
-    std::swap(cells_[from], cells_[to]);
-    const double score = Merges(static_cast<int>(to)) || Merges(static_cast<int>(from))
-                             ? ScoreBySimulation(*board_, weights_, move)
-                             : SwapScore(static_cast<int>(from), static_cast<int>(to));
-    std::swap(cells_[from], cells_[to]);
+    const int from = move.fromX * kRows + move.fromY;
+    const int to = move.toX * kRows + move.toY;
+    const int gridFrom = GridAt(from);
+    const int gridTo = GridAt(to);
+    std::swap(keys_[static_cast<std::size_t>(gridFrom)], keys_[static_cast<std::size_t>(gridTo)]);
+    const double score =
+        Merges(gridTo) || Merges(gridFrom) ? ScoreBySimulation(*board_, weights_, move) : SwapScore(from, to);
+    std::swap(keys_[static_cast<std::size_t>(gridFrom)], keys_[static_cast<std::size_t>(gridTo)]);
     return score;
 }
 
@@ -133,10 +161,7 @@ double MoveScorer::SwapScore(int from, int to) const {
             const std::uint64_t bit = std::uint64_t{1} << index;
             changed |= bit;
             first = std::min(first, index);
-            const auto at = static_cast<std::size_t>(index);
-            const BoardView::Cell* right = index + kRows < kCells ? &cells_[at + kRows] : nullptr;
-            const BoardView::Cell* below = (index + 1) % kRows != 0 ? &cells_[at + 1] : nullptr;
-            if (PairsOf(cells_[at], right, below, weights_, changedWorth_[at])) pairedThere |= bit;
+            if (PairsAt(index, changedWorth_[static_cast<std::size_t>(index)])) pairedThere |= bit;
         }
     }
     double promise = sumBefore_[static_cast<std::size_t>(first)];

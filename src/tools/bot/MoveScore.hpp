@@ -35,18 +35,28 @@ class MoveScorer {
 
   private:
     static constexpr int kCells = BoardView::kCells;
+    // The cells as keys on a grid with a border of empty cells, so that a neighbour is always there
+    // to look at: a card's key is its kind and level, which equal cards share; an empty, locked or
+    // clouded cell's is 0.
+    static constexpr int kSide = BoardView::kRows + 2;
+    static constexpr int kGrid = (BoardView::kColumns + 2) * kSide;
+    using Key = std::uint64_t;
+    static int GridAt(int index) {
+        return (index / BoardView::kRows + 1) * kSide + index % BoardView::kRows + 1;
+    }
 
-    // With the move's two cells swapped in `cells_`: whether the card at `index` stands in a group of
-    // three or more equal cards, which the board merges; how many of a cell's neighbours equal `like`,
-    // and one of them; the score of a move that merges nothing.
-    bool Merges(int index) const;
-    int EqualNeighbours(int index, const BoardView::Cell& like, int& one) const;
+    // With the move's two cells swapped in `keys_`: whether the card at grid cell `at` stands in a
+    // group of three or more equal cards, which the board merges; the score of a move that merges
+    // nothing.
+    bool Merges(int at) const;
     double SwapScore(int from, int to) const;
+    // The worth of the pairs the cell forms with its right and lower neighbours on the swapped grid;
+    // false when it forms none.
+    bool PairsAt(int index, double& worth) const;
 
     const BoardView* board_ = nullptr;
     Weights weights_{};
-    // The board's cells, where each move looked at is swapped in and out again.
-    mutable std::array<BoardView::Cell, kCells> cells_{};
+    mutable std::array<Key, kGrid> keys_{};
     // What each cell's pairs are worth, which cells have any, and the sum of those before each cell, in
     // the order the promise adds them.
     std::array<double, kCells> worth_{};
