@@ -119,13 +119,11 @@ Policy::Policy(PolicyKind kind, std::uint64_t seed) : kind_(kind), random_(seed 
 // What a use brings beyond its counters: the room it takes or makes (a beast or war block cleared
 // is worth more than its cell, since it neither moves nor merges), and the human points a wonder
 // (one every round it stands) or a rocket (its pay-out when its countdown ends) earns before the win.
-double Policy::LastingWorth(SkillName skill, const SkillOutcome& outcome, const BoardView& board,
+double Policy::LastingWorth(SkillName skill, const SkillOutcome& outcome, const Room& room,
                             const Weights& weights) const {
-    const double space = SpaceCost(board);
-    double worth = (Cards(board) - Cards(outcome.after)) * space + outcome.obstaclesCleared * space;
-    const double roundsLeft = RoundsLeft(board);
-    if (skill == SkillName::religious) worth += kWonderHumanPerRound * roundsLeft * weights[2];
-    if (skill == SkillName::rocket && roundsLeft > rocketRounds_) worth += rocketHuman_ * weights[2];
+    double worth = (room.cards - Cards(outcome.after)) * room.space + outcome.obstaclesCleared * room.space;
+    if (skill == SkillName::religious) worth += kWonderHumanPerRound * room.roundsLeft * weights[2];
+    if (skill == SkillName::rocket && room.roundsLeft > rocketRounds_) worth += rocketHuman_ * weights[2];
     return worth;
 }
 
@@ -220,6 +218,8 @@ std::optional<SkillUse> Policy::ChooseSkill(const BoardView& board, const std::v
     if (kind_ == PolicyKind::casual) return CasualSkill(board, hand);
     const Weights weights = WeightsOf(board);
     const double promise = Promise(board, weights);
+    const Room room{Cards(board), SpaceCost(board), RoundsLeft(board)};
+    SkillOutcome& outcome = skillOutcome_;
     // The plain moves and the best of them, worked out once and only if a movement skill needs them.
     const Weighed* weighed = nullptr;
     double baseline = 0.0;
@@ -229,8 +229,7 @@ std::optional<SkillUse> Policy::ChooseSkill(const BoardView& board, const std::v
         if (card.cost > board.industry) continue;
         for (int x = 0; x < BoardView::kColumns; ++x) {
             for (int y = 0; y < BoardView::kRows; ++y) {
-                const SkillOutcome outcome = SimulateSkill(board, card.skill, x, y);
-                if (!outcome.valid) continue;
+                if (!SimulateSkill(board, card.skill, x, y, outcome)) continue;
                 double score = -weights[1] * card.cost;
                 if (outcome.movement > 0) {
                     // Worth what the farther move would pay over the best move there is now.
@@ -247,7 +246,7 @@ std::optional<SkillUse> Policy::ChooseSkill(const BoardView& board, const std::v
                 } else {
                     for (std::size_t k = 0; k < 3; ++k) score += weights[k] * outcome.gains[k];
                     score += 0.35 * (Promise(outcome.after, weights) - promise);
-                    score += LastingWorth(card.skill, outcome, board, weights);
+                    score += LastingWorth(card.skill, outcome, room, weights);
                 }
                 if (score > bestScore) {
                     best = SkillUse{card.skill, x, y};

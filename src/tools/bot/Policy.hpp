@@ -70,7 +70,13 @@ class Policy {
     static double BestMoveFrom(const Weighed& weighed, int x, int y, const std::vector<Move>& moves);
 
     static double BestMoveScore(const MoveScorer& scorer, const std::vector<Move>& moves);
-    double LastingWorth(SkillName skill, const SkillOutcome& outcome, const BoardView& board,
+    // What the board a skill acts on holds and has left, worked out once for all the uses weighed.
+    struct Room {
+        int cards = 0;
+        double space = 0.0;  // what one more card on the board costs
+        double roundsLeft = 0.0;
+    };
+    double LastingWorth(SkillName skill, const SkillOutcome& outcome, const Room& room,
                         const Weights& weights) const;
 
     PolicyKind kind_;
@@ -84,6 +90,7 @@ class Policy {
     // moves a movement skill opens.
     Weighed deeper_;
     mutable std::vector<Move> skillMoves_;
+    mutable SkillOutcome skillOutcome_;
 };
 
 }  // namespace epochs::bot

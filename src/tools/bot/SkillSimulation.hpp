@@ -16,5 +16,8 @@ struct SkillOutcome {
     BoardView after;
 };
 SkillOutcome SimulateSkill(const BoardView& board, SkillName skill, int x, int y);
+// The same into an outcome the caller keeps from cell to cell; whether the use is valid. Where it is
+// not, `into` is left as it was.
+bool SimulateSkill(const BoardView& board, SkillName skill, int x, int y, SkillOutcome& into);
 
 }  // namespace epochs::bot
