@@ -534,6 +534,9 @@ GameRecord PlayGame(std::uint64_t seed, const BotOptions& options, const std::fi
     gameOptions.record = record;
     gameOptions.writesInBackground = true;
     gameOptions.throwawayFolder = true;
+    // Nine frames in ten of a bot game are busy, and asking every frame whether it could be idled
+    // costs more than stepping the few still ones: a stepped still frame does what an idled one does.
+    gameOptions.skipStillFrames = false;
     headless::HeadlessGame game(gameOptions);
     Player(game, options, seed, result).Play();
     game.Quit();
