@@ -87,6 +87,7 @@ int LevelOf(std::uint64_t key) {
 
 void MoveScorer::Reset(const BoardView& board) {
     board_ = &board;
+    aloneFrom_ = -1;
     weights_ = WeightsOf(board);
     keys_.fill(0);
     for (int i = 0; i < kCells; ++i)
@@ -143,10 +144,29 @@ double MoveScorer::Score(const Move& move) const {
     const int gridFrom = GridAt(from);
     const int gridTo = GridAt(to);
     std::swap(keys_[static_cast<std::size_t>(gridFrom)], keys_[static_cast<std::size_t>(gridTo)]);
-    const double score =
-        Merges(gridTo) || Merges(gridFrom) ? ScoreBySimulation(*board_, weights_, move) : SwapScore(from, to);
+    double score = 0.0;
+    if (Alone(gridTo) && keys_[static_cast<std::size_t>(gridFrom)] == 0) {
+        // A card moved onto an empty cell where no neighbour equals it changes no pair there: every such
+        // move of the card leaves the same pairs, those of the board without it, and scores the same.
+        if (aloneFrom_ != from) {
+            aloneFrom_ = from;
+            aloneScore_ = SwapScore(from, to);
+        }
+        score = aloneScore_;
+    } else if (Merges(gridTo) || Merges(gridFrom)) {
+        score = ScoreBySimulation(*board_, weights_, move);
+    } else {
+        score = SwapScore(from, to);
+    }
     std::swap(keys_[static_cast<std::size_t>(gridFrom)], keys_[static_cast<std::size_t>(gridTo)]);
     return score;
+}
+
+bool MoveScorer::Alone(int at) const {
+    const auto cell = static_cast<std::size_t>(at);
+    const Key key = keys_[cell];
+    return keys_[cell - 1] != key && keys_[cell - kSide] != key && keys_[cell + kSide] != key &&
+           keys_[cell + 1] != key;
 }
 
 double MoveScorer::SwapScore(int from, int to) const {

@@ -49,6 +49,8 @@ class MoveScorer {
     // group of three or more equal cards, which the board merges; the score of a move that merges
     // nothing.
     bool Merges(int at) const;
+    // Whether no neighbour of grid cell `at` equals the card there.
+    bool Alone(int at) const;
     double SwapScore(int from, int to) const;
     // The worth of the pairs the cell forms with its right and lower neighbours on the swapped grid;
     // false when it forms none.
@@ -64,6 +66,10 @@ class MoveScorer {
     std::array<double, kCells + 1> sumBefore_{};
     // The worth of the cells a move changes.
     mutable std::array<double, kCells> changedWorth_{};
+    // The score every move of one card onto an empty cell away from its equals shares, and that card's
+    // cell (-1 before the first such move is scored).
+    mutable int aloneFrom_ = -1;
+    mutable double aloneScore_ = 0.0;
 };
 
 }  // namespace epochs::bot
