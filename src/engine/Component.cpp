@@ -25,6 +25,18 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::SleepUpdates() {
+    if (asleep_) return;
+    asleep_ = true;
+    world().UpdaterChanged(*this);
+}
+
+void Component::WakeUpdates() {
+    if (!asleep_) return;
+    asleep_ = false;
+    world().UpdaterChanged(*this);
+}
+
 CoroutineId Component::StartCoroutine(Co sequence) {
     return world().StartSequence(*this, std::move(sequence));
 }

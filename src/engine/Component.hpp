@@ -84,6 +84,14 @@ class Component : public Pooled {
     // Whether the world has run this component's Start: a scene just loaded has not begun yet.
     bool started() const { return started_; }
 
+    // A component whose Update has nothing to do until something hands it work leaves the frame loop's
+    // updates, which then need not ask it every frame; WakeUpdates brings it back, in this frame's loop
+    // still if the loop has yet to reach it. While asleep its Update must be idle, as a still world
+    // counts it so.
+    void SleepUpdates();
+    void WakeUpdates();
+    bool asleep() const { return asleep_; }
+
     // Schedules a member function of this component `delay` seconds of game time from now.
     template <typename T>
     void Invoke(void (T::*method)(), float delay) {
@@ -128,6 +136,7 @@ class Component : public Pooled {
     bool started_ = false;
     bool destroyed_ = false;
     bool updates_ = true;  // false when its class leaves Update as it is here
+    bool asleep_ = false;
     // Whether it ever started a timed sequence or scheduled a call: most components never do, and
     // hiding or destroying one then need not look through every sequence and call of the world.
     bool hostedSequence_ = false;

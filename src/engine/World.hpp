@@ -185,7 +185,8 @@ class World {
     void RunUpdates();
     void FindLiveUpdaters();
     static bool WouldUpdate(const Component& component) {
-        return !component.destroyed_ && component.started_ && component.enabledNotified_;
+        return !component.destroyed_ && component.started_ && component.enabledNotified_ &&
+               !component.asleep_;
     }
     void UpdaterChanged(const Component& component) {
         if (component.updates_) ++updaterChanges_;
