@@ -34,6 +34,7 @@ void Animator::Play(std::string_view state) {
     current_ = state;
     time_ = 0.0;
     ended_ = false;
+    WakeUpdates();
     restPosition_ = gameObject().localPosition();
     const auto it = states.find(current_);
     if (it != states.end()) Sample(it->second);
@@ -63,6 +64,9 @@ void Animator::Update() {
         } else {
             time_ = clip.duration;
             ended_ = true;
+            // Until the next Play: most cards' clips have long ended, and asking each of them every
+            // frame cost the busy board more than the few that play.
+            SleepUpdates();
         }
         Sample(clip);
         if (!clip.endEvent.empty() && onEvent) onEvent(clip.endEvent);

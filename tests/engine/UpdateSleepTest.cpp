@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Animator.hpp"
 #include "engine/World.hpp"
 
 namespace engine {
@@ -107,6 +108,27 @@ TEST(UpdateSleep, SleepOutlastsHidingAndAWakeWhileHiddenCountsWhenShown) {
     object.SetActive(true);
     world.Step(kFrame);
     EXPECT_EQ(sleeper.updated, (std::vector<std::int64_t>{4}));
+}
+
+TEST(UpdateSleep, AnEndedClipSleepsAndPlaysAgainWhenAsked) {
+    World world;
+    GameObject& object = world.CreateObject("pop");
+    Animator& animator = object.AddComponent<Animator>();
+    AnimationClip clip;
+    clip.duration = 2.0f * kFrame;
+    clip.scale = {{0.0f, Vec3::One()}, {2.0f * kFrame, Vec3::One() * 2.0f}};
+    animator.states.emplace("pop", clip);
+    animator.Play("pop");
+    for (int i = 0; i < 3; ++i) world.Step(kFrame);
+    EXPECT_TRUE(animator.asleep());
+    EXPECT_NEAR(object.localScale().x, 2.0f, 1e-4f);
+    EXPECT_EQ(world.NextWake(), kNever);
+
+    animator.Play("pop");
+    EXPECT_FALSE(animator.asleep());
+    EXPECT_EQ(object.localScale(), Vec3::One());
+    world.Step(kFrame);
+    EXPECT_NEAR(object.localScale().x, 1.5f, 1e-4f);
 }
 
 }  // namespace
