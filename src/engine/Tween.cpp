@@ -209,20 +209,28 @@ std::size_t Tweens::ActiveCount() const {
 void Tweens::Step(float dt) {
     // Tweens made by a completion callback start on the next step.
     const std::size_t count = active_.size();
+    // Most steps end no tween: the list is then left as it is, not searched for ones to drop. One ended
+    // by a completion callback in a place already passed goes in the next step.
+    bool ended = false;
     for (std::size_t i = 0; i < count; ++i) {
         // Held by pointer while it only moves its target; a share of it is taken only for the completion
         // callback, which may make tweens (and so move this list) or drop the last other share.
         detail::TweenState* state = active_[i].get();
-        if (!state->active) continue;
+        if (!state->active) {
+            ended = true;
+            continue;
+        }
         if (!state->target) {
             state->active = false;
+            ended = true;
             continue;
         }
         if (!state->Advance(dt)) continue;
+        ended = true;
         const std::shared_ptr<detail::TweenState> finishing = active_[i];
         finishing->Finish(true);
     }
-    std::erase_if(active_, [](const auto& s) { return !s->active || !s->target; });
+    if (ended) std::erase_if(active_, [](const auto& s) { return !s->active || !s->target; });
 }
 
 }  // namespace engine

@@ -253,6 +253,9 @@ class World {
     std::deque<Sequence, PoolAllocator<Sequence>> sequences_;
     CoroutineId lastSequenceId_ = 0;
     std::vector<ScheduledCall> calls_;
+    // Whether a call or a sequence ended since its list was last rid of the ended ones.
+    bool callEnded_ = false;
+    bool sequenceEnded_ = false;
     std::vector<ObjectHandle> destroyAtEndOfFrame_;
     std::vector<ObjectHandle> doomed_;  // those being destroyed, while their OnDestroy may doom more
     std::vector<DelayedDestroy> delayedDestroys_;

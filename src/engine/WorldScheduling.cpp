@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <algorithm>
+#include <utility>
 
 #include "engine/World.hpp"
 
@@ -10,14 +11,21 @@ namespace engine {
 void World::RunScheduledCalls() {
     const std::size_t count = calls_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (calls_[i].done || calls_[i].setInFrame >= frame_ || calls_[i].owner.Get() == nullptr) continue;
+        if (calls_[i].done || calls_[i].owner.Get() == nullptr) {
+            callEnded_ = true;
+            continue;
+        }
+        if (calls_[i].setInFrame >= frame_) continue;
         if (time_ + kTimeEpsilon < calls_[i].due) continue;
         calls_[i].done = true;
+        callEnded_ = true;
         // Copied out first: the call may schedule others, which moves the list.
         Component& host = *calls_[i].host;
         const InvokeKey key = calls_[i].key;
         calls_[i].call(host, key);
     }
+    // Most frames end no call: the list is left as it is then, not searched for ones to drop.
+    if (!std::exchange(callEnded_, false)) return;
     std::erase_if(calls_, [](const ScheduledCall& c) { return c.done || c.owner.Get() == nullptr; });
 }
 
@@ -47,6 +55,7 @@ void World::RunSequences() {
         }
         if (ready && !sequence.dead) Resume(sequence);
     }
+    if (!std::exchange(sequenceEnded_, false)) return;
     std::erase_if(sequences_, [](const Sequence& s) { return s.dead && !s.running; });
 }
 
@@ -77,12 +86,14 @@ void World::Resume(Sequence& sequence) {
         sequence.handle.destroy();
         sequence.handle = {};
         sequence.dead = true;
+        sequenceEnded_ = true;
     }
 }
 
 void World::Kill(Sequence& sequence) {
     if (sequence.dead) return;
     sequence.dead = true;
+    sequenceEnded_ = true;
     if (!sequence.running) {
         sequence.handle.destroy();
         sequence.handle = {};
@@ -114,7 +125,10 @@ void World::ScheduleCall(Component& host, const InvokeKey& key, Component::Invok
 void World::CancelCalls(const Component& host, const InvokeKey* key) {
     if (!host.scheduledCall_) return;
     for (auto& call : calls_) {
-        if (call.host == &host && (key == nullptr || call.key == *key)) call.done = true;
+        if (call.host == &host && (key == nullptr || call.key == *key)) {
+            call.done = true;
+            callEnded_ = true;
+        }
     }
 }
 
