@@ -126,10 +126,13 @@ class GameObject : public Pooled {
         static std::vector<signed char> answers;  // by the component's class: -1 not yet asked
         const std::uint32_t slot = component.typeSlot_;
         if (slot == 0) return dynamic_cast<const T*>(&component) != nullptr;
-        if (slot >= answers.size()) answers.resize(slot + 1, -1);
+        // With room for the classes numbered after it, so that one first asked about in the middle of
+        // play does not allocate in a frame.
+        if (slot >= answers.size()) answers.resize(slot + kTypeSlotsAhead, -1);
         if (answers[slot] < 0) answers[slot] = dynamic_cast<const T*>(&component) != nullptr ? 1 : 0;
         return answers[slot] == 1;
     }
+    static constexpr std::uint32_t kTypeSlotsAhead = 64;
     template <typename T>
     static T* Downcast(Component* component) {
         if constexpr (requires { static_cast<T*>(component); }) {
