@@ -13,18 +13,22 @@ void BuffParticle::Awake() {
         fullAlpha_ = sprite->color.a;
         sprite->SetEnabled(false);
     }
+    // At rest until played: a board full of skill targets has a dozen of these, nearly always still.
+    if (!isPlaying()) SleepUpdates();
 }
 
 void BuffParticle::PlayAt(engine::Vec3 position) {
     gameObject().setPosition(position);
     remaining_ = kDuration;
     Show(0.0f);
+    WakeUpdates();
 }
 
 void BuffParticle::Update() {
     if (remaining_ <= 0.0f) return;
     remaining_ -= world().deltaTime();
     Show(std::clamp(1.0f - remaining_ / kDuration, 0.0f, 1.0f));
+    if (remaining_ <= 0.0f) SleepUpdates();
 }
 
 void BuffParticle::Show(float progress) {
