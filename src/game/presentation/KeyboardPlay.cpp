@@ -114,6 +114,8 @@ std::string KeyboardPlay::FocusName() const {
 void KeyboardPlay::BeforePointer() {
     FinishPending();
     ReadKeys();
+    // Before the frame's updates, so that the drawings come back in the frame the keys do.
+    if (shown_ || holding()) WakeUpdates();
 }
 
 bool KeyboardPlay::HeldCardLifted() const {
@@ -372,6 +374,9 @@ void KeyboardPlay::PlaceDrawings(bool apply, bool& inPlace) const {
 void KeyboardPlay::Update() {
     bool inPlace = true;
     PlaceDrawings(true, inPlace);
+    // With the pointer in charge the drawings are hidden and only the keys change them, which wake this
+    // again: a mouse or touch game no longer places them every frame.
+    if (!shown_ && !holding()) SleepUpdates();
 }
 
 bool KeyboardPlay::UpdateIsIdle() const {

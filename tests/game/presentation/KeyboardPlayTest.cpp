@@ -262,6 +262,15 @@ TEST_F(KeyPlay, AMousePressTakesOverFromTheKeys) {
     ASSERT_EQ(RunLines(*game, "release\nframes 1\npress 0 -4.5\nframes 1\nrelease\nframes 1\n"), "");
     EXPECT_FALSE(Holding());
     EXPECT_FALSE(KeyboardPlay::Instance->shown()) << "the cursor's frame hides until the keys are used again";
+
+    // Left alone while the pointer has the board, the frame comes back with the first key, on its cell.
+    game->Wait(2.0);
+    const engine::GameObject& frame = *KeyboardPlay::Instance->cellCursor;
+    EXPECT_FALSE(frame.activeSelf());
+    Keys("DOWN");
+    EXPECT_TRUE(frame.activeSelf());
+    const KeyboardPlay& keys = *KeyboardPlay::Instance;
+    EXPECT_EQ(frame.position(), GridSystem::GridPosCalculator(keys.cursorX, keys.cursorY));
 }
 
 TEST_F(KeyPlay, PageDownAndPageUpStepThroughTheHand) {
