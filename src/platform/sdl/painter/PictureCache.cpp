@@ -2,8 +2,6 @@
 #include "platform/sdl/painter/PictureCache.hpp"
 
 #include <algorithm>
-#include <charconv>
-#include <iterator>
 #include <vector>
 
 namespace epochs::sdl {
@@ -12,47 +10,27 @@ namespace {
 constexpr std::size_t kMostKept = 768;
 constexpr std::size_t kKeptAfterSweep = 512;
 
-void Add(PictureCache::Picture& picture, SDL_Rect from, bool opaque) {
-    if (from.w > 0 && from.h > 0) picture.pieces[picture.pieceCount++] = {from, opaque};
-}
-
-// The longest run of whole rows without a see-through pixel is set apart to be copied.
-void CutIntoPieces(const std::vector<std::uint32_t>& pixels, PictureCache::Picture& picture) {
-    const int w = picture.w;
-    const int h = picture.h;
-    int bestTop = 0;
-    int bestBottom = 0;
-    int start = 0;
-    for (int y = 0; y <= h; ++y) {
-        const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * w;
-        if (y < h && std::all_of(row, row + w, [](std::uint32_t argb) { return argb >> 24 == 0xFF; }))
-            continue;
-        if (y - start > bestBottom - bestTop) {
-            bestTop = start;
-            bestBottom = y;
-        }
-        start = y + 1;
-    }
-    Add(picture, {0, 0, w, bestTop}, false);
-    Add(picture, {0, bestTop, w, bestBottom - bestTop}, true);
-    Add(picture, {0, bestBottom, w, h - bestBottom}, false);
-}
 void Release(PictureCache::Picture& picture) {
     SDL_DestroyTexture(picture.texture);
     if (picture.opaqueTexture != nullptr) SDL_DestroyTexture(picture.opaqueTexture);
 }
-}  // namespace
 
-void PictureCache::AppendNumber(std::string& key, long long n) {
-    char digits[24];
-    key.append(digits, std::to_chars(std::begin(digits), std::end(digits), n).ptr);
+SDL_Texture* NewTexture(SDL_Renderer* renderer, int w, int h, const std::vector<std::uint32_t>& pixels,
+                        SDL_BlendMode blend) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (texture == nullptr) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), w * static_cast<int>(sizeof(std::uint32_t)));
+    SDL_SetTextureBlendMode(texture, blend);
+    return texture;
 }
+}  // namespace
 
 PictureCache::~PictureCache() {
     for (auto& [key, entry] : entries_) Release(entry.picture);
 }
 
-const PictureCache::Picture* PictureCache::Find(const std::string& key) {
+const PictureCache::Picture* PictureCache::Find(const PictureKey& key) {
     const auto found = entries_.find(key);
     if (found == entries_.end()) return nullptr;
     found->second.lastUsed = frame_;
@@ -60,44 +38,34 @@ const PictureCache::Picture* PictureCache::Find(const std::string& key) {
 }
 
 const PictureCache::Picture* PictureCache::Solid(engine::Color opaque) {
-    std::string& key = Key();
-    key += 'S';
-    const char bytes[] = {static_cast<char>(opaque.r), static_cast<char>(opaque.g),
-                          static_cast<char>(opaque.b)};
-    key.append(bytes, sizeof bytes);
+    const PictureKey key = PictureKey::Solid(opaque);
     if (const Picture* kept = Find(key)) return kept;
     const std::uint32_t argb = 0xFF000000u | (static_cast<std::uint32_t>(opaque.r) << 16) |
                                (static_cast<std::uint32_t>(opaque.g) << 8) | opaque.b;
     return Keep(key, kSolidSide, kSolidSide, std::vector<std::uint32_t>(kSolidSide * kSolidSide, argb));
 }
 
-const PictureCache::Picture* PictureCache::Keep(const std::string& key, int w, int h,
+const PictureCache::Picture* PictureCache::Keep(const PictureKey& key, int w, int h,
                                                 const std::vector<std::uint32_t>& pixels) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* texture = NewTexture(renderer_, w, h, pixels, SDL_BLENDMODE_BLEND);
     if (texture == nullptr) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), w * static_cast<int>(sizeof(std::uint32_t)));
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     Entry& entry = entries_[key];
     entry.picture = Picture{};
     entry.picture.texture = texture;
     entry.picture.w = w;
     entry.picture.h = h;
-    CutIntoPieces(pixels, entry.picture);
-    for (int i = 0; i < entry.picture.pieceCount; ++i) {
-        const SDL_Rect& rows = entry.picture.pieces[i].from;
-        if (!entry.picture.pieces[i].opaque) continue;
-        SDL_Texture* opaque =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, rows.w, rows.h);
-        if (opaque == nullptr) {
-            // Blended instead, which comes out the same.
-            entry.picture.pieces[i].opaque = false;
+    entry.picture.pieces = CutIntoPieces(pixels, w, h);
+    for (PicturePiece& piece : entry.picture.pieces) {
+        if (!piece.opaque) continue;
+        if (entry.picture.opaqueTexture == nullptr)
+            entry.picture.opaqueTexture = NewTexture(renderer_, w, h, pixels, SDL_BLENDMODE_NONE);
+        // Without a texture to copy from, blended instead, which comes out the same.
+        if (entry.picture.opaqueTexture == nullptr) {
+            piece.opaque = false;
             continue;
         }
-        SDL_UpdateTexture(opaque, nullptr, pixels.data() + static_cast<std::ptrdiff_t>(rows.y) * rows.w,
-                          rows.w * static_cast<int>(sizeof(std::uint32_t)));
-        SDL_SetTextureBlendMode(opaque, SDL_BLENDMODE_NONE);
-        entry.picture.opaqueTexture = opaque;
+        const SDL_Rect& core = entry.picture.opaqueCore;
+        if (piece.from.w * piece.from.h > core.w * core.h) entry.picture.opaqueCore = piece.from;
     }
     entry.lastUsed = frame_;
     return &entry.picture;
@@ -120,6 +88,17 @@ void PictureCache::EndFrame() {
         } else {
             ++it;
         }
+    }
+}
+
+void CopyPicture(SDL_Renderer* renderer, const PictureCache::Picture& picture, const SDL_Rect& from,
+                 SDL_Point to, const SDL_Rect& clip) {
+    for (const PicturePiece& piece : picture.pieces) {
+        SDL_Rect part;
+        if (SDL_IntersectRect(&piece.from, &from, &part) == SDL_FALSE) continue;
+        const SDL_Rect target{to.x + part.x - from.x, to.y + part.y - from.y, part.w, part.h};
+        if (SDL_HasIntersection(&target, &clip) == SDL_FALSE) continue;
+        SDL_RenderCopy(renderer, piece.opaque ? picture.opaqueTexture : picture.texture, &part, &target);
     }
 }
 

@@ -3,9 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <string>
 
 #include "platform/drawing/Rounding.hpp"
 
@@ -15,24 +12,6 @@ namespace {
 
 // Above this many pixels a rounded rectangle is pieced together instead of painted whole.
 constexpr int kWholePictureArea = 256 * 256;
-
-void AppendColor(std::string& key, engine::Color c) {
-    PictureCache::AppendNumber(key, (static_cast<unsigned>(c.r) << 24) | (static_cast<unsigned>(c.g) << 16) |
-                                        (static_cast<unsigned>(c.b) << 8) | c.a);
-}
-
-// A number as its four bytes, for keys looked up for every shape in every repaint.
-void AppendBytes(std::string& key, std::int32_t v) {
-    char bytes[sizeof v];
-    std::memcpy(bytes, &v, sizeof v);
-    key.append(bytes, sizeof v);
-}
-
-std::int32_t Packed(engine::Color c) {
-    return static_cast<std::int32_t>((static_cast<std::uint32_t>(c.r) << 24) |
-                                     (static_cast<std::uint32_t>(c.g) << 16) |
-                                     (static_cast<std::uint32_t>(c.b) << 8) | c.a);
-}
 
 // Only where it meets `clip`: SDL would clip it away, but not before its own work on the call.
 void Fill(SDL_Renderer* renderer, PictureCache& pictures, const SDL_Rect& rect, engine::Color color,
@@ -61,36 +40,24 @@ void DrawRectangle(SDL_Renderer* renderer, PictureCache& pictures, const ShapeLo
     Fill(renderer, pictures, {r.x + r.w - band, r.y + band, band, r.h - 2 * band}, look.outline, clip);
 }
 
-// The picture at its own size at `to`, piece by piece, each only where it meets `clip`.
-void CopyWhole(SDL_Renderer* renderer, const PictureCache::Picture& picture, const SDL_Rect& to,
-               const SDL_Rect& clip) {
-    for (int i = 0; i < picture.pieceCount; ++i) {
-        const PictureCache::Piece& piece = picture.pieces[i];
-        const SDL_Rect target{to.x + piece.from.x, to.y + piece.from.y, piece.from.w, piece.from.h};
-        if (SDL_HasIntersection(&target, &clip) == SDL_FALSE) continue;
-        if (piece.opaque) {
-            const SDL_Rect rows{0, 0, piece.from.w, piece.from.h};
-            SDL_RenderCopy(renderer, picture.opaqueTexture, &rows, &target);
-        } else {
-            SDL_RenderCopy(renderer, picture.texture, &piece.from, &target);
-        }
-    }
-}
-
 int CutOf(const ShapeLook& look) {
     return drawing::RoundToInt(static_cast<float>(look.rect.w) * std::clamp(look.fill, 0.0f, 1.0f) * 4.0f);
 }
 
-// In bytes, after a capital letter that no key written in digits starts with.
-const std::string& WholeKey(PictureCache& pictures, const ShapeLook& look) {
+// A picture of the whole shape: what its pixels depend on, sizes in quarter pixels as they are kept.
+PictureKey WholeKey(const ShapeLook& look) {
     const bool framed = Framed(look);
-    std::string& key = pictures.Key();
-    key += look.shape == engine::Sprite::Shape::Circle ? 'C' : 'R';
-    for (const std::int32_t part : {look.rect.w, look.rect.h, drawing::RoundToInt(look.radius * 4.0f),
-                                    framed ? drawing::RoundToInt(look.frame * 4.0f) : 0, CutOf(look),
-                                    Packed(look.color), framed ? Packed(look.outline) : 0, framed ? 1 : 0}) {
-        AppendBytes(key, part);
-    }
+    PictureKey key;
+    key.kind = PictureKey::Kind::Shape;
+    key.circle = look.shape == engine::Sprite::Shape::Circle;
+    key.framed = framed;
+    key.w = look.rect.w;
+    key.h = look.rect.h;
+    key.radius = drawing::RoundToInt(look.radius * 4.0f);
+    key.band = framed ? drawing::RoundToInt(look.frame * 4.0f) : 0;
+    key.cut = CutOf(look);
+    key.color = PictureKey::Packed(look.color);
+    key.outline = framed ? PictureKey::Packed(look.outline) : 0;
     return key;
 }
 
@@ -98,7 +65,7 @@ void DrawWhole(SDL_Renderer* renderer, PictureCache& pictures, const ShapeLook& 
     const SDL_Rect& r = look.rect;
     const bool framed = Framed(look);
     const int cut = CutOf(look);
-    const auto* picture = pictures.Get(WholeKey(pictures, look), r.w, r.h, [&](drawing::Canvas& canvas) {
+    const auto* picture = pictures.Get(WholeKey(look), r.w, r.h, [&](drawing::Canvas& canvas) {
         const float w = static_cast<float>(r.w);
         const float h = static_cast<float>(r.h);
         // The filling reaches halfway under the frame, so no pixel between them is left uncovered.
@@ -117,7 +84,7 @@ void DrawWhole(SDL_Renderer* renderer, PictureCache& pictures, const ShapeLook& 
             canvas.RoundedRect({0.0f, 0.0f, w, h}, look.radius, look.outline, look.frame);
         }
     });
-    if (picture != nullptr) CopyWhole(renderer, *picture, r, clip);
+    if (picture != nullptr) CopyPicture(renderer, *picture, {0, 0, r.w, r.h}, {r.x, r.y}, clip);
 }
 
 // The four quarters of a round picture at the corners of `r`, each `radius` square, where they meet
@@ -137,7 +104,7 @@ void Corners(SDL_Renderer* renderer, GetRound&& getRound, const SDL_Rect& r, int
     for (int i = 0; i < 4; ++i) {
         if (SDL_HasIntersection(&to[i], &clip) == SDL_FALSE) continue;
         if (round == nullptr && (round = getRound()) == nullptr) return;
-        SDL_RenderCopy(renderer, round->texture, &from[i], &to[i]);
+        CopyPicture(renderer, *round, from[i], {to[i].x, to[i].y}, clip);
     }
 }
 
@@ -179,15 +146,12 @@ void DrawPieced(SDL_Renderer* renderer, PictureCache& pictures, const ShapeLook&
     }
     if (innerRadius > 0) {
         const auto disc = [&] {
-            std::string& key = pictures.Key();
-            key += 'd';
-            PictureCache::AppendNumber(key, innerRadius);
-            key += '/';
-            AppendColor(key, look.color);
-            return pictures.Get(key, 2 * innerRadius, 2 * innerRadius, [&](drawing::Canvas& canvas) {
-                const float d = static_cast<float>(2 * innerRadius);
-                canvas.Ellipse({d * 0.5f, d * 0.5f}, d * 0.5f, d * 0.5f, 0.0f, look.color);
-            });
+            return pictures.Get(
+                PictureKey::Disc(innerRadius, look.color), 2 * innerRadius, 2 * innerRadius,
+                [&](drawing::Canvas& canvas) {
+                    const float d = static_cast<float>(2 * innerRadius);
+                    canvas.Ellipse({d * 0.5f, d * 0.5f}, d * 0.5f, d * 0.5f, 0.0f, look.color);
+                });
         };
         Corners(renderer, disc, inner, innerRadius, clip);
     }
@@ -201,18 +165,12 @@ void DrawPieced(SDL_Renderer* renderer, PictureCache& pictures, const ShapeLook&
     if (!framed) return;
 
     const auto ring = [&] {
-        std::string& key = pictures.Key();
-        key += 'f';
-        PictureCache::AppendNumber(key, radius);
-        key += '/';
-        PictureCache::AppendNumber(key, band);
-        key += '/';
-        AppendColor(key, look.outline);
-        return pictures.Get(key, 2 * radius, 2 * radius, [&](drawing::Canvas& canvas) {
-            const float d = static_cast<float>(2 * radius);
-            canvas.Ellipse({d * 0.5f, d * 0.5f}, d * 0.5f, d * 0.5f, 0.0f, look.outline,
-                           static_cast<float>(band));
-        });
+        return pictures.Get(PictureKey::Ring(radius, band, look.outline), 2 * radius, 2 * radius,
+                            [&](drawing::Canvas& canvas) {
+                                const float d = static_cast<float>(2 * radius);
+                                canvas.Ellipse({d * 0.5f, d * 0.5f}, d * 0.5f, d * 0.5f, 0.0f, look.outline,
+                                               static_cast<float>(band));
+                            });
     };
     Corners(renderer, ring, r, radius, clip);
     Fill(renderer, pictures, {r.x + radius, r.y, r.w - 2 * radius, band}, look.outline, clip);
@@ -284,12 +242,9 @@ SDL_Rect OpaqueArea(PictureCache& pictures, const ShapeLook& look) {
             break;
         case Way::Whole:
             // Only a picture already made is known; the first frame of a new shape hides nothing.
-            if (const PictureCache::Picture* picture = pictures.Find(WholeKey(pictures, look))) {
-                for (int i = 0; i < picture->pieceCount; ++i) {
-                    const SDL_Rect& from = picture->pieces[i].from;
-                    if (picture->pieces[i].opaque)
-                        return {look.rect.x + from.x, look.rect.y + from.y, from.w, from.h};
-                }
+            if (const PictureCache::Picture* picture = pictures.Find(WholeKey(look))) {
+                const SDL_Rect& core = picture->opaqueCore;
+                if (core.w > 0) return {look.rect.x + core.x, look.rect.y + core.y, core.w, core.h};
             }
             break;
         case Way::Pieced:

@@ -6,6 +6,9 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace epochs::sdl {
 namespace {
@@ -65,6 +68,64 @@ TEST(FillRect, AnOpaqueFillLeavesThePixelsOfSdlsOwnFill) {
                 EXPECT_TRUE(same);
             }
         }
+    }
+}
+
+// Shapes that differ in any one thing are drawn one after another with the pictures kept from the ones
+// before; each must come out as it does with nothing kept, so no two of them may share a picture.
+TEST(DrawShape, ShapesDifferingInOneThingNeverShareAPicture) {
+    using Shape = engine::Sprite::Shape;
+    ShapeLook card;
+    card.rect = {10, 12, 60, 44};
+    card.radius = 8.0f;
+    card.color = {200, 120, 40, 255};
+    std::vector<std::pair<const char*, ShapeLook>> looks = {{"card", card}};
+    const auto varied = [&](const char* what, auto&& change) {
+        ShapeLook look = card;
+        change(look);
+        looks.emplace_back(what, look);
+    };
+    varied("circle", [](ShapeLook& l) { l.shape = Shape::Circle; });
+    varied("wider", [](ShapeLook& l) { l.rect.w = 61; });
+    varied("taller", [](ShapeLook& l) { l.rect.h = 45; });
+    varied("rounder", [](ShapeLook& l) { l.radius = 9.0f; });
+    varied("framed", [](ShapeLook& l) { l.frame = 2.0f, l.outline = {20, 20, 20, 255}; });
+    varied("framed wider", [](ShapeLook& l) { l.frame = 3.0f, l.outline = {20, 20, 20, 255}; });
+    varied("framed in another colour", [](ShapeLook& l) { l.frame = 2.0f, l.outline = {20, 20, 21, 255}; });
+    varied("another colour", [](ShapeLook& l) { l.color = {200, 121, 40, 255}; });
+    varied("see-through", [](ShapeLook& l) { l.color = {200, 120, 40, 254}; });
+    varied("partly filled", [](ShapeLook& l) { l.fill = 0.5f; });
+    varied("large", [](ShapeLook& l) { l.rect = {5, 5, 300, 280}; });
+    varied("large and rounder", [](ShapeLook& l) { l.rect = {5, 5, 300, 280}, l.radius = 9.0f; });
+    varied("large, framed", [](ShapeLook& l) {
+        l.rect = {5, 5, 300, 280}, l.frame = 2.0f, l.outline = {20, 20, 20, 255};
+    });
+    constexpr int kSide = 320;
+    const auto surfaceWith = [&](Renderer& renderer) {
+        Surface surface(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888),
+                        &SDL_FreeSurface);
+        renderer = Renderer(SDL_CreateSoftwareRenderer(surface.get()), &SDL_DestroyRenderer);
+        return surface;
+    };
+    const auto drawn = [&](SDL_Renderer* renderer, PictureCache& pictures, const ShapeLook& look) {
+        const SDL_Rect all{0, 0, kSide, kSide};
+        SDL_SetRenderDrawColor(renderer, 90, 10, 200, 255);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        DrawShape(renderer, pictures, look, all);
+        SDL_RenderFlush(renderer);
+    };
+    Renderer keptRenderer(nullptr, &SDL_DestroyRenderer);
+    const Surface kept = surfaceWith(keptRenderer);
+    PictureCache keptPictures(keptRenderer.get());
+    for (const auto& [what, look] : looks) {
+        SCOPED_TRACE(what);
+        drawn(keptRenderer.get(), keptPictures, look);
+        Renderer freshRenderer(nullptr, &SDL_DestroyRenderer);
+        const Surface fresh = surfaceWith(freshRenderer);
+        PictureCache freshPictures(freshRenderer.get());
+        drawn(freshRenderer.get(), freshPictures, look);
+        EXPECT_EQ(std::memcmp(kept->pixels, fresh->pixels, static_cast<std::size_t>(kSide) * kSide * 4), 0);
     }
 }
 
