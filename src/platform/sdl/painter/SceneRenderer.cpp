@@ -36,19 +36,6 @@ void Include(SDL_Rect& bounds, const SDL_Rect& more) {
     }
 }
 
-const std::string& IconKey(PictureCache& pictures, const std::string& name, int side, engine::Color tint) {
-    std::string& key = pictures.Key();
-    key += 'i';
-    key += name;
-    key += '/';
-    PictureCache::AppendNumber(key, side);
-    key += '/';
-    PictureCache::AppendNumber(key, (static_cast<unsigned>(tint.r) << 24) |
-                                        (static_cast<unsigned>(tint.g) << 16) |
-                                        (static_cast<unsigned>(tint.b) << 8) | tint.a);
-    return key;
-}
-
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::Log* log, bool keepsPicture)
@@ -166,9 +153,10 @@ void SceneRenderer::Paint(const ItemLook& look, const SDL_Rect& clip) {
         const drawing::Icon* icon = look.iconShapes;
         const int side = look.iconRect.w;
         const auto* picture =
-            pictures_.Get(IconKey(pictures_, look.icon, side, look.iconTint), side, side,
+            pictures_.Get(PictureKey::Icon(icon, side, look.iconTint), side, side,
                           [&](drawing::Canvas& canvas) { drawing::PaintIcon(canvas, *icon, look.iconTint); });
-        if (picture != nullptr) SDL_RenderCopy(renderer_, picture->texture, nullptr, &look.iconRect);
+        if (picture != nullptr)
+            CopyPicture(renderer_, *picture, {0, 0, side, side}, {look.iconRect.x, look.iconRect.y}, clip);
     }
     if (look.showsText) text_.Draw(look.text);
 }
