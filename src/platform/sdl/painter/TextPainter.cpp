@@ -2,7 +2,6 @@
 #include "platform/sdl/painter/TextPainter.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -42,28 +41,30 @@ int Width(TTF_Font* font, const std::string& text) {
     return w;
 }
 
-void AppendNumber(std::string& to, long long n) {
-    char digits[24];
-    const auto end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
-    to.append(digits, end);
-}
-
-// Written into a kept string: every shown text is looked up each frame.
-void WriteCacheKey(const TextLook& request, std::string& key) {
-    key.assign(request.text);
-    key += '\x1f';
-    AppendNumber(key, request.em);
-    key += request.bold ? 'b' : 'r';
-    AppendNumber(key, static_cast<int>(request.align));
-    if (request.wrap) {
-        AppendNumber(key, static_cast<int>(request.box.w));
-    } else {
-        key += '-';
-    }
-    AppendNumber(key, (request.color.r << 16) | (request.color.g << 8) | request.color.b);
-}
-
 }  // namespace
+
+TextKey TextKey::Of(const TextLook& look) {
+    TextKey key;
+    key.style = (static_cast<std::uint64_t>(look.color.r) << 16) |
+                (static_cast<std::uint64_t>(look.color.g) << 8) | look.color.b |
+                (static_cast<std::uint64_t>(look.align) << 24) |
+                (static_cast<std::uint64_t>(look.bold) << 32) | (static_cast<std::uint64_t>(look.wrap) << 33);
+    // Only a wrapped text's layout depends on its box's width, and only in whole pixels.
+    const std::int32_t wrapWidth = look.wrap ? static_cast<std::int32_t>(look.box.w) : 0;
+    key.size = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(look.em)) << 32) |
+               static_cast<std::uint32_t>(wrapWidth);
+    key.text = look.text;
+    return key;
+}
+
+std::size_t TextPainter::KeyHash::operator()(const TextKey& key) const {
+    std::uint64_t h = std::hash<std::string_view>()(key.text);
+    for (const std::uint64_t v : {key.style, key.size}) {
+        h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+    }
+    return static_cast<std::size_t>(h);
+}
 
 TextPainter::TextPainter(SDL_Renderer* renderer, engine::Log* log, const char* regularFont,
                          const char* boldFont)
@@ -136,9 +137,10 @@ TextPainter::Block TextPainter::LayOut(const TextLook& request) {
 
 const TextPainter::Block* TextPainter::Prepare(const TextLook& look) {
     if (!available() || look.text.empty() || look.color.a == 0 || look.em < 3) return nullptr;
-    WriteCacheKey(look, key_);
-    auto found = blocks_.find(key_);
-    if (found == blocks_.end()) found = blocks_.emplace(key_, LayOut(look)).first;
+    const TextKey key = TextKey::Of(look);
+    auto found = blocks_.find(key);
+    if (found == blocks_.end())
+        found = blocks_.emplace(KeptKey{key.style, key.size, std::string(key.text)}, LayOut(look)).first;
     found->second.lastUsed = frame_;
     return &found->second;
 }

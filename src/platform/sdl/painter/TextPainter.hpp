@@ -32,6 +32,19 @@ struct TextLook {
     friend bool operator==(const TextLook&, const TextLook&) = default;
 };
 
+// What a text's layout is made from, to find it again: its words, and the rest as two plain numbers
+// (letter size, weight, alignment, the width it wraps to, colour) with a field of their own each, so two
+// keys are equal only when their layouts are. Looked up for every text drawn: nothing is written out to
+// look it up, and the words are hashed once and compared only on a match.
+struct TextKey {
+    std::uint64_t style = 0;  // colour, alignment, weight, whether it wraps
+    std::uint64_t size = 0;   // letter size and the width it wraps to
+    std::string_view text;
+
+    static TextKey Of(const TextLook& look);
+    friend bool operator==(const TextKey&, const TextKey&) = default;
+};
+
 // Draws text in the DejaVu font with SDL_ttf. Without the font it draws nothing and says so once in
 // the log. Laid-out text is kept as textures, so that drawing it again costs only copies.
 class TextPainter {
@@ -66,6 +79,24 @@ class TextPainter {
         std::vector<Piece> pieces;
         std::int64_t lastUsed = 0;
     };
+    // A key kept in the map owns its words; one to look up only views them.
+    struct KeptKey {
+        std::uint64_t style = 0;
+        std::uint64_t size = 0;
+        std::string text;
+        TextKey View() const { return {style, size, text}; }
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const TextKey& key) const;
+        std::size_t operator()(const KeptKey& key) const { return (*this)(key.View()); }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        bool operator()(const TextKey& a, const KeptKey& b) const { return a == b.View(); }
+        bool operator()(const KeptKey& a, const TextKey& b) const { return a.View() == b; }
+        bool operator()(const KeptKey& a, const KeptKey& b) const { return a.View() == b.View(); }
+    };
     struct Font {
         TTF_Font* font = nullptr;
         std::int64_t lastUsed = 0;
@@ -82,8 +113,7 @@ class TextPainter {
     std::string regular_;
     std::string bold_;
     std::map<std::pair<int, bool>, Font> fonts_;
-    std::unordered_map<std::string, Block> blocks_;
-    std::string key_;  // the look-up key being written, kept so that its memory is reused
+    std::unordered_map<KeptKey, Block, KeyHash, KeyEqual> blocks_;
     std::int64_t frame_ = 0;
 };
 

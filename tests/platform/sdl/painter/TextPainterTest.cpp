@@ -81,5 +81,59 @@ TEST_F(TextPainterTest, TransparentOrEmptyTextDrawsNothing) {
     EXPECT_EQ(painter.Bounds(look).w, 0);
 }
 
+// A text is found again by its words and by whatever else its layout is made from, and by nothing else.
+TEST_F(TextPainterTest, ALayoutIsFoundAgainOnlyForTheSameWordsAndLook) {
+    const TextLook base{
+        "Bronze Age", {10, 10, 200, 40}, 20, {250, 240, 230, 255}, engine::Sprite::Align::Left, false, false};
+    const auto varied = [&](auto&& change) {
+        TextLook look = base;
+        change(look);
+        return look;
+    };
+    struct Case {
+        const char* what;
+        TextLook look;
+        bool sameLayout;
+    };
+    const Case cases[] = {
+        {"other words", varied([](TextLook& l) { l.text = "Iron Age"; }), false},
+        {"one letter more", varied([](TextLook& l) { l.text = "Bronze Ages"; }), false},
+        {"the words in another order", varied([](TextLook& l) { l.text = "Age Bronze"; }), false},
+        {"a colour tag", varied([](TextLook& l) { l.text = "<color=#ff0000>Bronze</color> Age"; }), false},
+        {"larger letters", varied([](TextLook& l) { l.em = 21; }), false},
+        {"bold", varied([](TextLook& l) { l.bold = true; }), false},
+        {"centred", varied([](TextLook& l) { l.align = engine::Sprite::Align::Center; }), false},
+        {"wrapped", varied([](TextLook& l) { l.wrap = true; }), false},
+        {"another colour", varied([](TextLook& l) {
+             l.color = {250, 240, 231, 255};
+         }),
+         false},
+        {"elsewhere", varied([](TextLook& l) {
+             l.box = {90, 70, 200, 30};
+         }),
+         true},
+        {"a wider box, not wrapped", varied([](TextLook& l) { l.box.w = 260; }), true},
+        {"fainter", varied([](TextLook& l) { l.color.a = 100; }), true},
+    };
+    const TextKey baseKey = TextKey::Of(base);
+    for (const Case& c : cases) EXPECT_EQ(TextKey::Of(c.look) == baseKey, c.sameLayout) << c.what;
+    TextLook wrapped = base;
+    wrapped.wrap = true;
+    TextLook wrappedWider = wrapped;
+    wrappedWider.box.w += 1.0f;
+    EXPECT_FALSE(TextKey::Of(wrapped) == TextKey::Of(wrappedWider));
+
+    if (!HaveFont()) GTEST_SKIP() << "no DejaVu font";
+    // Drawn one after another with the layouts kept, each covers what it covers with nothing kept.
+    TextPainter kept(renderer.get(), nullptr);
+    kept.Bounds(base);
+    for (const Case& c : cases) {
+        TextPainter fresh(renderer.get(), nullptr);
+        const SDL_Rect a = kept.Bounds(c.look);
+        const SDL_Rect b = fresh.Bounds(c.look);
+        EXPECT_TRUE(SDL_RectEquals(&a, &b)) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace epochs::sdl
