@@ -42,7 +42,9 @@ class MoveScorer {
     static constexpr int kGrid = (BoardView::kColumns + 2) * kSide;
     using Key = std::uint64_t;
     static int GridAt(int index) {
-        return (index / BoardView::kRows + 1) * kSide + index % BoardView::kRows + 1;
+        const auto cell = static_cast<unsigned>(index);
+        constexpr auto kRows = static_cast<unsigned>(BoardView::kRows);
+        return static_cast<int>((cell / kRows + 1) * kSide + cell % kRows + 1);
     }
 
     // With the move's two cells swapped in `keys_`: whether the card at grid cell `at` stands in a
