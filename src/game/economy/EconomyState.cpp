@@ -117,4 +117,10 @@ EconomyActivity ReadEconomyActivity() {
     return activity;
 }
 
+EconomyCounters ReadEconomyCounters() {
+    const GameDatasScriptable& data = GameDatas::gameDataReso();
+    return {data.sourceFood, data.sourceIndustry,     data.sourceHuman,  data.foodExpensePerRound,
+            data.activeEra,  data.activeUpgradeLevel, data.upgradeLevels};
+}
+
 }  // namespace epochs

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,5 +68,19 @@ struct EconomyActivity {
 };
 
 EconomyActivity ReadEconomyActivity();
+
+// The counters and the technologies' prices as the game holds them, for readers that look on every
+// frame: plain numbers, and the thresholds as a view of the game's own list, good until it changes.
+struct EconomyCounters {
+    int food = 0;
+    int industry = 0;
+    int human = 0;
+    int foodCost = 1;  // the food eaten each round
+    Eras era = Eras::ancientEra;
+    int technologiesBought = 0;
+    std::span<const int> thresholds;  // the human points each technology costs, in order
+};
+
+EconomyCounters ReadEconomyCounters();
 
 }  // namespace epochs

@@ -4,14 +4,15 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <span>
 
 #include "engine/Channel.hpp"
 #include "game/board/BoardReader.hpp"
 #include "game/board/BoardState.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/board/Reshuffle.hpp"
+#include "game/economy/EconomyState.hpp"
 #include "game/economy/SourceManager.hpp"
-#include "game/model/GameDatas.hpp"
 #include "game/persistence/SaveSystem.hpp"
 #include "game/rules/Jam.hpp"
 #include "game/skills/SkillState.hpp"
@@ -47,31 +48,31 @@ constexpr int kFollowFrames = 3;
 
 // What the technologies left cost in human points, and what the game has earned per round so far:
 // the counter, and every threshold already paid.
-void LookAtPace(BoardView& view, const GameDatasScriptable& data, int rounds, int technologies) {
-    const std::vector<int>& steps = data.upgradeLevels;
-    const auto bought = static_cast<std::size_t>(std::clamp(data.activeUpgradeLevel, 0, technologies));
+void LookAtPace(BoardView& view, const EconomyCounters& data, int rounds, int technologies) {
+    const std::span<const int> steps = data.thresholds;
+    const auto bought = static_cast<std::size_t>(std::clamp(data.technologiesBought, 0, technologies));
     const auto all = std::min(steps.size(), static_cast<std::size_t>(technologies));
     long long paid = 0;
     long long due = 0;
     for (std::size_t i = 0; i < all; ++i) (i < bought ? paid : due) += steps[i];
-    view.humanToWin = static_cast<int>(std::max(0LL, due - data.sourceHuman));
+    view.humanToWin = static_cast<int>(std::max(0LL, due - data.human));
     // The first rounds say little about the pace: they count as a few more.
     constexpr int kRoundsBeforeAPace = 10;
     view.humanPerRound =
-        static_cast<double>(paid + std::max(0, data.sourceHuman)) / std::max(rounds, kRoundsBeforeAPace);
+        static_cast<double>(paid + std::max(0, data.human)) / std::max(rounds, kRoundsBeforeAPace);
 }
 
 BoardView Look(int rounds, int technologies) {
     BoardView view;
     static_cast<rules::Board&>(view) = ReadBoard();
-    const GameDatasScriptable& data = GameDatas::gameDataReso();
+    const EconomyCounters data = ReadEconomyCounters();
     LookAtPace(view, data, rounds, technologies);
-    view.food = data.sourceFood;
-    view.industry = data.sourceIndustry;
-    view.human = data.sourceHuman;
-    view.foodCost = data.foodExpensePerRound;
-    const auto step = static_cast<std::size_t>(std::max(0, data.activeUpgradeLevel));
-    view.nextThreshold = step < data.upgradeLevels.size() ? data.upgradeLevels[step] : 0;
+    view.food = data.food;
+    view.industry = data.industry;
+    view.human = data.human;
+    view.foodCost = data.foodCost;
+    const auto step = static_cast<std::size_t>(std::max(0, data.technologiesBought));
+    view.nextThreshold = step < data.thresholds.size() ? data.thresholds[step] : 0;
     return view;
 }
 
@@ -123,8 +124,8 @@ class Player {
             return;
         }
         record_.eraStarts.push_back(0);
-        record_.lowestFood = GameDatas::gameDataReso().sourceFood;
-        int era = static_cast<int>(GameDatas::gameDataReso().activeEra);
+        record_.lowestFood = ReadEconomyCounters().food;
+        int era = static_cast<int>(ReadEconomyCounters().era);
         EraRecord(era);
         int beasts = -1;
         int refused = 0;
@@ -134,8 +135,8 @@ class Player {
                 record_.result = "stuck";
                 break;
             }
-            const GameDatasScriptable& data = GameDatas::gameDataReso();
-            if (const int now = static_cast<int>(data.activeEra); now != era) {
+            const EconomyCounters data = ReadEconomyCounters();
+            if (const int now = static_cast<int>(data.era); now != era) {
                 for (int ended = era; ended < now; ++ended) NoteLost(ended);
                 for (era = era + 1; era <= now; ++era) record_.eraStarts.push_back(record_.rounds);
                 era = now;
@@ -143,8 +144,7 @@ class Player {
             }
             // The counters once a round's merges and counts are done: what the chart draws.
             if (record_.samples.empty() || record_.samples.back().round != record_.rounds) {
-                record_.samples.push_back(
-                    {record_.rounds, data.sourceFood, data.sourceIndustry, data.sourceHuman, era});
+                record_.samples.push_back({record_.rounds, data.food, data.industry, data.human, era});
             }
             if (Shown(winPanel_)) {
                 record_.result = "win";
@@ -227,10 +227,10 @@ class Player {
                 }
             }
         }
-        const GameDatasScriptable& data = GameDatas::gameDataReso();
+        const EconomyCounters data = ReadEconomyCounters();
         if (record_.samples.empty() || record_.samples.back().round != record_.rounds) {
-            record_.samples.push_back({record_.rounds, data.sourceFood, data.sourceIndustry, data.sourceHuman,
-                                       static_cast<int>(data.activeEra)});
+            record_.samples.push_back(
+                {record_.rounds, data.food, data.industry, data.human, static_cast<int>(data.era)});
         }
         record_.frames = game_.world().frame();
     }
@@ -301,7 +301,7 @@ class Player {
     }
 
     void NoteOffer(const std::vector<std::string>& offer) {
-        auto& offered = EraRecord(static_cast<int>(GameDatas::gameDataReso().activeEra)).offered;
+        auto& offered = EraRecord(static_cast<int>(ReadEconomyCounters().era)).offered;
         for (const std::string& name : offer)
             if (std::find(offered.begin(), offered.end(), name) == offered.end()) offered.push_back(name);
     }
@@ -421,7 +421,7 @@ class Player {
         const std::string choice = policy_.ChooseTechnology(offer);
         if (!game_.Click(choice)) return false;
         record_.technologies.push_back(choice);
-        EraRecord(static_cast<int>(GameDatas::gameDataReso().activeEra)).taken.push_back(choice);
+        EraRecord(static_cast<int>(ReadEconomyCounters().era)).taken.push_back(choice);
         return true;
     }
 
@@ -452,7 +452,7 @@ class Player {
         const engine::Vec3 from = card->at;
         const engine::GameObject* top = game_.world().TopColliderAt(from);
         if (top == nullptr || top->parent() != card->card) return false;
-        const int industry = GameDatas::gameDataReso().sourceIndustry;
+        const int industry = ReadEconomyCounters().industry;
         engine::Input& input = game_.world().input();
         input.PressPointer(from);
         Frame();
@@ -463,7 +463,7 @@ class Player {
         Frame();
         LetGo();
         if (!AwaitTurn()) return std::nullopt;
-        const bool used = GameDatas::gameDataReso().sourceIndustry < industry ||
+        const bool used = ReadEconomyCounters().industry < industry ||
                           Look(record_.rounds, policy_.technologyCount()).cells != before.cells;
         if (used) ++record_.skillsUsed[std::string(ToString(use.skill))];
         return used;
@@ -486,15 +486,14 @@ class Player {
     // One frame of the game; food is watched on every one, since a loss may come between two turns.
     void Frame() {
         game_.Frames(1);
-        const GameDatasScriptable& data = GameDatas::gameDataReso();
-        record_.lowestFood = std::min(record_.lowestFood, data.sourceFood);
+        const EconomyCounters data = ReadEconomyCounters();
+        record_.lowestFood = std::min(record_.lowestFood, data.food);
         // The counters count up to the record's food when the game scene starts: the lowest food is
         // the game's, from the first turn on.
         if (record_.eraStarts.empty()) return;
-        const auto era =
-            static_cast<std::size_t>(std::clamp(static_cast<int>(data.activeEra), 0, kEraCount - 1));
-        if (record_.eraLowestFood.size() <= era) record_.eraLowestFood.resize(era + 1, data.sourceFood);
-        record_.eraLowestFood[era] = std::min(record_.eraLowestFood[era], data.sourceFood);
+        const auto era = static_cast<std::size_t>(std::clamp(static_cast<int>(data.era), 0, kEraCount - 1));
+        if (record_.eraLowestFood.size() <= era) record_.eraLowestFood.resize(era + 1, data.food);
+        record_.eraLowestFood[era] = std::min(record_.eraLowestFood[era], data.food);
     }
 
     headless::HeadlessGame& game_;
