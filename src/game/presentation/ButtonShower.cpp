@@ -7,11 +7,6 @@ namespace epochs {
 
 namespace {
 constexpr float kShrinkTime = 0.4f;
-
-bool Pressed(const engine::GameObject& shown) {
-    const auto* press = shown.GetComponent<PressOnceButton>();
-    return press != nullptr && press->pressed();
-}
 }  // namespace
 
 void PressOnceButton::ShrinkAway() {
@@ -21,6 +16,15 @@ void PressOnceButton::ShrinkAway() {
     world().tweens().Scale(gameObject(), {}, kShrinkTime).SetEase(engine::Ease::OutBounce).OnComplete([self] {
         if (self) self->SetActive(false);
     });
+}
+
+bool ButtonShower::Pressed(const engine::GameObject& shown) const {
+    if (pressOf_.get() != &shown) {
+        pressOf_ = &shown;
+        press_ = shown.GetComponent<PressOnceButton>();
+    }
+    const PressOnceButton* press = press_.get();
+    return press != nullptr && press->pressed();
 }
 
 std::optional<bool> ButtonShower::Change() const {

@@ -46,6 +46,11 @@ class ButtonShower : public engine::Component {
   private:
     // Whether the button is to be shown or hidden now; nothing when it stays as it is.
     std::optional<bool> Change() const;
+    // Whether the button is shrinking away after its press. Its press component is looked up once per
+    // button: this is asked every frame, and the lookup was most of a busy board's cost of the shower.
+    bool Pressed(const engine::GameObject& shown) const;
+    mutable engine::Ref<const engine::GameObject> pressOf_;
+    mutable engine::Ref<PressOnceButton> press_;
 };
 
 }  // namespace epochs
