@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """The window's figures under a virtual X display, as ratios to an empty SDL loop built here.
 
-    python3 bench/window.py [--seconds S] [--rounds R] [--launches N] [--epochs build/release/epochs]
+    python3 bench/window.py [--seconds S] [--rounds R] [--launches N] [--long MINUTES]
+                            [--only launch,cpu,long] [--epochs build/release/epochs]
 
 Measures, for the game and for bench/window/EmptyLoop.c (a window that clears and presents 60 times a
 second with the renderer and pacing the game picks without a graphics device):
@@ -10,7 +11,11 @@ second with the renderer and pacing the game picks without a graphics device):
     circled for S seconds, in R rounds that take the two in turns (the ratio is the median round's);
   - the time from starting the process to its "First frame shown" line, the two launched in turns N times
     (the ratio is the median launch pair's);
-  - the game's peak memory (VmHWM) after all of that.
+  - the game's peak memory (VmHWM) after all of that;
+  - with --long, the game's memory over a long session: MINUTES of a card held and circled for 20 s
+    then the board left still for 10 s, over and over, its resident memory read every 5 s; flat means
+    the growth an hour (a least-squares line through the readings after the first minute) is nothing
+    beside the memory itself.
 Needs Xvfb and xdotool (apt-get install xvfb xdotool) and a C compiler with SDL2's headers.
 """
 import argparse
@@ -29,6 +34,7 @@ TICKS = os.sysconf("SC_CLK_TCK")
 WINDOW_W, WINDOW_H = 450, 800
 # Cell (2, 4) of the board, in window pixels: world (-0.375, -0.375) in a 5.4 x 9.6 frame.
 CARD_X, CARD_Y = 194, 431
+CELL = 62  # a cell's side in window pixels: 0.75 of the frame's 5.4 across 450 pixels
 SAVE = {
     "tutorialComplete": True,
     "sourceFood": 500,
@@ -139,6 +145,21 @@ def drag_in_circles(env, window, seconds):
     return subprocess.Popen(chain, env=env)
 
 
+def play_moves(env, window, seconds):
+    """Plays a round about every 0.8 s for `seconds`: the card in cell (2, 4) is dragged onto cell
+    (2, 5), moving or swapping it, and back again; what the drops merge and refill plays on by itself."""
+    subprocess.run(["xdotool", "windowmove", window, "0", "0"], env=env, check=True)
+    time.sleep(0.3)
+    chain = ["xdotool"]
+    for i in range(int(seconds / 0.8)):
+        start, end = (CARD_Y, CARD_Y + CELL) if i % 2 == 0 else (CARD_Y + CELL, CARD_Y)
+        chain += ["mousemove", str(CARD_X), str(start), "mousedown", "1", "sleep", "0.05"]
+        for step in range(1, 11):
+            chain += ["mousemove", str(CARD_X), str(round(start + (end - start) * step / 10)), "sleep", "0.016"]
+        chain += ["mouseup", "1", "sleep", "0.59"]
+    return subprocess.Popen(chain, env=env)
+
+
 def measure(pid, seconds, during=None):
     meter = CpuMeter(pid)
     start = time.monotonic()
@@ -148,11 +169,20 @@ def measure(pid, seconds, during=None):
     return meter.seconds() / elapsed
 
 
-def prepared_folder():
+def prepared_folder(save=None):
     folder = tempfile.mkdtemp(prefix="epochs-window-bench-")
-    with open(os.path.join(folder, "saveData.json"), "w") as save:
-        json.dump(SAVE, save)
+    with open(os.path.join(folder, "saveData.json"), "w") as file:
+        json.dump(SAVE if save is None else save, file)
     return folder
+
+
+def game_rounds(folder):
+    """The rounds the game in `folder` has saved, None when its save says none."""
+    try:
+        with open(os.path.join(folder, "saveData.json")) as file:
+            return json.load(file).get("roundsPlayed")
+    except (OSError, ValueError):
+        return None
 
 
 def launch(command, env, folder):
@@ -171,8 +201,8 @@ def launch(command, env, folder):
     return game, shown
 
 
-def launch_game(epochs, env):
-    folder = prepared_folder()
+def launch_game(epochs, env, save=None):
+    folder = prepared_folder(save)
     # The window's remembered size would move the card the bench holds: each launch has its own.
     env = dict(env, XDG_CONFIG_HOME=folder)
     game, shown = launch([epochs, "--data-dir", folder, "--verbose"], env, folder)
@@ -204,6 +234,56 @@ def launch_pairs(empty, game, launches):
     return pairs
 
 
+def resident_mib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return float("nan")
+
+
+def growth_per_hour(readings):
+    """The slope of a least-squares line through (seconds, MiB) readings, in MiB an hour."""
+    n = len(readings)
+    if n < 2:
+        return float("nan")
+    mean_t = sum(t for t, _ in readings) / n
+    mean_m = sum(m for _, m in readings) / n
+    spread = sum((t - mean_t) ** 2 for t, _ in readings)
+    if spread == 0:
+        return float("nan")
+    return sum((t - mean_t) * (m - mean_m) for t, m in readings) / spread * 3600
+
+
+def long_session(epochs, env, minutes):
+    """Readings (seconds since the start, resident MiB) of the game over a long session, and its peak:
+    rounds played for 15 s, a card held and circled for 10 s, the board left still for 10 s, over and
+    over. Its food never runs out, so that the game goes on for as long as the session lasts."""
+    game, folder, _ = launch_game(epochs, env, dict(SAVE, sourceFood=2_000_000_000))
+    window = find_window(env, "Epochs")
+    time.sleep(4)
+    readings = []
+    began = time.monotonic()
+    end = began + minutes * 60
+
+    def read_while(helper, seconds):
+        until = time.monotonic() + seconds
+        while time.monotonic() < until or (helper is not None and helper.poll() is None):
+            readings.append((time.monotonic() - began, resident_mib(game.pid)))
+            time.sleep(5)
+
+    try:
+        while time.monotonic() < end:
+            read_while(play_moves(env, window, 15), 15)
+            read_while(drag_in_circles(env, window, 10), 10)
+            read_while(None, 10)
+        peak = peak_memory_mib(game.pid)
+        rounds = game_rounds(folder)
+    finally:
+        stop(game, folder)
+    return readings, peak, rounds
+
+
 def stop(process, folder=None):
     process.terminate()
     try:
@@ -219,8 +299,14 @@ def main():
     parser.add_argument("--seconds", type=float, default=10.0)
     parser.add_argument("--launches", type=int, default=11, help="launches of each, in turns")
     parser.add_argument("--rounds", type=int, default=5, help="drags of each, in turns")
+    parser.add_argument("--long", type=float, default=0.0, help="minutes of the long session")
+    parser.add_argument("--only", default=None,
+                        help="the figures to measure, of launch, cpu and long (all those asked for)")
     parser.add_argument("--epochs", default=os.path.join(ROOT, "build", "release", "epochs"))
     args = parser.parse_args()
+    only = set(args.only.split(",")) if args.only else {"launch", "cpu"} | ({"long"} if args.long else set())
+    if "long" in only and not args.long:
+        args.long = 20.0
     for tool in ("Xvfb", "xdotool", "cc", "pkg-config"):
         if shutil.which(tool) is None:
             sys.exit(f"window bench: {tool} is missing (apt-get install xvfb xdotool gcc pkg-config)")
@@ -245,43 +331,54 @@ def main():
             return process, folder, shown
 
         load_before = os.getloadavg()
-        launches = launch_pairs(launch_empty, lambda: launch_game(args.epochs, env), args.launches)
+        launches = []
+        if "launch" in only:
+            launches = launch_pairs(launch_empty, lambda: launch_game(args.epochs, env), args.launches)
 
-        # Both run side by side, so that both meet the same load on a shared machine: still together,
-        # then dragged in turns, the other parked beside it.
-        loop = subprocess.Popen([empty], env=env, stderr=subprocess.DEVNULL)
-        loop_window = find_window(env, "Empty loop")
-        park(env, loop_window)
-        game, folder, _ = launch_game(args.epochs, env)
-        game_window = find_window(env, "Epochs")
-        time.sleep(4)  # the start-up scene and the opening cards
-        meters = [CpuMeter(loop.pid), CpuMeter(game.pid)]
-        began = time.monotonic()
-        wait_measuring(meters, args.seconds)
-        elapsed = time.monotonic() - began
-        empty_still, game_still = (meter.seconds() / elapsed for meter in meters)
         drags = []
-        for _ in range(args.rounds):
-            park(env, game_window)
-            empty_drag = measure(loop.pid, args.seconds, lambda: drag_in_circles(env, loop_window, args.seconds))
+        peak = None
+        if "cpu" in only:
+            # Both run side by side, so that both meet the same load on a shared machine: still together,
+            # then dragged in turns, the other parked beside it.
+            loop = subprocess.Popen([empty], env=env, stderr=subprocess.DEVNULL)
+            loop_window = find_window(env, "Empty loop")
             park(env, loop_window)
-            game_drag = measure(game.pid, args.seconds, lambda: drag_in_circles(env, game_window, args.seconds))
-            drags.append((empty_drag, game_drag))
-        peak = peak_memory_mib(game.pid)
-        stop(game, folder)
-        stop(loop)
+            game, folder, _ = launch_game(args.epochs, env)
+            game_window = find_window(env, "Epochs")
+            time.sleep(4)  # the start-up scene and the opening cards
+            meters = [CpuMeter(loop.pid), CpuMeter(game.pid)]
+            began = time.monotonic()
+            wait_measuring(meters, args.seconds)
+            elapsed = time.monotonic() - began
+            empty_still, game_still = (meter.seconds() / elapsed for meter in meters)
+            for _ in range(args.rounds):
+                park(env, game_window)
+                empty_drag = measure(loop.pid, args.seconds,
+                                     lambda: drag_in_circles(env, loop_window, args.seconds))
+                park(env, loop_window)
+                game_drag = measure(game.pid, args.seconds,
+                                    lambda: drag_in_circles(env, game_window, args.seconds))
+                drags.append((empty_drag, game_drag))
+            peak = peak_memory_mib(game.pid)
+            stop(game, folder)
+            stop(loop)
+
+        session = None
+        if "long" in only:
+            session = long_session(args.epochs, env, args.long)
     finally:
         stop(server)
         shutil.rmtree(scratch, ignore_errors=True)
 
-    ratios = sorted(game / empty for empty, game in drags)
-    empty_drag = statistics.median(empty for empty, _ in drags)
-    game_drag = statistics.median(game for _, game in drags)
-    print(f"empty loop CPU: still {empty_still:.1%}, with the drag's input {empty_drag:.1%}")
-    print(f"game CPU: still {game_still:.1%}, dragging {game_drag:.1%}")
-    print(f"window CPU while a card is dragged / empty loop: {statistics.median(ratios):.2f}x "
-          f"(median of {len(ratios)} rounds, {ratios[0]:.2f}-{ratios[-1]:.2f})")
-    print(f"window CPU on a still board / empty loop: {game_still / empty_still:.2f}x")
+    if drags:
+        ratios = sorted(game / empty for empty, game in drags)
+        empty_drag = statistics.median(empty for empty, _ in drags)
+        game_drag = statistics.median(game for _, game in drags)
+        print(f"empty loop CPU: still {empty_still:.1%}, with the drag's input {empty_drag:.1%}")
+        print(f"game CPU: still {game_still:.1%}, dragging {game_drag:.1%}")
+        print(f"window CPU while a card is dragged / empty loop: {statistics.median(ratios):.2f}x "
+              f"(median of {len(ratios)} rounds, {ratios[0]:.2f}-{ratios[-1]:.2f})")
+        print(f"window CPU on a still board / empty loop: {game_still / empty_still:.2f}x")
     if launches:
         for name, times in (("game", [g for _, g in launches]), ("empty loop", [e for e, _ in launches])):
             print(f"launch to first frame, {name}: median {statistics.median(times):.0f} ms "
@@ -289,11 +386,19 @@ def main():
         launch_ratios = sorted(g / e for e, g in launches)
         print(f"launch to first frame / empty loop's: {statistics.median(launch_ratios):.2f}x "
               f"(median of {len(launch_ratios)} launches in turns, {launch_ratios[0]:.2f}-{launch_ratios[-1]:.2f})")
-    print(f"window peak memory: {peak:.1f} MiB")
+    if peak is not None:
+        print(f"window peak memory: {peak:.1f} MiB")
+    if session:
+        readings, long_peak, rounds = session
+        settled = [(t, m) for t, m in readings if t >= 60] or readings
+        print(f"long session ({args.long:g} min of drags and still spells, {len(readings)} readings): "
+              f"resident {settled[0][1]:.1f} MiB after the first minute, {readings[-1][1]:.1f} MiB at the end, "
+              f"highest {max(m for _, m in readings):.1f} MiB, peak {long_peak:.1f} MiB; "
+              f"growth {growth_per_hour(settled):+.2f} MiB an hour"
+              + (f"; {rounds} rounds played" if rounds is not None else ""))
     load_after = os.getloadavg()
     print(f"load average (1, 5, 15 min): before {load_before[0]:.1f} {load_before[1]:.1f} {load_before[2]:.1f}, "
           f"after {load_after[0]:.1f} {load_after[1]:.1f} {load_after[2]:.1f}")
-
 
 if __name__ == "__main__":
     main()
