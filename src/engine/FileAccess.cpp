@@ -2,6 +2,7 @@
 #include "engine/FileAccess.hpp"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,6 +123,58 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
     }
     text.resize(filled);
     return text;
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept : bytes_(other.bytes_), size_(other.size_) {
+    other.bytes_ = nullptr;
+    other.size_ = 0;
+}
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
+    if (this != &other) {
+        if (bytes_ != nullptr) ::munmap(bytes_, size_);
+        bytes_ = other.bytes_;
+        size_ = other.size_;
+        other.bytes_ = nullptr;
+        other.size_ = 0;
+    }
+    return *this;
+}
+
+MappedFile::~MappedFile() {
+    if (bytes_ != nullptr) ::munmap(bytes_, size_);
+}
+
+MappedFile MappedFile::Open(const std::filesystem::path& path, std::size_t maxBytes, std::string* error,
+                            ReadFailure* failure) {
+    MappedFile mapped;
+    const FileHandle file = OpenRegularFile(path, O_RDONLY, "read", error, failure);
+    if (!file) return mapped;
+    struct stat info {};
+    if (::fstat(file.fd(), &info) != 0) {
+        if (failure != nullptr) *failure = ReadFailure::Failed;
+        SetError(error, "read", path, std::strerror(errno));
+        return mapped;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        if (failure != nullptr) *failure = ReadFailure::TooLarge;
+        SetError(error, "read", path,
+                 "it holds " + std::to_string(info.st_size) + " bytes, more than the " +
+                     std::to_string(maxBytes) + " it may");
+        return mapped;
+    }
+    // An empty file cannot be mapped, and holds nothing to read.
+    if (info.st_size == 0) return mapped;
+    const std::size_t size = static_cast<std::size_t>(info.st_size);
+    void* bytes = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.fd(), 0);
+    if (bytes == MAP_FAILED) {
+        if (failure != nullptr) *failure = ReadFailure::Failed;
+        SetError(error, "read", path, std::strerror(errno));
+        return mapped;
+    }
+    mapped.bytes_ = bytes;
+    mapped.size_ = size;
+    return mapped;
 }
 
 bool WriteAll(int fd, std::string_view text) {

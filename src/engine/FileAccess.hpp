@@ -57,6 +57,31 @@ FileHandle OpenRegularFile(const std::filesystem::path& path, int flags, std::st
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
                                            std::string* error = nullptr, ReadFailure* failure = nullptr);
 
+// A regular file's bytes mapped read-only, for a large file that is read here and there (a font):
+// nothing is copied, and only the pages read are brought in. Empty when the file could not be mapped.
+// The system's fonts are replaced by new files, never rewritten in place, so a mapping stays whole.
+class MappedFile {
+  public:
+    MappedFile() = default;
+    MappedFile(MappedFile&& other) noexcept;
+    MappedFile& operator=(MappedFile&& other) noexcept;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile();
+
+    // The file at `path` when it is a regular file of 1 to maxBytes bytes, as ReadRegularFile checks it.
+    static MappedFile Open(const std::filesystem::path& path, std::size_t maxBytes,
+                           std::string* error = nullptr, ReadFailure* failure = nullptr);
+
+    const char* data() const { return static_cast<const char*>(bytes_); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+
+  private:
+    void* bytes_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 // Writes all of `text`; false with errno set when the file takes less.
 bool WriteAll(int fd, std::string_view text);
 

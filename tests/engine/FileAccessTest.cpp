@@ -64,6 +64,12 @@ TEST(FileAccessTest, OnlyARegularFileIsReadOrAppendedToAndNothingElseIsWaitedOn)
         EXPECT_EQ(failure, ReadFailure::NotRegular);
         EXPECT_NE(error.find("cannot read " + path.string() + ": " + c.said), std::string::npos) << error;
 
+        error.clear();
+        failure = ReadFailure::None;
+        EXPECT_TRUE(MappedFile::Open(path, 1024, &error, &failure).empty());
+        EXPECT_EQ(failure, ReadFailure::NotRegular);
+        EXPECT_NE(error.find("cannot read " + path.string() + ": " + c.said), std::string::npos) << error;
+
         AppendingFile log;
         error.clear();
         EXPECT_FALSE(log.Open(path, "write the log to", &error));
@@ -113,6 +119,32 @@ TEST(FileAccessTest, AFileOfAnySizeIsReadWholeUpToItsBound) {
     const std::optional<std::string> status = ReadRegularFile("/proc/self/status", 1 << 20);
     ASSERT_TRUE(status.has_value());
     EXPECT_NE(status->find("VmRSS"), std::string::npos);
+}
+
+// A mapped file shows the file's bytes, is bounded as a read is, and goes with the last owner of it.
+TEST(FileAccessTest, AMappedFileHoldsTheFilesBytesWithinItsBound) {
+    TempFolder folder;
+    std::string bytes(70000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + i / 300);
+    const fs::path file = folder.path() / "font";
+    std::ofstream(file, std::ios::binary) << bytes;
+
+    MappedFile mapped = MappedFile::Open(file, bytes.size());
+    ASSERT_EQ(mapped.size(), bytes.size());
+    EXPECT_EQ(std::string_view(mapped.data(), mapped.size()), bytes);
+    MappedFile moved = std::move(mapped);
+    EXPECT_TRUE(mapped.empty());
+    EXPECT_EQ(std::string_view(moved.data(), moved.size()), bytes);
+
+    std::string error;
+    ReadFailure failure = ReadFailure::None;
+    EXPECT_TRUE(MappedFile::Open(file, bytes.size() - 1, &error, &failure).empty());
+    EXPECT_EQ(failure, ReadFailure::TooLarge);
+    EXPECT_NE(error.find("it holds 70000 bytes, more than the 69999 it may"), std::string::npos) << error;
+    EXPECT_TRUE(MappedFile::Open(folder.path() / "none", 100, nullptr, &failure).empty());
+    EXPECT_EQ(failure, ReadFailure::Missing);
+    std::ofstream(folder.path() / "empty");
+    EXPECT_TRUE(MappedFile::Open(folder.path() / "empty", 100).empty());
 }
 
 TEST(FileAccessTest, AppendingKeepsWhatWasThereAndMakesAMissingFile) {
