@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "engine/FileAccess.hpp"
@@ -22,8 +21,10 @@ constexpr std::int64_t kKeepFontFrames = 120;
 // The fonts are a few hundred kilobytes; anything past this is not a font to load whole.
 constexpr std::size_t kMostFontBytes = 32 * 1024 * 1024;
 
-std::string ReadWhole(const char* path) {
-    return engine::ReadRegularFile(path, kMostFontBytes).value_or(std::string());
+// Mapped, not read: FreeType reads a few of a font's tables and the glyphs drawn, and reading the two
+// fonts whole cost a millisecond and a half of every launch.
+engine::MappedFile MapFont(const char* path) {
+    return engine::MappedFile::Open(path, kMostFontBytes);
 }
 
 // Said once a run, however many painters are made (a screenshot makes one each time).
@@ -74,8 +75,8 @@ TextPainter::TextPainter(SDL_Renderer* renderer, engine::Log* log, const char* r
         return;
     }
     ttfStarted_ = true;
-    regular_ = ReadWhole(regularFont);
-    bold_ = ReadWhole(boldFont);
+    regular_ = MapFont(regularFont);
+    bold_ = MapFont(boldFont);
     if (regular_.empty()) SayNoText(log, std::string("no font at ") + regularFont);
 }
 
@@ -91,7 +92,7 @@ TTF_Font* TextPainter::FontFor(int pixels, bool bold) {
     Font& entry = fonts_[{pixels, bold}];
     entry.lastUsed = frame_;
     if (entry.font == nullptr) {
-        const std::string& data = bold && !bold_.empty() ? bold_ : regular_;
+        const engine::MappedFile& data = bold && !bold_.empty() ? bold_ : regular_;
         entry.font =
             TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, pixels);
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Drawing.hpp"
+#include "engine/FileAccess.hpp"
 #include "platform/drawing/View.hpp"
 
 namespace engine {
@@ -110,8 +111,8 @@ class TextPainter {
 
     SDL_Renderer* renderer_;
     bool ttfStarted_ = false;
-    std::string regular_;
-    std::string bold_;
+    engine::MappedFile regular_;
+    engine::MappedFile bold_;
     std::map<std::pair<int, bool>, Font> fonts_;
     std::unordered_map<KeptKey, Block, KeyHash, KeyEqual> blocks_;
     std::int64_t frame_ = 0;
