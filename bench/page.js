@@ -11,13 +11,20 @@
 //     time per frame over the same drag (from the DevTools protocol, which a loaded machine skews less
 //     than it skews the frame rate); for scale, the time per frame of a page whose canvas of the same
 //     size changes one rectangle a frame: what the browser itself costs.
+//   - with --long MINUTES, the page's memory over a long session: cards dropped for 15 s (rounds until
+//     the first technology panel asks for a choice), a card held and circled for 10 s, the board left
+//     still for 10 s, over and over; every 5 s, after a garbage collection, the JavaScript heap in use,
+//     the program's wasm memory and the page's DOM nodes. Flat means the growth an hour (a least-squares
+//     line through the readings after the first minute) is nothing beside the memory itself.
 // Usage: NODE_PATH=/usr/share/nodejs node bench/page.js [--seconds S] [--loads N] [--screenshot FILE]
-// (--screenshot: the page as it stands halfway through the drag, as a PNG)
+//        [--long MINUTES] [--only-long]
+// (--screenshot: the page as it stands halfway through the drag, as a PNG; --only-long: the long
+// session and nothing else)
 // Build the site first (scripts/build.sh web).
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const { serve, evaluate, wait, until, load, openPhone, cellCentre } = require("../tests/platform/web/browser/harness");
+const { serve, evaluate, wait, until, load, openPhone, cellCentre, touchDrag } = require("../tests/platform/web/browser/harness");
 
 const site = path.join(__dirname, "..", "build", "web", "site");
 
@@ -27,6 +34,8 @@ function option(name, fallback) {
 }
 const seconds = option("--seconds", 5);
 const loads = option("--loads", 7);
+const longMinutes = option("--long", process.argv.includes("--only-long") ? 20 : 0);
+const onlyLong = process.argv.includes("--only-long");
 const shotAt = process.argv.indexOf("--screenshot");
 const shotFile = shotAt >= 0 ? process.argv[shotAt + 1] : null;
 
@@ -56,6 +65,97 @@ const frame = () => {
 };
 if (${drawing}) requestAnimationFrame(frame);
 </script>`)}`;
+
+// The page's memory as it stands after a garbage collection: the JavaScript heap in use, the bytes of
+// every wasm memory the page holds (the program's), and its DOM nodes, in MiB, MiB and nodes.
+async function memory(page) {
+  await page.send("HeapProfiler.collectGarbage");
+  const { usedSize } = await page.send("Runtime.getHeapUsage");
+  const bytes = await evaluate(page, "window.epochsBenchMemory ? epochsBenchMemory.buffer.byteLength : NaN");
+  const { metrics } = await page.send("Performance.getMetrics");
+  const nodes = metrics.find((m) => m.name === "Nodes").value;
+  return { heap: usedSize / 1048576, wasm: bytes / 1048576, nodes };
+}
+
+// Run before the page's own scripts: keeps the program's wasm memory where the bench can read it (the
+// page holds it only inside its start-up function).
+const keepWasmMemory = `(() => {
+  const keep = (made) => {
+    const exports = (made.instance || made).exports;
+    if (exports && exports.memory instanceof WebAssembly.Memory) window.epochsBenchMemory = exports.memory;
+    return made;
+  };
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = (...args) => instantiate(...args).then(keep);
+  const streaming = WebAssembly.instantiateStreaming;
+  if (streaming) WebAssembly.instantiateStreaming = (...args) => streaming(...args).then(keep);
+})();`;
+
+// The slope of a least-squares line through [seconds, value] readings, per hour.
+function growthPerHour(readings) {
+  const n = readings.length;
+  if (n < 2) return NaN;
+  const meanT = readings.reduce((a, [t]) => a + t, 0) / n;
+  const meanV = readings.reduce((a, [, v]) => a + v, 0) / n;
+  const spread = readings.reduce((a, [t]) => a + (t - meanT) ** 2, 0);
+  return (readings.reduce((a, [t, v]) => a + (t - meanT) * (v - meanV), 0) / spread) * 3600;
+}
+
+// The long session on a fresh load of `url`; readings every 5 s.
+async function longSession(page, url) {
+  const { identifier } = await page.send("Page.addScriptToEvaluateOnNewDocument", { source: keepWasmMemory });
+  await load(page, url);
+  await until(page, "epochsPage.stats.firstFrame !== null", 60000);
+  await wait(4000);
+  const home = cellCentre(page.size, 2, 4);
+  const below = cellCentre(page.size, 2, 5);
+  const at = (p) => [{ x: p.x, y: p.y, id: 1 }];
+  const readings = [];
+  const began = Date.now();
+  let next = 0;
+  const read = async () => {
+    if (Date.now() < next) return;
+    next = Date.now() + 5000;
+    readings.push([(Date.now() - began) / 1000, await memory(page)]);
+  };
+  let rounds = 0;
+  while (Date.now() - began < longMinutes * 60000) {
+    for (const until = Date.now() + 15000; Date.now() < until; ) {
+      await touchDrag(page, rounds % 2 ? below : home, rounds % 2 ? home : below);
+      rounds += 1;
+      await wait(600);
+      await read();
+    }
+    await page.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: at(home) });
+    for (let i = 0, until = Date.now() + 10000; Date.now() < until; ++i) {
+      const p = { x: home.x + home.cell * 0.6 * Math.cos(i * 0.1), y: home.y + home.cell * 0.6 * Math.sin(i * 0.1) };
+      await page.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: at(p) });
+      await wait(16);
+      await read();
+    }
+    await page.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: at(home) });
+    await page.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    for (const until = Date.now() + 10000; Date.now() < until; ) {
+      await wait(500);
+      await read();
+    }
+  }
+  await page.send("Page.removeScriptToEvaluateOnNewDocument", { identifier });
+  return { readings, rounds };
+}
+
+function reportLong({ readings, rounds }) {
+  const settled = readings.filter(([t]) => t >= 60);
+  const used = settled.length >= 2 ? settled : readings;
+  const first = used[0][1];
+  const last = readings[readings.length - 1][1];
+  const growth = (key) => growthPerHour(used.map(([t, m]) => [t, m[key]]));
+  console.log(`long session (${longMinutes} min, ${rounds} drops, ${readings.length} readings): ` +
+    `JavaScript heap ${first.heap.toFixed(2)} MiB after the first minute, ${last.heap.toFixed(2)} MiB at the end, ` +
+    `growth ${growth("heap") >= 0 ? "+" : ""}${growth("heap").toFixed(2)} MiB an hour; ` +
+    `wasm memory ${first.wasm.toFixed(1)} MiB, ${last.wasm.toFixed(1)} MiB at the end; ` +
+    `DOM nodes ${first.nodes}, ${last.nodes} at the end`);
+}
 
 async function taskSeconds(page) {
   const { metrics } = await page.send("Performance.getMetrics");
@@ -106,6 +206,15 @@ async function idle(page) {
     source: `localStorage.setItem("epochs:/data/saveData.json", ${JSON.stringify(position)});`,
   });
 
+  if (onlyLong) {
+    const session = await longSession(page, url);
+    await page.close();
+    await server.stop();
+    console.log(`load average ${os.loadavg().map((v) => v.toFixed(1)).join(" ")} on ${os.cpus().length} cores`);
+    reportLong(session);
+    return;
+  }
+
   const local = await firstFrames(page, url, loads);
   await page.send("Network.emulateNetworkConditions", slowPhone);
   await page.send("Emulation.setCPUThrottlingRate", { rate: 4 });
@@ -152,6 +261,8 @@ async function idle(page) {
   await page.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: at(home) });
   await page.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 
+  const session = longMinutes > 0 ? await longSession(page, url) : null;
+
   await load(page, emptyPage(true));
   await wait(1000);
   const emptyFrames0 = await evaluate(page, "epochsPage.stats.frames");
@@ -177,6 +288,7 @@ async function idle(page) {
   console.log(`dragging: ${(frames / elapsed).toFixed(1)} frames a second, ` +
     `${((task * 1000) / frames).toFixed(2)} ms of the page's main thread a frame (${frames} frames in ${elapsed.toFixed(1)} s, ${whole} of them drawn whole)`);
   console.log(`an empty page changing one rectangle of a canvas this size: ${((emptyTask * 1000) / emptyFrames).toFixed(2)} ms a frame`);
+  if (session) reportLong(session);
 })().catch((error) => {
   console.error(error);
   process.exit(1);
