@@ -12,10 +12,10 @@ second with the renderer and pacing the game picks without a graphics device):
   - the time from starting the process to its "First frame shown" line, the two launched in turns N times
     (the ratio is the median launch pair's);
   - the game's peak memory (VmHWM) after all of that;
-  - with --long, the game's memory over a long session: MINUTES of a card held and circled for 20 s
-    then the board left still for 10 s, over and over, its resident memory read every 5 s; flat means
-    the growth an hour (a least-squares line through the readings after the first minute) is nothing
-    beside the memory itself.
+  - with --long, the game's memory over a long session: MINUTES of cards dropped for 15 s, one held
+    and circled for 10 s and the board left still for 10 s, over and over, its resident memory read
+    every 5 s; flat means the growth an hour (a least-squares line through the readings after the first
+    minute) is nothing beside the memory itself.
 Needs Xvfb and xdotool (apt-get install xvfb xdotool) and a C compiler with SDL2's headers.
 """
 import argparse
@@ -146,8 +146,8 @@ def drag_in_circles(env, window, seconds):
 
 
 def play_moves(env, window, seconds):
-    """Plays a round about every 0.8 s for `seconds`: the card in cell (2, 4) is dragged onto cell
-    (2, 5), moving or swapping it, and back again; what the drops merge and refill plays on by itself."""
+    """A drop about every 0.8 s for `seconds`: the card in cell (2, 4) is dragged onto cell (2, 5),
+    moving or swapping it, and back again; each is a round while the board is in play."""
     subprocess.run(["xdotool", "windowmove", window, "0", "0"], env=env, check=True)
     time.sleep(0.3)
     chain = ["xdotool"]
@@ -169,10 +169,10 @@ def measure(pid, seconds, during=None):
     return meter.seconds() / elapsed
 
 
-def prepared_folder(save=None):
+def prepared_folder():
     folder = tempfile.mkdtemp(prefix="epochs-window-bench-")
     with open(os.path.join(folder, "saveData.json"), "w") as file:
-        json.dump(SAVE if save is None else save, file)
+        json.dump(SAVE, file)
     return folder
 
 
@@ -201,8 +201,8 @@ def launch(command, env, folder):
     return game, shown
 
 
-def launch_game(epochs, env, save=None):
-    folder = prepared_folder(save)
+def launch_game(epochs, env):
+    folder = prepared_folder()
     # The window's remembered size would move the card the bench holds: each launch has its own.
     env = dict(env, XDG_CONFIG_HOME=folder)
     game, shown = launch([epochs, "--data-dir", folder, "--verbose"], env, folder)
@@ -256,10 +256,11 @@ def growth_per_hour(readings):
 
 
 def long_session(epochs, env, minutes):
-    """Readings (seconds since the start, resident MiB) of the game over a long session, and its peak:
-    rounds played for 15 s, a card held and circled for 10 s, the board left still for 10 s, over and
-    over. Its food never runs out, so that the game goes on for as long as the session lasts."""
-    game, folder, _ = launch_game(epochs, env, dict(SAVE, sourceFood=2_000_000_000))
+    """Readings (seconds since the start, resident MiB) of the game over a long session, its peak and
+    the rounds it saved: drops for 15 s, a card held and circled for 10 s, the board left still for
+    10 s, over and over. The drops play rounds until the first technology panel asks for a choice;
+    from then on they press and release on the panel."""
+    game, folder, _ = launch_game(epochs, env)
     window = find_window(env, "Epochs")
     time.sleep(4)
     readings = []
@@ -391,7 +392,7 @@ def main():
     if session:
         readings, long_peak, rounds = session
         settled = [(t, m) for t, m in readings if t >= 60] or readings
-        print(f"long session ({args.long:g} min of drags and still spells, {len(readings)} readings): "
+        print(f"long session ({args.long:g} min of drops, holds and still spells, {len(readings)} readings): "
               f"resident {settled[0][1]:.1f} MiB after the first minute, {readings[-1][1]:.1f} MiB at the end, "
               f"highest {max(m for _, m in readings):.1f} MiB, peak {long_peak:.1f} MiB; "
               f"growth {growth_per_hour(settled):+.2f} MiB an hour"
