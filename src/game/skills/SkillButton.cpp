@@ -161,7 +161,7 @@ void SkillButton::ApplyOther() {
             StartCoroutine(DelayedEffect([this] { RemoveBeast(); }, kRuleDelay));
             break;
         case OtherUpgrade::transportation:
-            data.defaultMovement = 2;
+            data.defaultMovement = skillLevel;
             MovementFixer();
             break;
         case OtherUpgrade::gameComplete:
