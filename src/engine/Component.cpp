@@ -17,6 +17,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;
     enabled_ = enabled;
+    world().TreeChanged();
     if (!owner_->activeInHierarchy()) return;
     if (enabled) {
         world().NotifyEnabled(*this);

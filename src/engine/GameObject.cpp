@@ -31,6 +31,7 @@ void GameObject::SetActive(bool active) {
     if (destroyed_ || activeSelf_ == active) return;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    world_->TreeChanged();
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) world_->PropagateActive(*this, nowActive);
 }
@@ -55,6 +56,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     } else {
         world_->BecameRoot(*this);
     }
+    world_->TreeChanged();
+    Moved();
     if (keepWorldPosition) {
         setPosition(worldPosition);
         localScale_ = parent_ != nullptr ? Vec3::Divide(worldScale, parent_->lossyScale()) : worldScale;
@@ -70,19 +73,27 @@ GameObject* GameObject::FindChild(std::string_view name) const {
     return nullptr;
 }
 
-Vec3 GameObject::position() const {
-    if (parent_ == nullptr) return localPosition_;
-    return parent_->position() + Vec3::Scale(parent_->lossyScale(), localPosition_);
+void GameObject::MarkStale() {
+    placementStale_ = true;
+    for (GameObject* child : children_) child->Moved();
+}
+
+void GameObject::Place() const {
+    if (parent_ == nullptr) {
+        worldPosition_ = localPosition_;
+        worldScale_ = localScale_;
+    } else {
+        if (parent_->placementStale_) parent_->Place();
+        worldPosition_ = parent_->worldPosition_ + Vec3::Scale(parent_->worldScale_, localPosition_);
+        worldScale_ = Vec3::Scale(parent_->worldScale_, localScale_);
+    }
+    placementStale_ = false;
 }
 
 void GameObject::setPosition(Vec3 world) {
     localPosition_ =
         parent_ == nullptr ? world : Vec3::Divide(world - parent_->position(), parent_->lossyScale());
-}
-
-Vec3 GameObject::lossyScale() const {
-    if (parent_ == nullptr) return localScale_;
-    return Vec3::Scale(parent_->lossyScale(), localScale_);
+    Moved();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

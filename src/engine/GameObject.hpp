@@ -69,12 +69,26 @@ class GameObject : public Pooled {
     GameObject* FindChild(std::string_view name) const;
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
-    Vec3 position() const;
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        Moved();
+    }
+    // Worked out once after this object or an ancestor moved, and kept until one moves again: a
+    // subtree that stands still answers without climbing its ancestors.
+    Vec3 position() const {
+        if (placementStale_) Place();
+        return worldPosition_;
+    }
     void setPosition(Vec3 world);
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const {
+        if (placementStale_) Place();
+        return worldScale_;
+    }
 
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args) {
@@ -118,6 +132,13 @@ class GameObject : public Pooled {
     friend class World;
     GameObject(World& world, ObjectHandle handle, std::string name);
     void Attach(std::unique_ptr<Component> component);
+    // The world placement of this object and all below it is to be worked out again. A stale object's
+    // descendants are all stale, so the marking stops where it finds one.
+    void Moved() {
+        if (!placementStale_) MarkStale();
+    }
+    void MarkStale();
+    void Place() const;
 
     // Answers once per pair of classes with a cast and remembers it. The game runs on one thread.
     template <typename T>
@@ -155,6 +176,11 @@ class GameObject : public Pooled {
     ChildList children_;
     Vec3 localPosition_;
     Vec3 localScale_ = Vec3::One();
+    // The placement position() and lossyScale() give, composed from the root down exactly as a walk of
+    // the tree composes it, valid while placementStale_ is false.
+    mutable Vec3 worldPosition_;
+    mutable Vec3 worldScale_ = Vec3::One();
+    mutable bool placementStale_ = true;
     ComponentList components_;
 };
 

@@ -56,6 +56,7 @@ std::int64_t WorldFrame(const World& world) {
 }  // namespace detail
 
 World::World(Services services, std::uint64_t seed) : services_(services), random_(seed) {
+    TreeChanged();
     // Room for what a busy board destroys in one frame many times over, so that ending a frame never
     // allocates for it.
     constexpr std::size_t kDestroysInAFrame = 256;
@@ -80,6 +81,11 @@ World::~World() {
 
 // ---------------------------------------------------------------- objects
 
+void World::TreeChanged() {
+    static std::uint64_t lastStamp = 0;
+    treeStamp_ = ++lastStamp;
+}
+
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
     auto object = std::unique_ptr<GameObject>(new GameObject(*this, {}, std::move(name)));
     object->handle_ = Claim(object.get());
@@ -87,6 +93,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     GameObject& ref = *object;
     objects_.push_back(std::move(object));
     roots_.push_back(&ref);
+    TreeChanged();
     if (parent != nullptr) ref.SetParent(parent, false);
     return ref;
 }
@@ -197,6 +204,7 @@ void World::Attach(GameObject& object, std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.owner_ = &object;
     object.components_.push_back(std::move(component));
+    TreeChanged();
     if (object.destroyed_) {
         // The object's memory goes at the end of the frame, so the frame loop must never reach this one.
         ref.destroyed_ = true;
@@ -263,6 +271,7 @@ void World::NotifyDisabled(Component& component, bool hidden) {
 
 void World::PropagateActive(GameObject& object, bool active) {
     ++shownChanges_;
+    TreeChanged();
     if (buildDepth_ > 0 && active) {
         for (const auto& component : object.components_) building_.push_back(component.get());
     } else {
@@ -286,6 +295,7 @@ void World::PropagateActive(GameObject& object, bool active) {
 void World::DestroyNow(GameObject& object) {
     if (object.destroyed_) return;
     ++shownChanges_;
+    TreeChanged();
     // The hooks may add components to this very object, so the loops index rather than iterate.
     if (object.activeInHierarchy()) {
         for (std::size_t i = 0; i < object.components_.size(); ++i) {
@@ -314,6 +324,7 @@ void World::DestroyNow(GameObject& object) {
     if (object.parent_ != nullptr) {
         std::erase(object.parent_->children_, &object);
         object.parent_ = nullptr;
+        object.Moved();
     }
 }
 

@@ -109,6 +109,11 @@ class World {
     // Goes up whenever an object is shown, hidden or destroyed: a component that lays out what is shown
     // needs to look again only when this has moved.
     std::uint64_t shownChanges() const { return shownChanges_; }
+    // Moves whenever the shape of what a walk of the scene finds could change: an object made, destroyed,
+    // shown, hidden or moved to another parent, a component added, enabled or disabled. Numbered across
+    // every world of the process, so that a renderer that remembers one world's tree never takes
+    // another world's for it.
+    std::uint64_t treeStamp() const { return treeStamp_; }
 
     // The game time at which a frame next has something to do: now when anything moves, waits on the
     // next frame or on input; infinity when nothing is due.
@@ -188,6 +193,7 @@ class World {
         return !component.destroyed_ && component.started_ && component.enabledNotified_ &&
                !component.asleep_;
     }
+    void TreeChanged();
     void UpdaterChanged(const Component& component) {
         if (component.updates_) ++updaterChanges_;
     }
@@ -233,6 +239,7 @@ class World {
     std::vector<std::uint32_t> liveUpdaters_;
     std::uint64_t updaterChanges_ = 0;
     std::uint64_t shownChanges_ = 0;
+    std::uint64_t treeStamp_ = 0;
     std::uint64_t liveUpdatersAt_ = ~std::uint64_t{0};
     std::vector<Collider*> colliders_;
     bool sweepDue_ = false;
