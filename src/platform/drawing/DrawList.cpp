@@ -17,7 +17,6 @@ struct Placement {
 
 struct Walker {
     FrameDescription& frame;
-    bool cameraFound = false;
 
     // A frame's worth of other work leaves the scene out of the cache, and the walk would wait for each
     // object and component in turn. Frames differ little, so what the last walk read some steps further
@@ -37,7 +36,8 @@ struct Walker {
 
     // The parent's placement comes down the walk, composed exactly as GameObject's position() and
     // lossyScale() compose it, so that no object climbs its ancestors again; null for a root.
-    void Visit(const engine::GameObject& object, int inheritedOrder, const Placement* parent) {
+    void Visit(const engine::GameObject& object, const engine::SortingGroup* inheritedGroup,
+               const Placement* parent) {
         Reading(&object);
         if (object.destroyed() || !object.activeSelf()) return;
         const Placement placement =
@@ -56,29 +56,73 @@ struct Walker {
             if (const auto* sprite = engine::GameObject::As<const engine::Sprite>(component.get())) {
                 if (sprite->enabled()) {
                     const int treeOrder = static_cast<int>(frame.walked.size());
-                    frame.walked.push_back({sprite, placement.position, placement.scale, inheritedOrder,
+                    frame.walked.push_back({sprite, placement.position, placement.scale,
+                                            inheritedGroup != nullptr ? inheritedGroup->sortingOrder : 0,
                                             sprite->order, treeOrder});
+                    frame.sources.push_back({&object, inheritedGroup});
                 }
                 continue;
             }
             if (group == nullptr) group = engine::GameObject::As<const engine::SortingGroup>(component.get());
             if (camera == nullptr) camera = engine::GameObject::As<const engine::Camera>(component.get());
         }
-        int sortingOrder = inheritedOrder;
+        const engine::SortingGroup* sortingGroup = inheritedGroup;
         if (group != nullptr && group->enabled()) {
-            sortingOrder = group->sortingOrder;
-            for (std::size_t i = firstItem; i < frame.walked.size(); ++i)
-                frame.walked[i].sortingOrder = sortingOrder;
+            sortingGroup = group;
+            for (std::size_t i = firstItem; i < frame.walked.size(); ++i) {
+                frame.walked[i].sortingOrder = group->sortingOrder;
+                frame.sources[i].group = group;
+            }
         }
-        if (!cameraFound && camera != nullptr && camera->enabled()) {
-            cameraFound = true;
+        if (frame.camera == nullptr && camera != nullptr && camera->enabled()) {
+            frame.camera = camera;
             frame.cameraCentre = placement.position;
             frame.background = camera->backgroundColor;
         }
         if (!object.children().empty()) Reading(object.children().data());
-        for (const engine::GameObject* child : object.children()) Visit(*child, sortingOrder, &placement);
+        for (const engine::GameObject* child : object.children()) Visit(*child, sortingGroup, &placement);
     }
 };
+
+void Walk(const engine::World& world, FrameDescription& frame) {
+    frame.walked.clear();
+    frame.sources.clear();
+    frame.reading.clear();
+    frame.camera = nullptr;
+    frame.cameraCentre = {};
+    frame.background = engine::Camera().backgroundColor;
+    Walker walker{frame};
+    world.ForEachRoot([&walker](const engine::GameObject& root) { walker.Visit(root, nullptr, nullptr); });
+    std::swap(frame.read, frame.reading);
+    frame.world = &world;
+    frame.treeStamp = world.treeStamp();
+}
+
+// The tree is the one walked last: the same sprites in the same order, each read again for what may
+// have changed without the tree changing. The lists are known in advance, so the memory they point
+// at is asked for some items ahead of its use.
+void Reread(FrameDescription& frame) {
+    constexpr std::size_t kAhead = 8;
+    const std::size_t count = frame.walked.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) {
+            const char* sprite = reinterpret_cast<const char*>(frame.walked[i + kAhead].sprite);
+            const char* object = reinterpret_cast<const char*>(frame.sources[i + kAhead].object);
+            for (int line = 0; line < 4; ++line) __builtin_prefetch(sprite + 64 * line);
+            for (int line = 0; line < 3; ++line) __builtin_prefetch(object + 64 * line);
+        }
+        const FrameDescription::Source& source = frame.sources[i];
+        DrawItem& item = frame.walked[i];
+        item.position = source.object->position();
+        item.scale = source.object->lossyScale();
+        item.sortingOrder = source.group != nullptr ? source.group->sortingOrder : 0;
+        item.order = item.sprite->order;
+    }
+    if (frame.camera != nullptr) {
+        frame.cameraCentre = frame.camera->gameObject().position();
+        frame.background = frame.camera->backgroundColor;
+    }
+}
 
 }  // namespace
 
@@ -89,13 +133,11 @@ FrameDescription DescribeFrame(const engine::World& world) {
 }
 
 void DescribeFrame(const engine::World& world, FrameDescription& frame) {
-    frame.walked.clear();
-    frame.reading.clear();
-    frame.cameraCentre = {};
-    frame.background = engine::Camera().backgroundColor;
-    Walker walker{frame};
-    world.ForEachRoot([&walker](const engine::GameObject& root) { walker.Visit(root, 0, nullptr); });
-    std::swap(frame.read, frame.reading);
+    if (frame.world == &world && frame.treeStamp == world.treeStamp()) {
+        Reread(frame);
+    } else {
+        Walk(world, frame);
+    }
 
     // By sorting group, then sprite order, then the walk's order: one number for the first two, with the
     // sign bits flipped so that unsigned order is signed order.

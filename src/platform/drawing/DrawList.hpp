@@ -9,8 +9,9 @@
 #include "engine/Math.hpp"
 
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 
 namespace epochs::drawing {
 
@@ -40,10 +41,23 @@ struct FrameDescription {
     // The memory the last walk read, in the order it read it: the next walk asks for it ahead of time.
     std::vector<const void*> read;
     std::vector<const void*> reading;
+
+    // What each walked sprite takes its place and order from. While the world's tree stamp is the one
+    // the walk saw, the tree holds the same shown sprites in the same order, and a frame reads only
+    // those sprites, their objects' placements and their sorting groups' orders.
+    struct Source {
+        const engine::GameObject* object = nullptr;
+        const engine::SortingGroup* group = nullptr;  // the nearest enabled one, null for none
+    };
+    std::vector<Source> sources;
+    const engine::World* world = nullptr;
+    std::uint64_t treeStamp = 0;
+    const engine::Camera* camera = nullptr;  // the first shown, enabled camera, or null
 };
 
 // Walks the world's shown objects, depth first from its roots, and orders their enabled sprites by
-// sorting group, then sprite order, then tree order.
+// sorting group, then sprite order, then tree order. A frame whose tree is the one walked before only
+// reads where its sprites stand and their orders again.
 FrameDescription DescribeFrame(const engine::World& world);
 // The same into `frame`, whose memory a renderer keeps from one frame to the next.
 void DescribeFrame(const engine::World& world, FrameDescription& frame);

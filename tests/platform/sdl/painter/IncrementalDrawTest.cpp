@@ -201,6 +201,85 @@ TEST_F(IncrementalDraw, TextsChangingFrameAfterFrameMatchAWholeDrawing) {
     }
 }
 
+// One renderer kept frame after frame, which walks the scene again only when its tree changes and
+// otherwise rereads the sprites it found: a change that leaves the tree as it was (a colour, a text, a
+// parent moved), one that changes it, and an object destroyed with another made in its memory must
+// each come out as a fresh drawing does.
+TEST_F(IncrementalDraw, KeptFramesFollowEveryKindOfChange) {
+    Surface kept = NewSurface();
+    Renderer keeper(SDL_CreateSoftwareRenderer(kept.get()), &SDL_DestroyRenderer);
+    SceneRenderer incremental(keeper.get(), nullptr, true);
+    const auto body = [this](int i) {
+        return cards[static_cast<std::size_t>(i)]->GetComponent<engine::Sprite>();
+    };
+    const auto badge = [this](int i) {
+        return cards[static_cast<std::size_t>(i)]->children()[1]->GetComponent<engine::Sprite>();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a colour",
+         [&] {
+             body(1)->color = {10, 200, 10, 255};
+         }},
+        {"a see-through colour", [&] { body(1)->color.a = 90; }},
+        {"a text", [&] { badge(3)->text = "42"; }},
+        {"an icon", [&] { body(0)->icon = "beast"; }},
+        {"a size",
+         [&] {
+             body(2)->size = {0.9f, 0.5f, 0.0f};
+         }},
+        {"a sprite disabled", [&] { body(4)->SetEnabled(false); }},
+        {"a sprite enabled again", [&] { body(4)->SetEnabled(true); }},
+        {"a parent moved, its badge and shadow with it",
+         [&] {
+             cards[2]->setPosition(cards[2]->position() + engine::Vec3{0.0f, 0.4f, 0.0f});
+         }},
+        {"a parent grown",
+         [&] {
+             cards[5]->setLocalScale({1.3f, 1.3f, 1.0f});
+         }},
+        {"a card lifted", [&] { cards[0]->GetComponent<engine::SortingGroup>()->sortingOrder = 30; }},
+        {"a card hidden", [&] { cards[3]->SetActive(false); }},
+        {"a card shown again", [&] { cards[3]->SetActive(true); }},
+        {"a badge moved onto another card", [&] { cards[1]->children()[1]->SetParent(cards[4], false); }},
+        {"a card destroyed and another made in its place",
+         [&] {
+             const engine::Vec3 at = cards[5]->position();
+             world.DestroyImmediate(*cards[5]);
+             world.Step(0.0f);
+             auto& card = world.CreateObject("replacement");
+             card.setPosition(at);
+             auto& look = card.AddComponent<engine::Sprite>();
+             look.size = {0.7f, 0.7f, 0.0f};
+             look.color = {200, 60, 60, 255};
+             cards[5] = &card;
+         }},
+        {"the replacement changes colour",
+         [&] {
+             body(5)->color = {60, 60, 200, 255};
+         }},
+    };
+    const auto drawAndCompare = [&] {
+        incremental.Draw(world);
+        SDL_RenderFlush(keeper.get());
+        Surface fresh = NewSurface();
+        Renderer painter(SDL_CreateSoftwareRenderer(fresh.get()), &SDL_DestroyRenderer);
+        SceneRenderer(painter.get(), nullptr).Draw(world);
+        SDL_RenderFlush(painter.get());
+        EXPECT_TRUE(SamePixels(kept.get(), fresh.get()));
+    };
+    drawAndCompare();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        drawAndCompare();
+        c.change();
+        drawAndCompare();
+    }
+}
+
 // Once the cards' pictures are made, a redraw leaves out what their opaque middles hide; the picture
 // must come out as the first drawing, made before anything was known to hide anything.
 TEST_F(IncrementalDraw, ARedrawThatLeavesOutHiddenPixelsMatchesTheFirstDrawing) {
