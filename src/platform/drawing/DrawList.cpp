@@ -133,7 +133,8 @@ FrameDescription DescribeFrame(const engine::World& world) {
 }
 
 void DescribeFrame(const engine::World& world, FrameDescription& frame) {
-    if (frame.world == &world && frame.treeStamp == world.treeStamp()) {
+    const bool sameTree = frame.world == &world && frame.treeStamp == world.treeStamp();
+    if (sameTree) {
         Reread(frame);
     } else {
         Walk(world, frame);
@@ -154,6 +155,7 @@ void DescribeFrame(const engine::World& world, FrameDescription& frame) {
         sameKeys = sameKeys && frame.keys[i] == key;
         frame.keys[i] = key;
     }
+    frame.sameItems = sameTree && sameKeys;
     if (!sameKeys) {
         frame.sorting.clear();
         for (std::size_t i = 0; i < count; ++i)

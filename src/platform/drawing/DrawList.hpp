@@ -30,6 +30,9 @@ struct FrameDescription {
     std::vector<DrawItem> items;
     engine::Vec3 cameraCentre;
     engine::Color background;
+    // The items are the very sprites of the description before, in the same order: only what each one
+    // reads may have changed.
+    bool sameItems = false;
 
     // Kept from one frame to the next by DescribeFrame: the sprites in the order of the walk, their
     // sort keys, and the order those keys sorted into, which the next frame takes as it is when its

@@ -2,9 +2,12 @@
 #include "platform/sdl/painter/SceneRenderer.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "engine/World.hpp"
+#include "game/presentation/PlayerSettings.hpp"
+#include "platform/drawing/AreaMerge.hpp"
 #include "platform/drawing/DrawList.hpp"
 #include "platform/drawing/IconPainter.hpp"
 #include "platform/drawing/Rounding.hpp"
@@ -235,24 +238,45 @@ bool SceneRenderer::VisibleParts(const SDL_Rect& area, std::size_t firstCover) {
     return hidden;
 }
 
-const FrameUpdate& SceneRenderer::Draw(const engine::World& world) {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    drawing::DescribeFrame(world, frame_);
-    const drawing::FrameDescription& frame = frame_;
-    screenView_ = drawing::View::Fit(width, height);
-    worldView_ = screenView_.MovedTo(frame.cameraCentre);
-    const SDL_Rect clip = Snapped(screenView_.Frame());
+void SceneRenderer::DrawChangedLooks(const drawing::FrameDescription& frame, const SDL_Rect& clip,
+                                     FrameUpdate& update) {
+    changed_.clear();
+    for (std::size_t i = 0; i < frame.items.size(); ++i) {
+        const drawing::DrawItem& item = frame.items[i];
+        if (sources_[i].Matches(item)) continue;
+        sources_[i].Take(item);
+        before_ = shown_[i];
+        LookOf(item, shown_[i]);
+        if (shown_[i] == before_) continue;
+        changed_.push_back(before_.bounds);
+        changed_.push_back(shown_[i].bounds);
+    }
+    if (changed_.empty()) {
+        update.kind = FrameUpdate::Kind::Nothing;
+        return;
+    }
+    if (!keepsPicture_) return;
+    for (const SDL_Rect& area : changed_) {
+        SDL_Rect inside;
+        if (SDL_IntersectRect(&area, &clip, &inside) == SDL_TRUE) update.areas.push_back(inside);
+    }
+    drawing::MergeTouching(update.areas);
+    if (drawing::WorthDrawingInPieces(update.areas, clip)) {
+        update.kind = FrameUpdate::Kind::Areas;
+    } else {
+        update.areas.clear();
+    }
+}
 
+void SceneRenderer::DrawAllLooks(const drawing::FrameDescription& frame, const SDL_Rect& clip, bool whole,
+                                 FrameUpdate& update) {
     std::vector<ItemLook>& looks = next_;
     looks.resize(frame.items.size());
-    for (std::size_t i = 0; i < frame.items.size(); ++i) LookOf(frame.items[i], looks[i]);
-
-    const bool whole = whole_ || width != width_ || height != height_ || !(frame.background == background_);
-    FrameUpdate& update = update_;
-    update.kind = FrameUpdate::Kind::Whole;
-    update.areas.clear();
+    sources_.resize(frame.items.size());
+    for (std::size_t i = 0; i < frame.items.size(); ++i) {
+        LookOf(frame.items[i], looks[i]);
+        sources_[i].Take(frame.items[i]);
+    }
     if (!whole && keepsPicture_) {
         const bool inPlace = diff_.Compare(shown_, looks, clip);
         if (diff_.unchanged()) {
@@ -265,9 +289,36 @@ const FrameUpdate& SceneRenderer::Draw(const engine::World& world) {
         update.kind = FrameUpdate::Kind::Nothing;
     }
     std::swap(shown_, next_);
+}
+
+const FrameUpdate& SceneRenderer::Draw(const engine::World& world) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    drawing::DescribeFrame(world, frame_);
+    const drawing::FrameDescription& frame = frame_;
+    screenView_ = drawing::View::Fit(width, height);
+    worldView_ = screenView_.MovedTo(frame.cameraCentre);
+    const SDL_Rect clip = Snapped(screenView_.Frame());
+    const bool largeText = PlayerSettings::Current().largeText;
+
+    const bool whole = whole_ || width != width_ || height != height_ || !(frame.background == background_);
+    // Looks are made from their sources and from the view and the text size, which hold for every look.
+    const bool sameViews = std::memcmp(&frame.cameraCentre, &cameraCentre_, sizeof cameraCentre_) == 0 &&
+                           largeText == largeText_;
+    FrameUpdate& update = update_;
+    update.kind = FrameUpdate::Kind::Whole;
+    update.areas.clear();
+    if (!whole && sameViews && frame.sameItems && shown_.size() == frame.items.size()) {
+        DrawChangedLooks(frame, clip, update);
+    } else {
+        DrawAllLooks(frame, clip, whole, update);
+    }
     width_ = width;
     height_ = height;
     background_ = frame.background;
+    cameraCentre_ = frame.cameraCentre;
+    largeText_ = largeText;
     whole_ = false;
 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -53,6 +53,12 @@ class SceneRenderer {
     // Shrinks the letters of a wrapped text whose lines run past its box's foot until they fit, never
     // under `smallestEm`; returns what it covers.
     SDL_Rect FitToHeight(TextLook& text, SDL_Rect covered, int smallestEm);
+    // The frame holds the sprites of the last in the same order: only those whose source changed are
+    // looked at again, and the places of those whose look changed are what is drawn again.
+    void DrawChangedLooks(const drawing::FrameDescription& frame, const SDL_Rect& clip, FrameUpdate& update);
+    // Any other frame: every look made anew and compared with the last frame's.
+    void DrawAllLooks(const drawing::FrameDescription& frame, const SDL_Rect& clip, bool whole,
+                      FrameUpdate& update);
     void Paint(const ItemLook& look, const SDL_Rect& clip);
     void PaintAll(const SDL_Rect& clip, engine::Color background);
     // The parts of `area` that no sprite touching the painted area from `firstCover` on covers with
@@ -66,7 +72,10 @@ class SceneRenderer {
     drawing::View worldView_;
     drawing::View screenView_;
     std::vector<ItemLook> shown_;
-    std::vector<ItemLook> next_;  // the looks being made; swapped with shown_ each frame
+    std::vector<ItemLook> next_;       // the looks being made; swapped with shown_ each frame
+    std::vector<LookSource> sources_;  // what each of shown_ was made from
+    ItemLook before_;                  // a changed look as it was
+    std::vector<SDL_Rect> changed_;
     // The sprites touching the area being painted: the part they touch, and the part of it that their
     // shape covers with opaque pixels of its own.
     struct Touching {
@@ -81,6 +90,8 @@ class SceneRenderer {
     FrameDiff diff_;
     FrameUpdate update_;
     engine::Color background_;
+    engine::Vec3 cameraCentre_;
+    bool largeText_ = false;
     int width_ = 0;
     int height_ = 0;
     bool whole_ = true;
