@@ -104,6 +104,17 @@ class IncrementalDraw : public ::testing::Test {
         return update.kind;
     }
 
+    // Draws the next frame with `incremental` on the pixels it kept; they must be a fresh drawing's.
+    void DrawLikeAFreshDrawing(SceneRenderer& incremental, SDL_Renderer* keeper, SDL_Surface* kept) {
+        incremental.Draw(world);
+        SDL_RenderFlush(keeper);
+        Surface fresh = NewSurface();
+        Renderer painter(SDL_CreateSoftwareRenderer(fresh.get()), &SDL_DestroyRenderer);
+        SceneRenderer(painter.get(), nullptr).Draw(world);
+        SDL_RenderFlush(painter.get());
+        EXPECT_TRUE(SamePixels(kept, fresh.get()));
+    }
+
     engine::World world;
     std::vector<engine::GameObject*> cards;
     engine::Sprite* label = nullptr;
@@ -182,15 +193,7 @@ TEST_F(IncrementalDraw, TextsChangingFrameAfterFrameMatchAWholeDrawing) {
             cards[2]->setPosition(cards[2]->position() + engine::Vec3{0.2f, 0.0f, 0.0f});
         },
     };
-    const auto drawAndCompare = [&] {
-        incremental.Draw(world);
-        SDL_RenderFlush(keeper.get());
-        Surface fresh = NewSurface();
-        Renderer painter(SDL_CreateSoftwareRenderer(fresh.get()), &SDL_DestroyRenderer);
-        SceneRenderer(painter.get(), nullptr).Draw(world);
-        SDL_RenderFlush(painter.get());
-        EXPECT_TRUE(SamePixels(kept.get(), fresh.get()));
-    };
+    const auto drawAndCompare = [&] { DrawLikeAFreshDrawing(incremental, keeper.get(), kept.get()); };
     for (std::size_t step = 0; step < std::size(changes); ++step) {
         SCOPED_TRACE("change " + std::to_string(step));
         // Two frames alike first, so that the look refilled after the change last showed the same scene.
@@ -262,15 +265,7 @@ TEST_F(IncrementalDraw, KeptFramesFollowEveryKindOfChange) {
              body(5)->color = {60, 60, 200, 255};
          }},
     };
-    const auto drawAndCompare = [&] {
-        incremental.Draw(world);
-        SDL_RenderFlush(keeper.get());
-        Surface fresh = NewSurface();
-        Renderer painter(SDL_CreateSoftwareRenderer(fresh.get()), &SDL_DestroyRenderer);
-        SceneRenderer(painter.get(), nullptr).Draw(world);
-        SDL_RenderFlush(painter.get());
-        EXPECT_TRUE(SamePixels(kept.get(), fresh.get()));
-    };
+    const auto drawAndCompare = [&] { DrawLikeAFreshDrawing(incremental, keeper.get(), kept.get()); };
     drawAndCompare();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
