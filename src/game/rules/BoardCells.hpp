@@ -16,6 +16,10 @@ struct Cell {
     CardType kind = CardType::food;
     int level = 0;
     int movement = 0;
+    // With `blocked`: a card on its way out that is no beast or war block (one drawn into a merge, a
+    // paid-out rocket). It stands on its cell until it has gone, and a card held meanwhile may be
+    // dropped there: the drop swaps with it.
+    bool outgoing = false;
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 

@@ -5,37 +5,6 @@
 
 namespace epochs::rules {
 
-namespace {
-
-// The flood fill of the board's scan. A cell is marked as it is appended, which is the scan's own test
-// (a card already in the list is not appended twice).
-void Reach(const Board& board, const Cell& seed, int x, int y, std::array<bool, Board::kCells>& seen,
-           Group& group) {
-    constexpr std::array<std::pair<int, int>, 4> kSteps{{{0, -1}, {-1, 0}, {1, 0}, {0, 1}}};
-    for (const auto& [dx, dy] : kSteps) {
-        const int nx = x + dx;
-        const int ny = y + dy;
-        if (!Board::OnBoard(nx, ny)) continue;
-        const auto index = static_cast<std::size_t>(nx * Board::kRows + ny);
-        const Cell& next = board.at(nx, ny);
-        if (seen[index] || !next.card || next.kind != seed.kind || next.level != seed.level) continue;
-        seen[index] = true;
-        group.cells[group.size++] = {nx, ny};
-        Reach(board, seed, nx, ny, seen, group);
-    }
-}
-
-}  // namespace
-
-Group GroupAt(const Board& board, int x, int y) {
-    Group group;
-    const Cell& seed = board.at(x, y);
-    if (!seed.card || !IsResource(seed.kind)) return group;
-    std::array<bool, Board::kCells> seen{};
-    Reach(board, seed, x, y, seen, group);
-    return group;
-}
-
 int MergeValue(CardType kind, int count, int level, int extraFood, int extraHuman) {
     int value = count * level;
     if (kind == CardType::human) value += extraHuman;

@@ -2,25 +2,11 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
-#include <utility>
 
 #include "game/rules/BoardCells.hpp"
+#include "game/rules/Groups.hpp"
 
 namespace epochs::rules {
-
-// The fewest equal cards that merge.
-inline constexpr int kMergeSize = 3;
-
-// The four-connected group of cards of the kind and level of the card at (x, y), in the order the
-// board's flood fill reaches them: depth first, looking above, left, right and below. The card itself
-// joins when a neighbour reaches back to it, so a card with no equal neighbour has an empty group.
-// Worked out for every move the bot weighs, so it lives on the stack: a group is at most the board.
-struct Group {
-    std::array<std::pair<int, int>, Board::kCells> cells;
-    std::size_t size = 0;
-};
-Group GroupAt(const Board& board, int x, int y);
 
 // What a merge of `count` cards of `level` credits to the kind's counter, the technologies' bonus
 // included.

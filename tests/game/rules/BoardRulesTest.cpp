@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,63 @@ TEST(MergeRulesTest, TheGroupIsReachedInTheBoardScansOrder) {
     board.at(5, 6) = Card(CardType::beast, 0);
     board.at(5, 7) = Card(CardType::beast, 0);
     EXPECT_EQ(GroupAt(board, 5, 6).size, 0u) << "beasts never merge";
+}
+
+TEST(ReachRulesTest, ADropMayLandOnAnOutgoingCardsCellWhereNoMoveMay) {
+    Board board;
+    Cell drawnIn;
+    drawnIn.blocked = true;
+    drawnIn.outgoing = true;
+    board.at(2, 2) = drawnIn;
+    Cell leavingBeast;
+    leavingBeast.blocked = true;
+    board.at(1, 3) = leavingBeast;
+    std::vector<std::pair<int, int>> dropped;
+    ForEachDroppable(board, 2, 3, 1, [&dropped](int x, int y) { dropped.emplace_back(x, y); });
+    EXPECT_EQ(dropped, (std::vector<std::pair<int, int>>{{2, 2}, {2, 3}, {2, 4}, {3, 3}}));
+    EXPECT_EQ(Reachable(board, 2, 3, 1), (std::vector<std::pair<int, int>>{{2, 3}, {2, 4}, {3, 3}}))
+        << "the bot and the jam test never move onto a card that is going";
+}
+
+TEST(MergeRulesTest, AGroupSearchedFromACellIsTheGroupOfTheCardThere) {
+    // The game scans from a card's record, the bot from the cell. Each case: the board's level-1 food
+    // cards, the cell searched from, and the group in the order it is reached.
+    struct Case {
+        std::vector<std::pair<int, int>> cards;
+        std::pair<int, int> from;
+        std::vector<std::pair<int, int>> group;
+    };
+    const std::vector<Case> cases = {
+        {{{0, 0}, {1, 0}, {2, 0}}, {1, 0}, {{0, 0}, {1, 0}, {2, 0}}},
+        {{{0, 0}, {1, 0}, {2, 0}}, {0, 0}, {{1, 0}, {0, 0}, {2, 0}}},
+        {{{2, 2}, {2, 3}, {2, 4}, {3, 3}, {1, 3}}, {2, 3}, {{2, 2}, {2, 3}, {1, 3}, {3, 3}, {2, 4}}},
+        {{{5, 7}, {4, 7}, {5, 6}, {4, 6}}, {5, 7}, {{5, 6}, {4, 6}, {4, 7}, {5, 7}}},
+        {{{3, 3}}, {3, 3}, {}},
+    };
+    for (const Case& c : cases) {
+        Board board;
+        for (const auto& [x, y] : c.cards) board.at(x, y) = Card(CardType::food);
+        Group from;
+        GroupFrom(board, c.from.first, c.from.second, CardType::food, 1, from);
+        const std::vector<std::pair<int, int>> order(from.cells.begin(), from.cells.begin() + from.size);
+        EXPECT_EQ(order, c.group) << "from " << c.from.first << "," << c.from.second;
+        const Group at = GroupAt(board, c.from.first, c.from.second);
+        EXPECT_TRUE(std::equal(at.cells.begin(), at.cells.begin() + at.size, from.cells.begin(),
+                               from.cells.begin() + from.size));
+    }
+    // A cell that holds no such card is searched from like any other: the cards around it, not itself.
+    Board board;
+    board.at(0, 0) = Card(CardType::food);
+    board.at(2, 0) = Card(CardType::food);
+    board.at(1, 0) = Card(CardType::human);
+    Group group;
+    GroupFrom(board, 1, 0, CardType::food, 1, group);
+    const std::vector<std::pair<int, int>> around(group.cells.begin(), group.cells.begin() + group.size);
+    EXPECT_EQ(around, (std::vector<std::pair<int, int>>{{0, 0}, {2, 0}}));
+    GroupFrom(board, 1, 0, CardType::food, 2, group);
+    EXPECT_EQ(group.size, 0u) << "nor cards of another level";
+    GroupFrom(board, 1, 0, CardType::beast, 0, group);
+    EXPECT_EQ(group.size, 0u) << "nor a kind that never merges";
 }
 
 TEST(MergeRulesTest, AMergeCreditsItsCountTimesItsLevelAndTheBonusOfItsKind) {
