@@ -9,6 +9,32 @@
 
 namespace epochs {
 
+rules::Cell ReadCell(const GridSystem& grid, int x, int y) {
+    rules::Cell cell;
+    const engine::GameObject* entry = grid.CellObject(x, y);
+    if (entry == nullptr) return cell;
+    const Resource* card = entry->GetComponent<Resource>();
+    if (card == nullptr || !card->gridObject) {
+        cell.blocked = true;
+        return cell;
+    }
+    const GridObj& record = *card->gridObject;
+    if (!record.obj) {
+        cell.blocked = true;
+        cell.outgoing = record.cardType != CardType::beast && record.cardType != CardType::warBlock;
+        return cell;
+    }
+    if (IsLeaving(*card)) {
+        cell.blocked = true;
+        return cell;
+    }
+    cell.card = true;
+    cell.kind = record.cardType;
+    cell.level = record.cardLevel;
+    cell.movement = record.movement;
+    return cell;
+}
+
 rules::Board ReadBoard() {
     rules::Board board;
     const GameDatasScriptable& data = GameDatas::gameDataReso();
@@ -20,20 +46,7 @@ rules::Board ReadBoard() {
     const GridSystem* grid = GridSystem::Instance;
     if (grid == nullptr) return board;
     for (int x = 0; x < rules::Board::kColumns; ++x) {
-        for (int y = 0; y < rules::Board::kRows; ++y) {
-            const engine::GameObject* entry = grid->CellObject(x, y);
-            if (entry == nullptr) continue;
-            rules::Cell& cell = board.at(x, y);
-            const Resource* card = entry->GetComponent<Resource>();
-            if (card == nullptr || !card->gridObject || !card->gridObject->obj || IsLeaving(*card)) {
-                cell.blocked = true;
-                continue;
-            }
-            cell.card = true;
-            cell.kind = card->gridObject->cardType;
-            cell.level = card->gridObject->cardLevel;
-            cell.movement = card->gridObject->movement;
-        }
+        for (int y = 0; y < rules::Board::kRows; ++y) board.at(x, y) = ReadCell(*grid, x, y);
     }
     return board;
 }

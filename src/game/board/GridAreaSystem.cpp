@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "game/board/GridAreaSystem.hpp"
 
-#include <cstdlib>
-
+#include "game/board/BoardReader.hpp"
 #include "game/board/GridSystem.hpp"
-#include "game/board/Resource.hpp"
+#include "game/rules/Reach.hpp"
 #include "game/tutorial/FirstTutorial.hpp"
 
 namespace epochs {
@@ -57,23 +56,15 @@ void GridAreaSystem::AreaShower(int gridX, int gridY, int moveBlock) {
     for (int x = 0; x < GridSystem::kColumns; ++x) {
         for (int y = 0; y < GridSystem::kRows; ++y) dark[Index(x, y)] = DarkWhileHeld(x, y);
     }
-    for (int x = 0; x < GridSystem::kColumns; ++x) {
-        for (int y = 0; y < GridSystem::kRows; ++y) {
-            if (std::abs(x - gridX) + std::abs(y - gridY) > moveBlock) continue;
-            if (!FirstTutorial::AllowsMove(gridX, gridY, x, y)) continue;
-            if (const engine::GameObject* entry = BoardEntry(x, y)) {
-                if (entry->GetComponent<LockArea>() != nullptr) continue;
-                if (entry->CompareTag("Beast")) continue;
-                const auto* card = entry->GetComponent<Resource>();
-                if (card != nullptr && card->gridObject->cardType == CardType::warBlock) continue;
-            }
-            dark[Index(x, y)] = false;
-            GridObj reachable;
-            reachable.gridX = x;
-            reachable.gridY = y;
-            activeMoveGridObjes.push_back(reachable);
-        }
-    }
+    rules::ForEachDroppable(MatrixCells(GridSystem::Instance), gridX, gridY, moveBlock,
+                            [gridX, gridY, &dark](int x, int y) {
+                                if (!FirstTutorial::AllowsMove(gridX, gridY, x, y)) return;
+                                dark[Index(x, y)] = false;
+                                GridObj reachable;
+                                reachable.gridX = x;
+                                reachable.gridY = y;
+                                activeMoveGridObjes.push_back(reachable);
+                            });
     for (int x = 0; x < GridSystem::kColumns; ++x) {
         for (int y = 0; y < GridSystem::kRows; ++y) {
             if (engine::GameObject* panel = Panel(x, y)) panel->SetActive(dark[Index(x, y)]);

@@ -66,8 +66,6 @@ class GridSystem : public engine::Component {
     // runs; the sequence works on that list even if cards have moved or vanished since.
     struct MatchScan {
         GridObjPtr gridObject;
-        CardType activeCardType = CardType::food;
-        int activeCardLevel = 0;
         std::vector<GridObjPtr, engine::PoolAllocator<GridObjPtr>> sameGrids;
         int sameGridCount = 0;
         float blub = 0.0f;
@@ -77,8 +75,6 @@ class GridSystem : public engine::Component {
     void SnapControl(const GridObjPtr& gridObject, engine::Vec3 dragGridPos);
     // Collects the card's group of equal neighbours and, for three or more, merges them once idle.
     void ScanGrid(const GridObjPtr& gridObject);
-    void SideGridControl(const GridObj& g, MatchScan& scan);
-    void AddToSameList(const GridObjPtr& n, MatchScan& scan);
     // Answers a refill request with a sequence that places `cardCount` cards once the board is idle.
     void EmptyGridCardSpawn(int cardCount);
     // Picks one empty cell at random and asks the card factory to fill it.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Drawing.hpp"
 #include "engine/World.hpp"
+#include "game/board/BoardReader.hpp"
 #include "game/board/GridSystem.hpp"
 #include "game/board/Resource.hpp"
 #include "game/board/ResourceSystem.hpp"
@@ -11,6 +12,7 @@
 #include "game/model/StaticDelay.hpp"
 #include "game/presentation/AudioManager.hpp"
 #include "game/presentation/HapticManager.hpp"
+#include "game/rules/Groups.hpp"
 #include "game/rules/Merge.hpp"
 
 namespace epochs {
@@ -26,48 +28,22 @@ constexpr int kAbsorbingOrder = 10;
 
 void GridSystem::ScanGrid(const GridObjPtr& gridObject) {
     if (!gridObject || !IsResource(gridObject->cardType)) return;
-    auto scan = engine::MakeShared<MatchScan>();
-    scan->gridObject = gridObject;
-    scan->activeCardType = gridObject->cardType;
-    scan->activeCardLevel = gridObject->cardLevel;
-    SideGridControl(*gridObject, *scan);
+    rules::Group group;
+    rules::GroupFrom(MatrixCells(this), gridObject->gridX, gridObject->gridY, gridObject->cardType,
+                     gridObject->cardLevel, group);
     // The group is fixed now, so a scan that cannot merge has nothing to wait for. Its sequence would
     // only pulse the busy flag, and the pulses of a restored board's cards would follow one another
     // for a quarter second each: a full board would refuse the player for twelve seconds.
-    if (scan->sameGrids.size() < rules::kMergeSize) return;
+    if (group.size < static_cast<std::size_t>(rules::kMergeSize)) return;
+    auto scan = engine::MakeShared<MatchScan>();
+    scan->gridObject = gridObject;
+    scan->sameGrids.reserve(group.size);
+    // Every cell of the group holds a card of its own record: that is what made it a card there.
+    for (std::size_t i = 0; i < group.size; ++i) {
+        const auto& [x, y] = group.cells[i];
+        scan->sameGrids.push_back(CellObject(x, y)->GetComponent<Resource>()->gridObject);
+    }
     StartCoroutine(MatchCard(std::move(scan)));
-}
-
-void GridSystem::SideGridControl(const GridObj& g, MatchScan& scan) {
-    // Above, left, right, below: the order in which the flood fill reaches the cards.
-    const int candidates[4][3] = {{g.gridX, g.gridY - 1, g.gridY > 0},
-                                  {g.gridX - 1, g.gridY, g.gridX > 0},
-                                  {g.gridX + 1, g.gridY, g.gridX < kColumns - 1},
-                                  {g.gridX, g.gridY + 1, g.gridY < kRows - 1}};
-    GridObjPtr neighbours[4];
-    int count = 0;
-    for (const auto& [x, y, onBoard] : candidates) {
-        if (!onBoard) continue;
-        const engine::GameObject* entry = CellObject(x, y);
-        const auto* card = entry != nullptr ? entry->GetComponent<Resource>() : nullptr;
-        if (card != nullptr) neighbours[count++] = card->gridObject;
-    }
-    for (int i = 0; i < count; ++i) {
-        const GridObjPtr& n = neighbours[i];
-        if (n->cardType == scan.activeCardType && n->cardType != CardType::beast &&
-            n->cardLevel == scan.activeCardLevel) {
-            AddToSameList(n, scan);
-        }
-    }
-}
-
-void GridSystem::AddToSameList(const GridObjPtr& n, MatchScan& scan) {
-    for (const auto& member : scan.sameGrids) {
-        if (member->obj == n->obj) return;
-    }
-    if (!n->obj) return;
-    scan.sameGrids.push_back(n);
-    SideGridControl(*n, scan);
 }
 
 bool GridSystem::GroupAtRest(const MatchScan& scan) const {

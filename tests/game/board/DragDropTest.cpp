@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/Drawing.hpp"
 #include "game/board/Dragger.hpp"
 #include "game/board/GridAreaSystem.hpp"
@@ -162,17 +166,18 @@ TEST_F(DragDropTest, PressIsRefusedInUpgradeOrWithoutMovement) {
 // little and settles back, so the press is never lost without a sign.
 class BusyPress : public DragDropTest {
   protected:
-    void MergeUnderWay() {
+    // The merge of (0, 7), (1, 7) and the card dragged to (2, 7); the card pressed meanwhile is at (x, y).
+    void MergeUnderWay(int x = 5, int y = 3) {
         Place(0, 7, CardType::food);
         Place(1, 7, CardType::food);
         Place(2, 6, CardType::food);
-        card = Place(5, 3, CardType::industry);
+        card = Place(x, y, CardType::industry);
         Settle();
         Run("drag 2 6 2 7");
         game->Wait(0.3);
         ASSERT_TRUE(GridSystem::MatchActive) << "the merge holds the board";
         rounds = roundCount;
-        Run("press-cell 5 3\nframes 1");
+        Run("press-cell " + std::to_string(x) + " " + std::to_string(y) + "\nframes 1");
         EXPECT_EQ(card->obj->localScale(), engine::Vec3::One()) << "not while the board is busy";
     }
     GridObjPtr card;
@@ -205,6 +210,21 @@ TEST_F(BusyPress, APressReleasedWhileBusyNudgesTheCard) {
     game->Wait(2.0);
     EXPECT_EQ(roundCount, rounds) << "no move came of it";
     EXPECT_FALSE(Dump().at("overlay").at("shown").get<bool>());
+}
+
+// The board is free a little before the merged cards have gone: a card lifted then reaches their cells,
+// which a drop swaps with, though the bot and the jam test count them as no cells to move to.
+TEST_F(BusyPress, ACardLiftedWhileAMergeDrawsItsCardsInMayBeDroppedOnTheirCells) {
+    MergeUnderWay(1, 6);
+    while (GridSystem::MatchActive) game->Frames(1);
+    game->Frames(1);
+    ASSERT_FLOAT_EQ(card->obj->localScale().x, 1.2f) << "lifted the moment the board is free";
+    ASSERT_NE(CardAt(1, 7), nullptr) << "while the merge's cards are still on their way";
+    ASSERT_FALSE(CardAt(1, 7)->obj);
+    const auto lit = Dump().at("overlay").at("lit");
+    std::vector<std::pair<int, int>> cells;
+    for (const auto& cell : lit) cells.emplace_back(cell[0].get<std::int64_t>(), cell[1].get<std::int64_t>());
+    EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{0, 6}, {1, 5}, {1, 6}, {1, 7}, {2, 6}}));
 }
 
 TEST_F(DragDropTest, PressLiftsTheCardAndLightsItsRange) {
