@@ -10,6 +10,7 @@
 #include "app/RecordFile.hpp"
 #include "app/TemporaryFolder.hpp"
 #include "engine/FileAccess.hpp"
+#include "game/economy/DailyGame.hpp"
 #include "game/persistence/SaveSystem.hpp"
 #include "platform/headless/HeadlessGame.hpp"
 #include "platform/sdl/painter/Screenshot.hpp"
@@ -27,6 +28,15 @@ struct ReplayOptions {
 };
 
 constexpr std::string_view kValued[] = {"--dump", "--screenshot-every"};
+
+// The recorded day stands for today while the recording plays, and for no later run of this process.
+class RecordedDay {
+  public:
+    explicit RecordedDay(int date) { DailyGame::SetToday(date); }
+    RecordedDay(const RecordedDay&) = delete;
+    RecordedDay& operator=(const RecordedDay&) = delete;
+    ~RecordedDay() { DailyGame::SetToday(std::nullopt); }
+};
 
 std::string Parse(const std::vector<std::string>& args, ReplayOptions& options) {
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -58,7 +68,8 @@ std::string Parse(const std::vector<std::string>& args, ReplayOptions& options) 
 
 std::string ReplayUsage() {
     return "Usage: epochs replay FILE [OPTIONS]\n"
-           "Play a run recorded with --record back on the fixed clock; it reaches the same state.\n"
+           "Play a run recorded with --record back on the fixed clock; it reaches the same state,\n"
+           "on the day the run took for today (its daily game deals the same cards).\n"
            "\n"
            "      --dump=FILE                 write the state at the end to FILE\n"
            "      --screenshot-every=N DIR    write a PNG picture of every Nth frame into DIR\n"
@@ -83,6 +94,18 @@ int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, st
         err << "epochs: the replay was recorded by version " << recording->version << ", this is "
             << EPOCHS_VERSION << "; it may take another course\n";
     }
+    // A recording made before runs noted their day plays on this machine's day.
+    std::optional<int> day;
+    if (recording->date) {
+        day = DailyGame::ParseDate(*recording->date);
+        if (!day) {
+            err << "epochs: the replay '" << options.file << "' cannot be played: its date '"
+                << recording->date->substr(0, 40) << "' is not a day as YYYY-MM-DD\n";
+            return 2;
+        }
+    }
+    std::optional<RecordedDay> recordedDay;
+    if (day) recordedDay.emplace(*day);
     std::string folderError;
     const std::optional<TemporaryFolder> folder = TemporaryFolder::Make(folderError);
     if (!folder) {

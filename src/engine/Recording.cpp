@@ -91,6 +91,10 @@ std::string Header(const Recording& recording) {
     } else {
         w.Null();
     }
+    if (recording.date) {
+        w.Key("date");
+        w.String(*recording.date);
+    }
     w.EndObject();
     return w.str();
 }
@@ -117,6 +121,12 @@ std::string ReadHeader(std::string_view line, Recording& recording) {
         !fps->is_number_integer() || fps->get<std::int64_t>() < 1 || fps->get<std::int64_t>() > 1000 ||
         save == nullptr || !(save->is_null() || save->is_string())) {
         return "the replay header lacks its version, seed, fps or starting save";
+    }
+    // Optional, for the recordings made before it was noted; its form is for the game to judge.
+    const json::Value* date = json::Find(*header, "date");
+    if (date != nullptr && !date->is_null()) {
+        if (!date->is_string()) return "the replay header's date is not a text";
+        recording.date = date->get<std::string>();
     }
     recording.version = version->get<std::string>();
     recording.fps = static_cast<int>(fps->get<std::int64_t>());

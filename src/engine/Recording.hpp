@@ -48,6 +48,9 @@ struct Recording {
     std::uint64_t seed = 0;
     int fps = 60;
     std::optional<std::string> startingSave;  // the save file the run started on, if there was one
+    // The day the run took for today, as YYYY-MM-DD: the daily game's cards come from it. Recordings
+    // made before runs noted it have none and play on the replaying machine's day.
+    std::optional<std::string> date;
     std::vector<RecordedEvent> events;
     std::int64_t endFrame = 0;  // the frame the run ended on
 

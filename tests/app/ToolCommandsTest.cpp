@@ -148,6 +148,51 @@ TEST(ToolCommandsTest, AHeadlessRunRecordsAReplayThatReachesTheSameDump) {
     }
 }
 
+// A daily game is dealt from the day: its replay takes the recorded day, not the replaying machine's.
+TEST(ToolCommandsTest, AReplayOfADailyGamePlaysOnTheDayItWasRecordedOn) {
+    TempFolder folder;
+    const auto data = folder.path() / "data";
+    std::filesystem::create_directory(data);
+    std::ofstream(data / "saveData.json") << R"({"tutorialComplete":true})";
+    const auto replay = folder.path() / "daily.replay";
+    const auto dumped = folder.path() / "daily.json";
+    const std::string script =
+        "wait 3\nclick Settings\nwait 0.5\nclick StatisticsButton\nwait 0.1\nclick DailyGame\nwait 1.5\n"
+        "drag 2 3 2 4\nwait 2\n";
+    const Outcome run =
+        Epochs({"run", "--headless", "--seed", "9", "--date", "2026-02-28", "--data-dir", data.string(),
+                "--script", "-", "--record", replay.string(), "--dump", dumped.string()},
+               script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto played = engine::json::Parse(Slurp(dumped));
+    ASSERT_TRUE(played);
+    ASSERT_EQ(played->at("gameData").at("dailyDate"), 20260228) << "the daily game was started";
+    const std::string header = Lines(Slurp(replay)).front();
+    EXPECT_NE(header.find("\"date\":\"2026-02-28\""), std::string::npos) << header;
+
+    const auto replayed = folder.path() / "replayed.json";
+    const Outcome back = Epochs({"replay", replay.string(), "--dump", replayed.string()});
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(Slurp(replayed), Slurp(dumped)) << "the same cards on a day that is not 2026-02-28";
+
+    // Recordings from before the day was noted still play, on this machine's day.
+    std::string text = Slurp(replay);
+    const std::string member = ",\"date\":\"2026-02-28\"";
+    text.erase(text.find(member), member.size());
+    const auto old = folder.path() / "old.replay";
+    std::ofstream(old, std::ios::binary) << text;
+    const Outcome oldBack = Epochs({"replay", old.string()});
+    EXPECT_EQ(oldBack.status, 0) << oldBack.err;
+
+    text.insert(text.find('\n') - 1, ",\"date\":\"2026-02-30\"");
+    const auto bad = folder.path() / "bad.replay";
+    std::ofstream(bad, std::ios::binary) << text;
+    const Outcome badBack = Epochs({"replay", bad.string()});
+    EXPECT_EQ(badBack.status, 2);
+    EXPECT_NE(badBack.err.find("its date '2026-02-30' is not a day as YYYY-MM-DD"), std::string::npos)
+        << badBack.err;
+}
+
 TEST(ToolCommandsTest, AReplayFileIsARegularFileOfBoundedSizeAndNeverWaitedOn) {
     TempFolder folder;
     ::mkfifo((folder.path() / "fifo.replay").c_str(), 0644);

@@ -12,6 +12,7 @@ Recording Sample() {
     recording.seed = 18446744073709551615ull;  // past what a JSON integer holds
     recording.fps = 30;
     recording.startingSave = R"({"tutorialComplete":true})";
+    recording.date = "2027-01-04";
     recording.events = {{3, RecordedEvent::Kind::Press, {0.1f, -2.625f, 0.0f}, {}, 0.0f},
                         {4, RecordedEvent::Kind::Move, {1.0f / 3.0f, 7.0f, 0.0f}, {}, 0.0f},
                         {4, RecordedEvent::Kind::Release, {}, {}, 0.0f},
@@ -37,6 +38,7 @@ TEST(RecordingTest, ReadsBackWhatItWroteExactly) {
     EXPECT_EQ(read->seed, written.seed);
     EXPECT_EQ(read->fps, written.fps);
     EXPECT_EQ(read->startingSave, written.startingSave);
+    EXPECT_EQ(read->date, written.date);
     EXPECT_EQ(read->endFrame, written.endFrame);
     ASSERT_EQ(read->events.size(), written.events.size());
     for (std::size_t i = 0; i < written.events.size(); ++i) {
@@ -60,6 +62,7 @@ TEST(RecordingTest, ARunWithoutAStartingSaveSaysSo) {
     const auto read = Recording::Read(recording.Write(), error);
     ASSERT_TRUE(read) << error;
     EXPECT_FALSE(read->startingSave);
+    EXPECT_EQ(read->date, "2027-01-04");
 }
 
 TEST(RecordingTest, DamagedFilesAreRefusedWithTheirLine) {
@@ -73,6 +76,8 @@ TEST(RecordingTest, DamagedFilesAreRefusedWithTheirLine) {
         {R"({"epochsReplay":1,"version":"1","seed":"-5","fps":60,"startingSave":null})",
          "line 1: the replay"},
         {R"({"epochsReplay":1,"version":"1","seed":"5","fps":0,"startingSave":null})", "line 1: the replay"},
+        {R"({"epochsReplay":1,"version":"1","seed":"5","fps":60,"startingSave":null,"date":20270104})",
+         "line 1: the replay header's date is not a text"},
         {header + "3 press 1 2 0\n", "the recording has no end line"},
         {header + "3 jump\nend 3\n", "line 2: not an event: '3 jump'"},
         {header + "3 press 1 x 0\nend 3\n", "line 2: a bad position"},

@@ -2,6 +2,7 @@
 #include "platform/host/GameHost.hpp"
 
 #include "engine/FrameAdvance.hpp"
+#include "game/economy/DailyGame.hpp"
 #include "game/persistence/SaveSystem.hpp"
 #include "game/scene/Scenes.hpp"
 #include "game/services/AnalyticsSink.hpp"
@@ -25,6 +26,9 @@ GameHost::GameHost(const Options& options, const FrontEnd& frontEnd)
         options.record->fps = options.fps;
         options.record->startingSave =
             dataFolder_.Read(SaveSystem::FILE_NAME, nullptr, SaveSystem::MOST_SAVE_BYTES);
+        // A daily game started in the run is dealt from this day, which its replay must take again.
+        if (const int today = DailyGame::Today(); today != 0)
+            options.record->date = DailyGame::DateText(today);
     }
     // Each run starts as a newly launched app would, whatever an earlier run in this process left.
     wiring::ResetProcessState();
