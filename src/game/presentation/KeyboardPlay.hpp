@@ -63,6 +63,8 @@ class KeyboardPlay : public engine::Component {
     bool holding() const { return hold_ != Hold::None; }
     // The focused control by the name `click` knows it (a hand card by its skill's name); empty for none.
     std::string FocusName() const;
+    // The focused control itself, null for none.
+    const engine::GameObject* Focused() const { return focus_.get(); }
     // The keys have been used since the pointer last was: the cursor and the focus are drawn.
     bool shown() const { return shown_; }
 

@@ -14,6 +14,7 @@
 #include "game/language/Catalogue.hpp"
 #include "game/model/GameDatas.hpp"
 #include "game/persistence/SaveSettler.hpp"
+#include "game/presentation/ControlWords.hpp"
 #include "game/presentation/KeyboardPlay.hpp"
 #include "game/skills/SkillOpener.hpp"
 
@@ -192,13 +193,21 @@ bool Narrator::CursorChanged() const {
     return keys->cursorX != cursorX_ || keys->cursorY != cursorY_ || keys->holding() != holdingSaid_;
 }
 
+bool Narrator::FocusChanged() const {
+    const KeyboardPlay* keys = KeyboardPlay::Instance;
+    if (keys == nullptr || !keys->shown()) return false;
+    const engine::GameObject* focused = keys->Focused();
+    if (focused != focusSaid_.get()) return true;
+    return focused != nullptr && ControlWords::SwitchState(focused->name()) != switchSaid_;
+}
+
 bool Narrator::UpdateIsIdle() const {
     if (!Heard()) return true;
     const bool settled = MovesSettled();
     if (!started_) return !settled;
     if (settled && (moved_ || !moveLines_.empty())) return false;
-    return !OfferChanged() && !CursorChanged() && GameDatas::gameDataReso().activeEra == eraSaid_ &&
-           GameEnded() == endSaid_;
+    return !OfferChanged() && !CursorChanged() && !FocusChanged() &&
+           GameDatas::gameDataReso().activeEra == eraSaid_ && GameEnded() == endSaid_;
 }
 
 void Narrator::Update() {
@@ -213,6 +222,14 @@ void Narrator::Update() {
         Say(Describe());
     }
     const Catalogue& texts = Catalogue::Current();
+    if (FocusChanged()) {
+        const engine::GameObject* focused = KeyboardPlay::Instance->Focused();
+        // Back on the board: the cell under the cursor is said again.
+        if (focused == nullptr) cursorX_ = -1;
+        focusSaid_ = focused;
+        switchSaid_ = focused != nullptr ? ControlWords::SwitchState(focused->name()) : std::nullopt;
+        if (focused != nullptr) Say(ControlWords::Of(*focused).Sentence());
+    }
     if (CursorChanged()) {
         const KeyboardPlay& keys = *KeyboardPlay::Instance;
         cursorX_ = keys.cursorX;

@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Component.hpp"
+#include "engine/Ref.hpp"
 #include "game/model/Enums.hpp"
 
 namespace epochs {
 
 // Says in words, in the run's language, what a player who cannot see the board needs: what the board
 // holds, what a move did ("3 food cards merged into a level 2 food card, +3 food"), what the panel
-// offers, the counters, the era, the end, and the cell under the keys' cursor. It only listens and
-// reads: the page hands its sentences to a screen reader; the game never hears of it. Where nothing
-// reads them (the services say so), nothing is put into words: a busy board's merges cost no sentence.
+// offers, the counters, the era, the end, the cell under the keys' cursor and the control they focus.
+// It only listens and reads: the page hands its sentences to a screen reader; the game never hears of
+// it. Where nothing reads them (the services say so), nothing is put into words: a busy board's merges
+// cost no sentence.
 class Narrator : public engine::Component {
   public:
     static inline Narrator* Instance = nullptr;
@@ -36,6 +39,7 @@ class Narrator : public engine::Component {
     void Say(std::string sentence);
     bool OfferChanged() const;
     bool CursorChanged() const;
+    bool FocusChanged() const;
     static std::string Counters();
     static std::string OfferText(const std::vector<std::string>& offer);
 
@@ -52,6 +56,8 @@ class Narrator : public engine::Component {
     int cursorX_ = -1;
     int cursorY_ = -1;
     bool holdingSaid_ = false;
+    engine::Ref<const engine::GameObject> focusSaid_;
+    std::optional<bool> switchSaid_;  // the focused switch's state as last said
 };
 
 }  // namespace epochs

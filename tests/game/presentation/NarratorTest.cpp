@@ -115,5 +115,36 @@ TEST_F(Narration, NothingIsPutIntoWordsWithoutAReaderAndALateOneHearsTheBoardAsI
     EXPECT_EQ(Said(), "Column 3, row 5: food card, level 1.");
 }
 
+TEST_F(Narration, TheFocusedControlIsSaidByItsLabelWithASwitchsState) {
+    // Tab walks the shown controls, then the hand, then the board; in the menu each row by its label.
+    const std::vector<std::pair<Language, std::vector<std::string>>> cases{
+        {Language::en,
+         {"Free spear, button.", "Start again, button.", "Settings, button.", "Seed card, in your hand.",
+          "Column 3, row 5: empty.", "Sound: on, switch.", "Sound: off, switch."}},
+        {Language::de,
+         {"Gratis-Speer, Schaltfläche.", "Neu anfangen, Schaltfläche.", "Einstellungen, Schaltfläche.",
+          "Karte Saat, auf deiner Hand.", "Spalte 3, Reihe 5: leer.", "Ton: an, Schalter.",
+          "Ton: aus, Schalter."}},
+        {Language::ptBR,
+         {"Lança grátis, botão.", "Começar de novo, botão.", "Configurações, botão.",
+          "Carta Semente, na sua mão.", "Coluna 3, linha 5: vazia.", "Som: ativado, interruptor.",
+          "Som: desativado, interruptor."}},
+    };
+    for (const auto& [language, said] : cases) {
+        Start(language);
+        Said();
+        for (std::size_t i = 0; i < 5; ++i) {
+            ASSERT_EQ(RunLines(*game, "key TAB\nframes 2\n"), "");
+            EXPECT_EQ(Said(), said[i]) << i;
+        }
+        ASSERT_EQ(RunLines(*game, "click Settings\nwait 0.5\nkey TAB\nkey TAB\nkey TAB\nframes 2\n"), "");
+        const std::string walked = Said();
+        EXPECT_EQ(walked.substr(walked.rfind('\n') + 1), said[5]) << walked;
+        // Pressed, the switch turns, and the words say so.
+        ASSERT_EQ(RunLines(*game, "key RETURN\nframes 3\n"), "");
+        EXPECT_EQ(Said(), said[6]);
+    }
+}
+
 }  // namespace
 }  // namespace epochs::testing
