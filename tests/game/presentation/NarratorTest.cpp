@@ -58,11 +58,11 @@ TEST_F(Narration, TheCursorsCellAndWhatIsPickedUpInTheRunsLanguage) {
     Start(Language::de);
     Said();
     ASSERT_EQ(RunLines(*game, "key DOWN\nframes 2\n"), "");
-    EXPECT_EQ(Said(), "Spalte 3, Reihe 6: Nahrungskarte, Stufe 1.");
+    EXPECT_EQ(Said(), "Spalte 3, Zeile 6: Nahrungskarte, Stufe 1.");
     ASSERT_EQ(RunLines(*game, "key SPACE\nframes 4\n"), "");
     EXPECT_EQ(Said(), "Du hältst: Nahrungskarte, Stufe 1.");
     ASSERT_EQ(RunLines(*game, "key UP\nframes 2\n"), "");
-    EXPECT_EQ(Said(), "Spalte 3, Reihe 5: leer.");
+    EXPECT_EQ(Said(), "Spalte 3, Zeile 5: leer.");
     ASSERT_EQ(RunLines(*game, "key SPACE\nwait 3\n"), "");
     const std::string move = Said();
     EXPECT_NE(
@@ -123,7 +123,7 @@ TEST_F(Narration, TheFocusedControlIsSaidByItsLabelWithASwitchsState) {
           "Column 3, row 5: empty.", "Sound: on, switch.", "Sound: off, switch."}},
         {Language::de,
          {"Gratis-Speer, Schaltfläche.", "Neu anfangen, Schaltfläche.", "Einstellungen, Schaltfläche.",
-          "Karte Saat, auf deiner Hand.", "Spalte 3, Reihe 5: leer.", "Ton: an, Schalter.",
+          "Karte „Saat“, auf deiner Hand.", "Spalte 3, Zeile 5: leer.", "Ton: an, Schalter.",
           "Ton: aus, Schalter."}},
         {Language::ptBR,
          {"Lança grátis, botão.", "Começar de novo, botão.", "Configurações, botão.",

@@ -60,7 +60,7 @@ run(async ({ check }) => {
 
   await arrow(page, "ArrowDown");
   check(
-    await until(page, `(${said}).includes("Colonne 3, rangée 6")`),
+    await until(page, `(${said}).includes("Colonne 3, ligne 6")`),
     `the keys' cursor says its cell: ${(await evaluate(page, said)).split("\n").pop()}`,
   );
   const kept = await evaluate(page, `document.querySelectorAll("#spoken p").length`);
