@@ -267,7 +267,7 @@ void BuildEconomyObjects(engine::World& world) {
     // A tag hanging from the right of the food counter, so that even at the top of its pulse it stays
     // clear of the level badge beside the era's name, and above that name.
     auto& hunger = ui::MakeBox(world, "HungerWarning", nullptr, {-kCounterX + 0.36f, 4.07f, 0.0f},
-                               {0.95f, 0.24f, 0.0f}, {214, 60, 52, 255}, texts.Get("hungerWarning"), 0.17f);
+                               {1.0f, 0.24f, 0.0f}, {214, 60, 52, 255}, texts.Get("hungerWarning"), 0.18f);
     hunger.GetComponent<engine::Sprite>()->textColor = ui::kPaper;
     hunger.GetComponent<engine::Sprite>()->boldText = true;
     auto& hungry = hunger.AddComponent<engine::Animator>();
