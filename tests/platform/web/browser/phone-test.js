@@ -2,19 +2,30 @@
 "use strict";
 // The page on the narrowest phone it is made for, 360 × 640 CSS pixels at two device pixels each, and
 // turned on its side: every letter the canvas draws is at least 12 CSS pixels, on the board, the hand,
-// the menu and the restart dialog, in every language; the round buttons answer a fingertip up to 22 CSS
+// the menu, the restart dialog, the lesson and its panels, the technology panel, a technology's hint
+// and the lost game's screen, in every language; the round buttons answer a fingertip up to 22 CSS
 // pixels from their centre and not far past it; a phone held sideways is asked to turn upright, a tap
 // on the hint takes it away, and turning upright takes it away too.
 // Usage: node phone-test.js SITE   (the built site, build/web/site)
 const fs = require("fs");
 const path = require("path");
-const { serve, evaluate, wait, until, load, openPhone, worldPoint, run } = require("./harness");
+const { serve, evaluate, wait, until, load, openPhone, cellCentre, worldPoint, touchDrag, run } = require("./harness");
 
 const size = { width: 360, height: 640, ratio: 2 };
 const smallest = 12;
 // A game well on: a full hand of skill cards with their costs, cards of many levels, a rocket counting.
-const position = fs.readFileSync(path.join(__dirname, "..", "..", "..", "..", "docs", "positions", "game.json"), "utf8");
+const positionNamed = (name) =>
+  fs.readFileSync(path.join(__dirname, "..", "..", "..", "..", "docs", "positions", `${name}.json`), "utf8");
+const position = positionNamed("game");
+// Two human points short of the technology panel, and a game one move from starving.
+const panelPosition = positionNamed("panel");
+const losePosition = positionNamed("lose");
 const languages = ["en", "de", "fr", "es", "pt-BR"];
+// The game's own texts, to tell that a screen was reached: a text drawn is one of its lines.
+const catalogue = (language) =>
+  JSON.parse(fs.readFileSync(path.join(__dirname, "..", "..", "..", "..", "data",
+    `Texts${language === "pt-BR" ? "PtBR" : language[0].toUpperCase() + language[1]}.json`), "utf8"));
+const shows = (texts, text) => texts.some((t) => t.text.trim().length >= 3 && text.includes(t.text.trim()));
 const playing = "epochsPage.stats.firstFrame !== null";
 
 // Every text the game's canvas is asked to draw, with its letters' size in CSS pixels: the page draws
@@ -54,9 +65,20 @@ run(async ({ check }) => {
   const server = await serve(process.argv[2]);
   const page = await openPhone(size);
   await page.send("Page.addScriptToEvaluateOnNewDocument", { source: recordTexts });
+  // The position the next load starts from, or none for a first visit (the lesson).
   await page.send("Page.addScriptToEvaluateOnNewDocument", {
-    source: `if (location.protocol === "http:") localStorage.setItem("epochs:/data/saveData.json", ${JSON.stringify(position)});`,
+    source: `if (location.protocol === "http:") {
+      const position = sessionStorage.getItem("position") ?? ${JSON.stringify(position)};
+      if (position !== "") localStorage.setItem("epochs:/data/saveData.json", position);
+    }`,
   });
+  const startFrom = async (language, saved) => {
+    await page.send("Storage.clearDataForOrigin", { origin: server.origin, storageTypes: "indexeddb,local_storage" });
+    await evaluate(page, `sessionStorage.setItem("position", ${JSON.stringify(saved)})`);
+    await load(page, `${server.origin}/index.html?seed=7&lang=${language}`);
+    check(await until(page, playing), `${language}: the game plays`);
+  };
+  const cell = (column, row) => cellCentre(size, column, row);
   const settings = worldPoint(size, 2.35, -4.47);
   const restart = worldPoint(size, 2.35, 3.66);
   // A unit of the world is this many CSS pixels here: 22 CSS pixels are a third of a unit.
@@ -84,6 +106,48 @@ run(async ({ check }) => {
     check(count(menu) > count(board) && count(dialog) > count(board),
       `${language}: the menu and the dialog were drawn over the board (${count(board)}, ${count(menu)} and ${count(dialog)} texts)`);
   }
+
+  // The screens a game comes to on its way, each reached by touch as a player would: the lesson and its
+  // first panel, the technology panel and the hint of a technology taken, and the lost game.
+  const carts = worldPoint(size, 0, -0.68);
+  const marks = {
+    lesson: "lesson.foodMerge", lessonPanel: "lesson.panel.food.title", technologies: "techPanelTitle",
+    hint: "hint.wheel.title", lost: "losePanel",
+  };
+  for (const language of languages) {
+    const texts = catalogue(language);
+    const seen = {};
+    await startFrom(language, "");
+    await wait(3200);
+    seen.lesson = await onScreen(page);
+    await touchDrag(page, cell(1, 4), cell(1, 5));
+    await wait(4000);
+    seen.lessonPanel = await onScreen(page);
+
+    await startFrom(language, panelPosition);
+    await wait(3500);
+    await touchDrag(page, cell(0, 7), cell(0, 6));
+    await wait(3000);
+    seen.technologies = await onScreen(page);
+    await tap(page, carts);
+    await wait(3250);
+    seen.hint = await onScreen(page);
+
+    await startFrom(language, losePosition);
+    await wait(3500);
+    await touchDrag(page, cell(0, 7), cell(1, 7));
+    await wait(3000);
+    seen.lost = await onScreen(page);
+
+    for (const [screen, drawn] of Object.entries(seen)) {
+      const small = drawn.filter((t) => t.css < smallest - 0.01);
+      check(shows(drawn, texts[marks[screen]]) && small.length === 0,
+        `${language}, ${screen}: reached, ${drawn.length} texts drawn, none under ${smallest} CSS px ` +
+          `(the smallest ${Math.min(...drawn.map((t) => t.css)).toFixed(1)})` +
+          (small.length ? ` (${small.slice(0, 6).map((t) => `"${t.text}" ${t.css.toFixed(1)}`).join(", ")})` : ""));
+    }
+  }
+  await evaluate(page, `sessionStorage.removeItem("position")`);
 
   // The round buttons: a tap 21 CSS pixels off the settings button's centre opens the menu, one 28
   // CSS pixels off does nothing; the menu's texts tell whether it opened.
