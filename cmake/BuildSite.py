@@ -6,7 +6,8 @@ Every file but index.html and the service worker is served under a name that car
 mixes an old file with a new one. Templates name those files as {{asset:NAME}}, the game's own texts as
 {{text:KEY}} (from the designer data), the build's version as {{version}} and, in the service worker,
 the list of the site's files as {{files}} and, in the page, the page's own texts in every language as
-{{translations}}. Text files also get precompressed .br and .gz copies, so the
+{{translations}} and the app's manifest of each language as {{manifests}}; the manifest names its
+language as {{lang}}. Text files also get precompressed .br and .gz copies, so the
 server only picks one.
 
 Usage: BuildSite.py --stage DIR --texts FILE.json... --brotli PATH --out DIR --stamp FILE
@@ -30,7 +31,7 @@ import sys
 import zlib
 
 COMPRESSED = {".html", ".js", ".wasm", ".webmanifest", ".ttf", ".json"}
-PLACEHOLDER = re.compile(r"\{\{(asset|text):([^}]+)\}\}|\{\{(version|files|translations)\}\}")
+PLACEHOLDER = re.compile(r"\{\{(asset|text):([^}]+)\}\}|\{\{(version|files|translations|manifests|lang)\}\}")
 
 
 def png(side, rgba):
@@ -60,11 +61,15 @@ def hashed(name, data):
     return str(path.with_name(f"{path.stem}.{digest}{path.suffix}"))
 
 
-def render(template, escape, assets, texts, version="", files=None, translations=None):
+def render(template, escape, assets, texts, version="", files=None, translations=None, manifests=None, lang="en"):
     def replace(match):
         kind, key, whole = match.group(1), match.group(2), match.group(3)
         if whole == "version":
             return version
+        if whole == "lang":
+            return lang
+        if whole == "manifests":
+            return json.dumps(manifests, sort_keys=True)
         if whole == "files":
             return json.dumps(files)
         if whole == "translations":
@@ -134,16 +139,24 @@ def main():
     files["page.js"] = "\n".join(pathlib.Path(s).read_text(encoding="utf-8") for s in args.script).encode()
 
     assets = {name: hashed(name, data) for name, data in files.items()}
-    manifest = render(pathlib.Path(args.manifest).read_text(encoding="utf-8"),
-                      lambda v: json.dumps(v)[1:-1], assets, texts).encode()
-    files["manifest.webmanifest"] = manifest
-    assets["manifest.webmanifest"] = hashed("manifest.webmanifest", manifest)
+    # One manifest a language, so that an installed app describes itself in the page's language; the
+    # game's own catalogue stands in for a text a translation lacks.
+    manifest_template = pathlib.Path(args.manifest).read_text(encoding="utf-8")
+    manifests = {}
+    for code in ["en", *sorted(c for c in translations if c != "en")]:
+        name = "manifest.webmanifest" if code == "en" else f"manifest-{code}.webmanifest"
+        manifest = render(manifest_template, lambda v: json.dumps(v)[1:-1], assets,
+                          {**texts, **translations.get(code, {})}, lang=code).encode()
+        files[name] = manifest
+        assets[name] = hashed(name, manifest)
+        manifests[code] = assets[name]
 
     index_template = pathlib.Path(args.index).read_text(encoding="utf-8")
     worker_template = pathlib.Path(args.worker).read_text(encoding="utf-8")
-    plain_index = render(index_template, html.escape, assets, texts, translations=translations)
+    plain_index = render(index_template, html.escape, assets, texts, translations=translations, manifests=manifests)
     version = hashlib.sha256((plain_index + worker_template).encode()).hexdigest()[:10]
-    index = render(index_template, html.escape, assets, texts, version, translations=translations)
+    index = render(index_template, html.escape, assets, texts, version, translations=translations,
+                   manifests=manifests)
     served = sorted(assets.values())
     worker = render(worker_template, lambda v: json.dumps(v)[1:-1], assets, texts, version, ["index.html", *served])
 

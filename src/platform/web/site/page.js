@@ -103,7 +103,11 @@ async function runEpochs(createEpochs, wasmFile) {
     }
     while (spoken.childElementCount > 8) spoken.firstElementChild.remove();
     board.textContent = module.ccall("epochs_described", "string", [], []);
-    document.documentElement.lang = module.ccall("epochs_language_code", "string", [], []);
+    const language = module.ccall("epochs_language_code", "string", [], []);
+    if (document.documentElement.lang !== language) {
+      document.documentElement.lang = language;
+      window.epochsManifestFor?.(language);
+    }
   };
 
   // The game steps only while it has something to do, as the window does: after a frame that drew

@@ -124,6 +124,19 @@ run(async ({ check }) => {
     check(drawn?.[0] === side, `the page's ${rel} is a picture of ${side} pixels`);
   }
 
+  // The manifest speaks the page's language: its own tagline, the app's name as it is.
+  check(manifest.lang === "en" && manifest.description === "From the first fields to the stars",
+    `the manifest is English on an English page (${manifest.lang}: ${manifest.description})`);
+  await load(page, `${url}&lang=de`);
+  await until(page, "epochsPage.stats.firstFrame !== null");
+  const german = JSON.parse((await page.send("Page.getAppManifest")).data);
+  check(german.lang === "de" && german.description === "Von den ersten Feldern bis zu den Sternen" && german.name === "Epochs",
+    `on a German page, a German manifest (${german.lang}: ${german.description})`);
+  check((await page.send("Page.getInstallabilityErrors")).installabilityErrors.length === 0,
+    "and Chromium still finds the app installable");
+  await load(page, url);
+  await until(page, "epochsPage.stats.firstFrame !== null");
+
   // No network at all: the page comes from what the service worker kept, and plays.
   await server.stop();
   await load(page, url);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 "use strict";
-// The page for a screen reader: a live region says in words what the board holds, what a move did and
-// where the keys' cursor is, in the language the player chose in the settings; the canvas is described
+// The page for a screen reader: a live region says in words what the board holds, what a move did,
+// where the keys' cursor is and which control the keys focus, in the language the player chose in the settings; the canvas is described
 // by the board's words, and the page's lang is the game's.
 // Usage: node speech-test.js SITE   (the built site, build/web/site)
 const { serve, evaluate, wait, until, load, openPhone, cellCentre, touchDrag, run } = require("./harness");
@@ -22,7 +22,7 @@ const position = JSON.stringify({
 const said = `[...document.querySelectorAll("#spoken p")].map((p) => p.textContent).join("\\n")`;
 
 async function arrow(page, key) {
-  const keyCode = { ArrowDown: 40, ArrowUp: 38, ArrowLeft: 37, ArrowRight: 39 }[key];
+  const keyCode = { ArrowDown: 40, ArrowUp: 38, ArrowLeft: 37, ArrowRight: 39, Tab: 9 }[key];
   await page.send("Input.dispatchKeyEvent", { type: "keyDown", key, code: key, windowsVirtualKeyCode: keyCode });
   await wait(50);
   await page.send("Input.dispatchKeyEvent", { type: "keyUp", key, code: key, windowsVirtualKeyCode: keyCode });
@@ -62,6 +62,13 @@ run(async ({ check }) => {
   check(
     await until(page, `(${said}).includes("Colonne 3, ligne 6")`),
     `the keys' cursor says its cell: ${(await evaluate(page, said)).split("\n").pop()}`,
+  );
+  // Tab takes the focus to the shown controls, each said by its label; the restart button among them.
+  const focusSaid = `/^(Lance gratuite|Recommencer), bouton\\.$/.test((${said}).split("\\n").pop())`;
+  await arrow(page, "Tab");
+  check(
+    await until(page, focusSaid),
+    `the focused control says its label: ${(await evaluate(page, said)).split("\n").pop()}`,
   );
   const kept = await evaluate(page, `document.querySelectorAll("#spoken p").length`);
   check(kept <= 8, `only the last few sentences stay (${kept})`);
