@@ -43,6 +43,14 @@ const recordTexts = `(() => {
   };
 })();`;
 
+// The texts drawn under the smallest size, and the words that say how small they came.
+const sizes = (drawn) => {
+  const small = drawn.filter((t) => t.css < smallest - 0.01);
+  const told = `none under ${smallest} CSS px (the smallest ${Math.min(...drawn.map((t) => t.css)).toFixed(1)})` +
+    (small.length ? ` (${small.slice(0, 6).map((t) => `"${t.text}" ${t.css.toFixed(1)}`).join(", ")})` : "");
+  return { small, told };
+};
+
 async function tap(page, point) {
   await page.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: point.x, y: point.y, id: 1 }] });
   await wait(40);
@@ -65,17 +73,18 @@ run(async ({ check }) => {
   const server = await serve(process.argv[2]);
   const page = await openPhone(size);
   await page.send("Page.addScriptToEvaluateOnNewDocument", { source: recordTexts });
-  // The position the next load starts from, or none for a first visit (the lesson).
+  // The position a load starts from, named in its address (?position=NAME); "none" for a first visit,
+  // which starts the lesson.
   await page.send("Page.addScriptToEvaluateOnNewDocument", {
     source: `if (location.protocol === "http:") {
-      const position = sessionStorage.getItem("position") ?? ${JSON.stringify(position)};
-      if (position !== "") localStorage.setItem("epochs:/data/saveData.json", position);
+      const positions = ${JSON.stringify({ game: position, panel: panelPosition, lose: losePosition })};
+      const named = new URLSearchParams(location.search).get("position") ?? "game";
+      if (named in positions) localStorage.setItem("epochs:/data/saveData.json", positions[named]);
     }`,
   });
-  const startFrom = async (language, saved) => {
+  const startFrom = async (language, named) => {
     await page.send("Storage.clearDataForOrigin", { origin: server.origin, storageTypes: "indexeddb,local_storage" });
-    await evaluate(page, `sessionStorage.setItem("position", ${JSON.stringify(saved)})`);
-    await load(page, `${server.origin}/index.html?seed=7&lang=${language}`);
+    await load(page, `${server.origin}/index.html?seed=7&lang=${language}&position=${named}`);
     check(await until(page, playing), `${language}: the game plays`);
   };
   const cell = (column, row) => cellCentre(size, column, row);
@@ -85,9 +94,7 @@ run(async ({ check }) => {
   check(Math.abs(settings.unit - 360 / 5.4) < 0.01, `the frame fills the phone's width (${settings.unit.toFixed(2)} CSS px a unit)`);
 
   for (const language of languages) {
-    await page.send("Storage.clearDataForOrigin", { origin: server.origin, storageTypes: "indexeddb,local_storage" });
-    await load(page, `${server.origin}/index.html?seed=7&lang=${language}`);
-    check(await until(page, playing), `${language}: the game plays`);
+    await startFrom(language, "game");
     await wait(3500);
     const board = await onScreen(page);
     await tap(page, settings);
@@ -97,11 +104,9 @@ run(async ({ check }) => {
     await tap(page, restart);
     const dialog = await onScreen(page);
     const all = [...board, ...menu, ...dialog];
-    const small = all.filter((t) => t.css < smallest - 0.01);
+    const { small, told } = sizes(all);
     check(all.length > 40 && small.length === 0,
-      `${language}: ${all.length} texts drawn on the board, the menu and the restart dialog, none under ${smallest} CSS px ` +
-        `(the smallest ${Math.min(...all.map((t) => t.css)).toFixed(1)})` +
-        (small.length ? ` (${small.slice(0, 6).map((t) => `"${t.text}" ${t.css.toFixed(1)}`).join(", ")})` : ""));
+      `${language}: ${all.length} texts drawn on the board, the menu and the restart dialog, ${told}`);
     const count = (texts) => new Set(texts.map((t) => t.text)).size;
     check(count(menu) > count(board) && count(dialog) > count(board),
       `${language}: the menu and the dialog were drawn over the board (${count(board)}, ${count(menu)} and ${count(dialog)} texts)`);
@@ -117,14 +122,14 @@ run(async ({ check }) => {
   for (const language of languages) {
     const texts = catalogue(language);
     const seen = {};
-    await startFrom(language, "");
+    await startFrom(language, "none");
     await wait(3200);
     seen.lesson = await onScreen(page);
     await touchDrag(page, cell(1, 4), cell(1, 5));
     await wait(4000);
     seen.lessonPanel = await onScreen(page);
 
-    await startFrom(language, panelPosition);
+    await startFrom(language, "panel");
     await wait(3500);
     await touchDrag(page, cell(0, 7), cell(0, 6));
     await wait(3000);
@@ -133,21 +138,18 @@ run(async ({ check }) => {
     await wait(3250);
     seen.hint = await onScreen(page);
 
-    await startFrom(language, losePosition);
+    await startFrom(language, "lose");
     await wait(3500);
     await touchDrag(page, cell(0, 7), cell(1, 7));
     await wait(3000);
     seen.lost = await onScreen(page);
 
     for (const [screen, drawn] of Object.entries(seen)) {
-      const small = drawn.filter((t) => t.css < smallest - 0.01);
+      const { small, told } = sizes(drawn);
       check(shows(drawn, texts[marks[screen]]) && small.length === 0,
-        `${language}, ${screen}: reached, ${drawn.length} texts drawn, none under ${smallest} CSS px ` +
-          `(the smallest ${Math.min(...drawn.map((t) => t.css)).toFixed(1)})` +
-          (small.length ? ` (${small.slice(0, 6).map((t) => `"${t.text}" ${t.css.toFixed(1)}`).join(", ")})` : ""));
+        `${language}, ${screen}: reached, ${drawn.length} texts drawn, ${told}`);
     }
   }
-  await evaluate(page, `sessionStorage.removeItem("position")`);
 
   // The round buttons: a tap 21 CSS pixels off the settings button's centre opens the menu, one 28
   // CSS pixels off does nothing; the menu's texts tell whether it opened.
