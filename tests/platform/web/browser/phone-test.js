@@ -88,6 +88,12 @@ run(async ({ check }) => {
     check(await until(page, playing), `${language}: the game plays`);
   };
   const cell = (column, row) => cellCentre(size, column, row);
+  // A move by touch, and the screen it leads to once that has had its time.
+  const moveAndLook = async (from, to, ms) => {
+    await touchDrag(page, from, to);
+    await wait(ms);
+    return onScreen(page);
+  };
   const settings = worldPoint(size, 2.35, -4.47);
   const restart = worldPoint(size, 2.35, 3.66);
   // A unit of the world is this many CSS pixels here: 22 CSS pixels are a third of a unit.
@@ -125,24 +131,18 @@ run(async ({ check }) => {
     await startFrom(language, "none");
     await wait(3200);
     seen.lesson = await onScreen(page);
-    await touchDrag(page, cell(1, 4), cell(1, 5));
-    await wait(4000);
-    seen.lessonPanel = await onScreen(page);
+    seen.lessonPanel = await moveAndLook(cell(1, 4), cell(1, 5), 4000);
 
     await startFrom(language, "panel");
     await wait(3500);
-    await touchDrag(page, cell(0, 7), cell(0, 6));
-    await wait(3000);
-    seen.technologies = await onScreen(page);
+    seen.technologies = await moveAndLook(cell(0, 7), cell(0, 6), 3000);
     await tap(page, carts);
     await wait(3250);
     seen.hint = await onScreen(page);
 
     await startFrom(language, "lose");
     await wait(3500);
-    await touchDrag(page, cell(0, 7), cell(1, 7));
-    await wait(3000);
-    seen.lost = await onScreen(page);
+    seen.lost = await moveAndLook(cell(0, 7), cell(1, 7), 3000);
 
     for (const [screen, drawn] of Object.entries(seen)) {
       const { small, told } = sizes(drawn);
