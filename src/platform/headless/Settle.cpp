@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/headless/Settle.hpp"
 
-#include "engine/World.hpp"
 #include "game/board/BoardState.hpp"
 #include "game/economy/EconomyState.hpp"
-#include "game/persistence/GridSaveSystem.hpp"
+#include "game/persistence/SaveState.hpp"
 #include "game/skills/SkillState.hpp"
 
 namespace epochs::headless {
@@ -23,10 +22,7 @@ bool ReadyForPlayer() {
 }
 
 bool Settled(const engine::World& world) {
-    if (!ReadyForPlayer()) return false;
-    const engine::GameObject* saver = world.Find("GridSaveSystem");
-    const auto* save = saver != nullptr ? saver->GetComponent<GridSaveSystem>() : nullptr;
-    return save == nullptr || !save->HasCoroutines();
+    return ReadyForPlayer() && !ReadSnapshotPending(world);
 }
 
 }  // namespace epochs::headless
