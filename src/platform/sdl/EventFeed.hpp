@@ -39,6 +39,7 @@ class EventFeed {
 
     // Returns false when the app should quit.
     bool Handle(const SDL_Event& event, engine::World& world, const OutputGeometry& output);
+    bool anyControllerOpen() const { return gamepads_.anyOpen(); }
 
   private:
     bool developerKeys_;

@@ -25,6 +25,7 @@ class GamepadFeed {
 
     // True when the event was a controller's, whether or not it meant a key.
     bool Handle(const SDL_Event& event, engine::Input& input);
+    bool anyOpen() const { return !open_.empty(); }
 
   private:
     struct Stick {

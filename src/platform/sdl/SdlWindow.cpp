@@ -13,6 +13,7 @@
 #include "engine/DataFolder.hpp"
 #include "engine/World.hpp"
 #include "platform/host/GameHost.hpp"
+#include "platform/sdl/ControllerWatch.hpp"
 #include "platform/sdl/Display.hpp"
 #include "platform/sdl/EventFeed.hpp"
 #include "platform/sdl/FileLog.hpp"
@@ -136,11 +137,20 @@ void PlayFrames(host::GameHost& game, Display& display, SdlAudio& audio, FramePa
     engine::World& world = game.world();
     sdl::SceneRenderer scene(display.renderer(), &log, display.keepsPicture());
     EventFeed events(developerKeys);
+    ControllerWatch controllers;
+    bool sdlReadsControllers = true;
     double last = Seconds();
     bool running = true;
     bool firstFrameShown = false;
     while (running) {
         const OutputGeometry output = display.Geometry(scene.worldView().centre);
+        // SDL reads the controllers at every pump only while one is open (see ControllerWatch).
+        const bool controllerOpen = events.anyControllerOpen();
+        if (controllerOpen != sdlReadsControllers) {
+            sdlReadsControllers = controllerOpen;
+            SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, controllerOpen ? "1" : "0");
+        }
+        if (controllers.Due(Seconds(), controllerOpen)) SDL_GameControllerUpdate();
         SDL_Event event;
         while (running && SDL_PollEvent(&event) != 0) {
             if (TogglesFullscreen(event)) {
